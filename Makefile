@@ -1,0 +1,41 @@
+# The front door: `make run` plays and `make test` tests. CMake does the building.
+
+PRESET ?= release
+BUILD := build/$(PRESET)
+SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp' 2>/dev/null)
+
+.PHONY: all run test sanitize format check-format tidy configure packages clean
+
+all: configure
+	cmake --build $(BUILD)
+
+run: configure
+	cmake --build $(BUILD) --target quellan assets
+	$(BUILD)/bin/quellan
+
+test: all
+	ctest --test-dir $(BUILD) --parallel $$(nproc) --output-on-failure --no-tests=error
+
+sanitize:
+	$(MAKE) test PRESET=sanitize
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+# Clang cannot read GCC's precompiled headers, so it gets a configuration without them.
+tidy: packages
+	cmake --preset dev -B build/tidy -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+	run-clang-tidy -quiet -p build/tidy -extra-arg=-Wno-unknown-warning-option '$(CURDIR)/(src|tools)/'
+
+configure: packages
+	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
+	@ln -sf $(BUILD)/compile_commands.json compile_commands.json
+
+packages:
+	@sh tools/install-packages.sh
+
+clean:
+	rm -rf build compile_commands.json
