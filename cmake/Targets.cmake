@@ -20,6 +20,7 @@ endfunction()
 
 quellan_header_set(headers)
 quellan_header_set(test_headers <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(test_headers PRIVATE GTest::gmock GTest::gtest)
 quellan_header_set(engine_headers)
 target_compile_options(engine_headers PRIVATE ${QUELLAN_ENGINE_FLAGS})
 target_link_libraries(engine_headers PRIVATE PkgConfig::EngineLibraries)

@@ -8,9 +8,9 @@ set(QUELLAN_ENGINE_FLAGS "" CACHE STRING "Extra compiler flags for the engine al
 
 # The economy depends on single-precision rounding: no fused multiply-add, and never fast-math.
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off -pthread -pipe)
-# Designated initialisers leave fields at their defaults on purpose, and the other three are false
+# Designated initialisers leave fields out, and loops copy small vectors, on purpose. The rest are false
 # alarms that GCC 12 raises inside the standard library when it optimises.
-add_compile_options(-Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds)
+add_compile_options(-Wno-missing-field-initializers -Wno-range-loop-construct -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_link_options(-pthread)
 

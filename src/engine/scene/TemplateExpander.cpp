@@ -195,7 +195,7 @@ private:
         node.Erase("repeat");
         const Value pattern(name.find("${i}") == std::string::npos ? name + "${i}" : name, node);
         long long index = repeat.Find("first") ? repeat.At("first").Integer() : 0;
-        for (const Vec3 offset : RepeatOffsets(repeat)) {
+        for (const Vec3& offset : RepeatOffsets(repeat)) {
             Value arguments;
             arguments.Set("i", Value(std::to_string(index++), repeat));
             Value copy = Substituted(node, arguments);
