@@ -39,7 +39,11 @@ function(quellan_floor name)
     quellan_sources(sources ${arg_FOLDERS})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} OBJECT ${sources})
-    target_link_libraries(${name} PUBLIC ${arg_ON} INTERFACE $<TARGET_OBJECTS:${name}>)
+    target_link_libraries(${name} PUBLIC ${arg_ON})
+    # Linking an object library brings its own objects only, so each floor passes on those below it.
+    if(NOT arg_ON STREQUAL common)
+        target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${arg_ON}>)
+    endif()
     target_precompile_headers(${name} REUSE_FROM ${arg_HEADERS})
 endfunction()
 
