@@ -1,0 +1,159 @@
+/// The definitions behind RecordJson.h. Include it only to instantiate them.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "framework/save/BaseSaveInfo.h"
+#include "framework/save/RecordJson.h"
+
+inline namespace CFramework {
+namespace record_json {
+
+using nlohmann::json;
+
+template <class T>
+concept List = std::same_as<T, std::vector<typename T::value_type>>;
+template <class T>
+concept Shared = std::same_as<T, std::shared_ptr<typename T::element_type>>;
+
+/// Appends straight to the text: the game saves at every warehouse change, too often to build a tree.
+template <class T>
+void Write(std::string& out, const T& value) {
+    if constexpr (std::same_as<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+        Write(out, static_cast<int>(value));
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        // JSON has no infinity or NaN, and one of them must not make the whole save unreadable.
+        char digits[32];
+        out.append(digits, std::to_chars(digits, std::end(digits), std::isfinite(value) ? value : T{}).ptr);
+    } else if constexpr (std::same_as<T, std::string>) {
+        const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+        if (std::ranges::all_of(value, isPlain))
+            ((out += '"') += value) += '"';
+        else
+            out += json(value).dump(-1, ' ', false, json::error_handler_t::replace);
+    } else if constexpr (Shared<T>) {
+        if (value)
+            Write(out, *value);
+        else
+            out += "null";
+    } else if constexpr (List<T>) {
+        out += '[';
+        for (const typename T::value_type& element : value) {
+            if (out.back() != '[') out += ',';
+            Write(out, element);
+        }
+        out += ']';
+    } else {
+        out += '{';
+        VisitFields(value, [&](std::string_view name, const auto& field) {
+            if (out.back() != '{') out += ',';
+            ((out += '"') += name) += "\":";
+            Write(out, field);
+        });
+        out += '}';
+    }
+}
+
+inline void Require(bool fits, std::string_view name) {
+    if (!fits) throw std::runtime_error(fmt::format("\"{}\" holds the wrong kind of value", name));
+}
+
+template <class T>
+void Read(const json& in, std::string_view name, T& value) {
+    if constexpr (std::same_as<T, bool>) {
+        Require(in.is_boolean(), name);
+        value = in.get<bool>();
+    } else if constexpr (std::is_enum_v<T>) {
+        int number = 0;
+        Read(in, name, number);
+        value = static_cast<T>(number);
+    } else if constexpr (std::is_integral_v<T>) {
+        Require(in.is_number_unsigned() ? std::in_range<T>(in.get<std::uint64_t>())
+                                        : in.is_number_integer() && std::in_range<T>(in.get<std::int64_t>()),
+                name);
+        value = in.get<T>();
+    } else if constexpr (std::is_floating_point_v<T>) {
+        Require(in.is_number(), name);
+        constexpr double kLargest = std::numeric_limits<T>::max();
+        value = static_cast<T>(std::clamp(in.get<double>(), -kLargest, kLargest));
+    } else if constexpr (std::same_as<T, std::string>) {
+        Require(in.is_string(), name);
+        value = in.get<std::string>();
+    } else if constexpr (Shared<T>) {
+        value = std::make_shared<typename T::element_type>();
+        Read(in, name, *value);
+    } else if constexpr (List<T>) {
+        Require(in.is_array(), name);
+        value.clear();
+        for (const json& member : in) {
+            if (member.is_null()) continue;
+            typename T::value_type element{};
+            Read(member, name, element);
+            value.push_back(std::move(element));
+        }
+    } else {
+        Require(in.is_object(), name);
+        VisitFields(value, [&](std::string_view fieldName, auto& field) {
+            if (const auto member = in.find(fieldName); member != in.end() && !member->is_null())
+                Read(*member, fieldName, field);
+        });
+    }
+}
+
+/// Rewrites `stored` so that reading it over the new-game values gives the merged record.
+inline void PrepareToFill(json& stored, const json& constructed, const BaseSaveInfo& record) {
+    for (const auto& [name, value] : constructed.items()) {
+        const bool neverAbsent = value.is_string() ? record.ConstructsText(name) : value.is_primitive();
+        if (!stored.contains(name)) {
+            if (neverAbsent) stored[name] = value;
+        } else if (value.is_array() && stored[name] == json::array()) {
+            stored.erase(name);
+        }
+    }
+}
+
+}  // namespace record_json
+
+template <class Record>
+std::string ToJson(const Record& record) {
+    std::string text;
+    record_json::Write(text, record);
+    return text;
+}
+
+template <class Record>
+std::shared_ptr<Record> FromJson(std::string_view text) {
+    std::shared_ptr<Record> record;
+    record_json::Read(nlohmann::json::parse(text), "the text", record);
+    return record;
+}
+
+template <class Record>
+std::shared_ptr<Record> FillFromJson(std::string_view text) {
+    auto stored = nlohmann::json::parse(text);
+    record_json::Require(stored.is_object(), Record::kEntry);
+    auto record = NewRecord<Record>();
+    record_json::PrepareToFill(stored, nlohmann::json::parse(ToJson(Record())), *record);
+    record_json::Read(stored, Record::kEntry, *record);
+    record->Validate();
+    return record;
+}
+
+}  // namespace CFramework
+
+#define QUELLAN_JSON(Record)                                \
+    template std::string CFramework::ToJson(const Record&); \
+    template std::shared_ptr<Record> CFramework::FromJson<Record>(std::string_view)
+
+#define QUELLAN_SAVE_ENTRY(Record) \
+    QUELLAN_JSON(Record);          \
+    template std::shared_ptr<Record> CFramework::FillFromJson<Record>(std::string_view)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/Service.h"
+
+namespace platform {
+
+/// Stored preferences: text values under text keys, kept from one run to the next.
+///
+/// Changes are seen at once and reach the disk with the next `Flush`.
+class Preferences : public Service {
+public:
+    virtual std::optional<std::string> Get(const std::string& key) const = 0;
+    virtual bool Has(const std::string& key) const = 0;
+    virtual void Set(const std::string& key, std::string value) = 0;
+    virtual void Delete(const std::string& key) = 0;
+    /// Also forgets the last good copy.
+    virtual void DeleteAll() = 0;
+
+    /// Stores all changes or none. A failure is logged, and the next flush tries them again.
+    virtual bool Flush() = 0;
+
+    /// Makes what the store holds now the last good copy.
+    virtual void KeepGoodCopy() = 0;
+    virtual std::optional<std::string> GetFromGoodCopy(const std::string& key) const = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Preferences.h"
+#include "platform/desktop/Files.h"
+#include "platform/desktop/SqliteTable.h"
+
+namespace platform {
+
+/// The stored preferences as `preferences.sqlite3` in a folder that one game at a time holds.
+///
+/// Everything is read at the start and served from memory, so the game plays on when the disk
+/// refuses. A database that cannot be read is set aside and restored from the last good copy.
+class SqlitePreferences final : public Preferences {
+public:
+    /// Throws when another game holds the folder.
+    explicit SqlitePreferences(const std::filesystem::path& folder);
+
+    std::optional<std::string> Get(const std::string& key) const override;
+    bool Has(const std::string& key) const override { return entries_.contains(key); }
+    void Set(const std::string& key, std::string value) override;
+    void Delete(const std::string& key) override;
+    void DeleteAll() override;
+    bool Flush() override;
+    void KeepGoodCopy() override;
+    std::optional<std::string> GetFromGoodCopy(const std::string& key) const override;
+
+private:
+    SqliteTable::Entries ReadGoodCopy() const;
+    void SetDatabaseAside();
+
+    FolderLock lock_;
+    std::filesystem::path file_;
+    std::filesystem::path goodCopy_;
+    SqliteTable::Entries entries_;
+    std::set<std::string> unflushed_;
+    std::optional<SqliteTable> table_;  ///< Opened by the first flush, and again after a failed one.
+    bool damaged_ = false;              ///< The file must be moved away before anything is written.
+    bool failing_ = false;
+};
+
+}  // namespace platform
