@@ -1,0 +1,29 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL_audio.h>
+
+#include <map>
+#include <string>
+
+#include "engine/core/Paths.h"
+
+namespace {
+
+std::optional<AudioClip> Measure(const std::filesystem::path& file) {
+    SDL_AudioSpec spec;
+    Uint8* samples = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &samples, &bytes)) return std::nullopt;
+    SDL_FreeWAV(samples);
+    const int bytesPerSecond = spec.freq * spec.channels * SDL_AUDIO_BITSIZE(spec.format) / 8;
+    return AudioClip{file, static_cast<float>(bytes) / static_cast<float>(bytesPerSecond)};
+}
+
+}  // namespace
+
+std::optional<AudioClip> AudioClip::Find(std::string_view name) {
+    static std::map<std::string, std::optional<AudioClip>> known;
+    const auto [entry, isNew] = known.try_emplace(std::string(name));
+    if (isNew) entry->second = Measure(Paths::Assets() / "audio" / (entry->first + ".wav"));
+    return entry->second;
+}
