@@ -40,7 +40,7 @@ AudioDevice::AudioDevice() {
              Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0;
     if (isOpen) {
         Mix_AllocateChannels(kChannels);
-Loop::OnPause().Add(Bind(this, &AudioDevice::SetPaused));
+        Loop::OnPause().Add(Bind(this, &AudioDevice::SetPaused));
     } else {
         Log::Warning(std::string("Playing without sound: ") + SDL_GetError());
     }
