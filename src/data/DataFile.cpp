@@ -53,7 +53,7 @@ void ReadMessage(pbf_reader in, Message& message) {
     }
 }
 
-} // namespace
+}  // namespace
 
 DataSources DecodeDataSources(std::string_view bytes) {
     DataSources data;

@@ -8,7 +8,8 @@ bool Checker::Require(bool holds, std::string_view rule) {
 }
 
 void Checker::Between(std::string_view column, int value, int least, int most) {
-    Require(value >= least && value <= most, fmt::format("{} must be from {} to {}, not {}", column, least, most, value));
+    Require(value >= least && value <= most,
+            fmt::format("{} must be from {} to {}, not {}", column, least, most, value));
 }
 
 double Checker::Amount(std::string_view column, const std::string& text) {
@@ -32,7 +33,8 @@ std::optional<std::pair<int, int>> Checker::Pair(std::string_view column, const 
     const auto parts = Split(text, '_');
     const auto first = parts.size() == 2 ? ParseNumber<int>(parts[0]) : std::nullopt;
     const auto second = first ? ParseNumber<int>(parts[1]) : std::nullopt;
-    if (!Require(second >= 0, fmt::format("{} needs id_number in 32 bits, not \"{}\"", column, text))) return std::nullopt;
+    if (!Require(second >= 0, fmt::format("{} needs id_number in 32 bits, not \"{}\"", column, text)))
+        return std::nullopt;
     return std::pair(*first, *second);
 }
 
@@ -72,4 +74,4 @@ std::vector<const SkillData*> Checker::Skills(std::string_view column, const std
     return skills;
 }
 
-} // namespace tables
+}  // namespace tables

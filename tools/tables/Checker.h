@@ -103,4 +103,4 @@ private:
     const void* subject_ = nullptr;
 };
 
-} // namespace tables
+}  // namespace tables

@@ -9,7 +9,7 @@ namespace {
 class Reader {
 public:
     explicit Reader(std::string_view text) : rest_(text) {
-        Take("\xEF\xBB\xBF"); // Spreadsheets like to start with a byte order mark.
+        Take("\xEF\xBB\xBF");  // Spreadsheets like to start with a byte order mark.
     }
 
     std::vector<CsvRecord> Records() {
@@ -59,7 +59,7 @@ private:
     int line_ = 1;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<CsvRecord> ReadCsv(std::string_view text) { return Reader(text).Records(); }
 
@@ -75,4 +75,4 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     return parts;
 }
 
-} // namespace tables
+}  // namespace tables

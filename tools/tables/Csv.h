@@ -9,7 +9,7 @@
 namespace tables {
 
 struct CsvRecord {
-    int line = 0; ///< Where it starts, from 1.
+    int line = 0;  ///< Where it starts, from 1.
     std::vector<std::string> cells;
 };
 
@@ -24,4 +24,4 @@ std::vector<CsvRecord> ReadCsv(std::string_view text);
 /// An empty text has no parts.
 std::vector<std::string> Split(std::string_view text, char separator);
 
-} // namespace tables
+}  // namespace tables

@@ -62,14 +62,15 @@ std::string Describe(std::string_view type, const Table<Row>&) {
     return text + "}\n";
 }
 
-} // namespace
+}  // namespace
 
 std::string Encode(const DataSources& data) { return EncodeMessage(data); }
 
 std::string Schema() {
-    std::string root = "// The format of DataSources.bytes, as `quellan-tables --schema` prints it.\n"
-                       "// src/data/DataSources.h says what the fields mean.\n"
-                       "syntax = \"proto2\";\n\nmessage DataSources {\n";
+    std::string root =
+        "// The format of DataSources.bytes, as `quellan-tables --schema` prints it.\n"
+        "// src/data/DataSources.h says what the fields mean.\n"
+        "syntax = \"proto2\";\n\nmessage DataSources {\n";
     std::string rows;
     int number = 0;
     const DataSources data;
@@ -81,4 +82,4 @@ std::string Schema() {
     return root + "}\n" + rows;
 }
 
-} // namespace tables
+}  // namespace tables

@@ -11,4 +11,4 @@ std::string Encode(const DataSources& data);
 /// The text of the `.proto` file that describes it.
 std::string Schema();
 
-} // namespace tables
+}  // namespace tables

@@ -2,9 +2,9 @@
 
 #include <ranges>
 
+#include "Checker.h"
 #include "data/Const.h"
 #include "data/ConstInt.h"
-#include "Checker.h"
 
 namespace tables {
 
@@ -127,7 +127,8 @@ void Fields(Checker& c) {
         const double price = c.Amount("UnlockPrice", row.UnlockPrice);
         for (const int id : row.UnlockChapter) c.Refers("UnlockChapter", c.data.m_ChapterData, &ChapterData::Id, id);
         if (row.Id == 0 && start)
-            c.Require(std::ranges::count(row.UnlockChapter, 0) > 0 && ParseNumber<double>(start->InitCoin) >= price + kFirstUpgrade,
+            c.Require(std::ranges::count(row.UnlockChapter, 0) > 0 &&
+                          ParseNumber<double>(start->InitCoin) >= price + kFirstUpgrade,
                       "the tutorial buys this field in chapter 0, and an upgrade, from the starting money");
     });
     c.Require(c.data.m_QuellanFieldData.size() == 4, "there must be four fields");
@@ -155,7 +156,7 @@ void Fields(Checker& c) {
 void Forklifts(Checker& c) {
     struct Slot {
         int kind;
-        int most; ///< How many a chapter's record holds.
+        int most;  ///< How many a chapter's record holds.
     };
     const std::map<int, Slot> slots{{0, {1, 4}}, {1, {2, 2}}, {3, {4, 2}}, {4, {5, 2}}, {5, {6, 1}}, {6, {7, 1}}};
     c.Keys(c.data.m_ForkliftData, &ForkliftData::Id, {0, 1, 3, 4, 5, 6});
@@ -169,7 +170,8 @@ void Forklifts(Checker& c) {
         Growth(c, "UpgradeCostPlus", row.UpgradeCostPlus, row.MaxLv);
         const auto prices = Split(row.NumCost, ';');
         for (const std::string& price : prices) c.Amount("NumCost", price);
-        c.Require(std::ssize(prices) >= std::max(1, row.MaxNum - 1), "NumCost needs a price for each additional forklift");
+        c.Require(std::ssize(prices) >= std::max(1, row.MaxNum - 1),
+                  "NumCost needs a price for each additional forklift");
         if (row.ManagerId != kNone) c.Refers("ManagerId", c.data.m_ManagerData, &ManagerData::Id, row.ManagerId);
     });
 }
@@ -198,19 +200,24 @@ void MachineLevels(Checker& c, const MachineData& row) {
 
 void Machines(Checker& c) {
     const auto& machines = c.data.m_MachineData;
-    c.Keys(machines, &MachineData::Id, {0, Const::WashMachine2Id, Const::GuideMachineId, Const::UnlockSupermarkNeedMachineId, Const::UnlockWorkShopNeedMachineId});
+    c.Keys(machines, &MachineData::Id,
+           {0, Const::WashMachine2Id, Const::GuideMachineId, Const::UnlockSupermarkNeedMachineId,
+            Const::UnlockWorkShopNeedMachineId});
     std::set<std::array<int, 3>> places;
     c.Each(machines, [&](const MachineData& row) {
         c.Require(row.Group != 1 || row.Id != Const::CenterMachine, "this Id stands for the centre machine");
         c.Between("MachineType", row.MachineType, 1, kMachineKinds);
         c.Between("PositionId", row.PositionId, 1, row.MachineType == 1 ? 2 : 3);
-        c.Require(places.insert({row.Group, row.MachineType, row.PositionId}).second, "another machine stands in this place");
+        c.Require(places.insert({row.Group, row.MachineType, row.PositionId}).second,
+                  "another machine stands in this place");
         const bool builtFromTheStart = row.MachineType == 1 && row.PositionId == 1;
         if (!builtFromTheStart && c.Refers("FrontMachineId", machines, &MachineData::Id, row.FrontMachineId))
             c.Require(row.FrontMachineId < row.Id, "FrontMachineId must be an earlier machine");
-        c.Require(Count(c.data.m_ManagerData, [&](const auto& manager) {
-            return manager->ManagerType == row.MachineType - 1 && manager->PositionId == row.PositionId;
-        }) == 1, "each machine needs exactly one manager");
+        c.Require(Count(c.data.m_ManagerData,
+                        [&](const auto& manager) {
+                            return manager->ManagerType == row.MachineType - 1 && manager->PositionId == row.PositionId;
+                        }) == 1,
+                  "each machine needs exactly one manager");
         c.Amount("UnlockCost", row.UnlockCost);
         c.Amount("IncomeCost", row.IncomeCost);
         c.Amount("SecPerCaseCost", row.SecPerCaseCost);
@@ -228,18 +235,22 @@ void Managers(Checker& c) {
         c.Between("Star", row.Star, 0, 2);
         c.Between("ManagerType", row.ManagerType, 0, kConstruction);
         c.Require((row.Id >= 14 && row.Id <= 18) == (row.ManagerType == kSelling), "the selling managers are 14 to 18");
-        c.Require((row.Id == Const::SupermarketManagerId) == (row.ManagerType == kSupermarket), "the supermarket's manager is 19");
+        c.Require((row.Id == Const::SupermarketManagerId) == (row.ManagerType == kSupermarket),
+                  "the supermarket's manager is 19");
         c.Require(row.Id != kYardManager || row.ManagerType == kConstruction, "30 must be a construction manager");
-        if (row.ManagerType == kHouseOwner) c.Refers("PositionId", c.data.m_VillageHouseData, &VillageHouseData::Id, row.PositionId);
+        if (row.ManagerType == kHouseOwner)
+            c.Refers("PositionId", c.data.m_VillageHouseData, &VillageHouseData::Id, row.PositionId);
         c.Skills("Skill", row.Skill);
         c.Skills("AdvancedProperties", row.AdvancedProperties);
-        c.Require(Count(c.data.m_ItemData, [&](const auto& item) { return item->Type == kCard && item->Type2 == row.Id; }) > 0,
+        c.Require(Count(c.data.m_ItemData,
+                        [&](const auto& item) { return item->Type == kCard && item->Type2 == row.Id; }) > 0,
                   "each manager needs a card among the items");
         if (!c.Require(!row.UpgradeRes.empty() && !row.UpgradeCard.empty() && std::ranges::min(row.UpgradeCard) >= 1,
                        "each level needs a price and at least one card"))
             return;
         if (&row == managers.front().get())
-            c.Require(row.ManagerType == 0 && row.PositionId == 1 && row.UpgradeCard[0] == 1 && row.UpgradeRes[0] <= kTutorialOrderCoins,
+            c.Require(row.ManagerType == 0 && row.PositionId == 1 && row.UpgradeCard[0] == 1 &&
+                          row.UpgradeRes[0] <= kTutorialOrderCoins,
                       "the tutorial hires the first row for the first washer, with 1 card and at most 12 order coins");
     });
     c.Require(Count(managers, [](const auto& row) { return row->ManagerType == kWarehouse; }) == 1,
@@ -254,31 +265,55 @@ void Managers(Checker& c) {
 
 void Items(Checker& c) {
     constexpr int kVillageTutorialGift = 72;
-    const std::map<int, int> currencies{{Const::Money, 1}, {Const::Star, 2}, {Const::Gem, 3}, {Const::Coupon, 4},
-                                        {Const::ConstructionPoints, 5}, {Const::Honor, 6}, {Const::VillageCoin, 7}};
+    const std::map<int, int> currencies{
+        {Const::Money, 1}, {Const::Star, 2},       {Const::Gem, 3}, {Const::Coupon, 4}, {Const::ConstructionPoints, 5},
+        {Const::Honor, 6}, {Const::VillageCoin, 7}};
     c.Keys(c.data.m_ItemData, &ItemData::Id,
-           {0, Const::Money, Const::Star, Const::Gem, Const::Coupon, Const::FreeChest, Const::RareChest, Const::EpicChest,
-            Const::UnWashed, Const::Washed, Const::Cutted, Const::Fried, Const::Packed, Const::BoxQuellan,
-            Const::ConstructionPoints, Const::VillageCoin, Const::Starch, Const::Paint, Const::Board, Const::Honor,
-            kVillageTutorialGift, Const::Exp});
+           {0,
+            Const::Money,
+            Const::Star,
+            Const::Gem,
+            Const::Coupon,
+            Const::FreeChest,
+            Const::RareChest,
+            Const::EpicChest,
+            Const::UnWashed,
+            Const::Washed,
+            Const::Cutted,
+            Const::Fried,
+            Const::Packed,
+            Const::BoxQuellan,
+            Const::ConstructionPoints,
+            Const::VillageCoin,
+            Const::Starch,
+            Const::Paint,
+            Const::Board,
+            Const::Honor,
+            kVillageTutorialGift,
+            Const::Exp});
     c.Each(c.data.m_ItemData, [&](const ItemData& row) {
         const auto mustBe = [&](int type, int type2) {
-            c.Require(row.Type == type && row.Type2 == type2, fmt::format("this item must have Type {} and Type2 {}", type, type2));
+            c.Require(row.Type == type && row.Type2 == type2,
+                      fmt::format("this item must have Type {} and Type2 {}", type, type2));
         };
         c.Between("Type", row.Type, 0, row.Id == 0 ? 0 : kLastItemKind);
         if (currencies.contains(row.Id)) mustBe(kCurrency, currencies.at(row.Id));
-        if (row.Id >= Const::FreeChest && row.Id <= Const::EpicChest) mustBe(kConsumable, row.Id - Const::FreeChest + 1);
+        if (row.Id >= Const::FreeChest && row.Id <= Const::EpicChest)
+            mustBe(kConsumable, row.Id - Const::FreeChest + 1);
         if (row.Id >= Const::Starch && row.Id <= Const::Board) mustBe(kMaterial, row.Type2);
         if (row.Id == Const::Exp) mustBe(kGoods, Const::PropExp);
-        if (row.Id == Const::Money) c.Require(row.Icon.find("{0}") != std::string::npos, "Icon needs {0} for the theme");
+        if (row.Id == Const::Money)
+            c.Require(row.Icon.find("{0}") != std::string::npos, "Icon needs {0} for the theme");
         if (row.Type == kGoods && row.Type2 == Const::PropExp)
-            c.Refers("Quality (the house that gains this experience)", c.data.m_VillageHouseData, &VillageHouseData::Id, row.Quality);
+            c.Refers("Quality (the house that gains this experience)", c.data.m_VillageHouseData, &VillageHouseData::Id,
+                     row.Quality);
         if (row.Type == kCard) c.Refers("Type2", c.data.m_ManagerData, &ManagerData::Id, row.Type2);
         if (row.Type == kDebris) c.Refers("Type2", c.data.m_VillageHouseData, &VillageHouseData::Id, row.Type2);
         c.Skills("Skills", row.Skills);
         for (const std::string& extra : row.ExtItem)
             if (extra != "-1")
-                for (const auto& prop : c.Props("ExtItem", extra, '|')) c.Require(prop.item.Id != row.Id, "an item cannot grant itself");
+                for (const auto& prop : c.Props("ExtItem", extra, '|'))
+                    c.Require(prop.item.Id != row.Id, "an item cannot grant itself");
     });
 }
 
@@ -292,7 +327,8 @@ void Missions(Checker& c) {
         if (!row.Reward.empty() && row.Reward != "0") c.Props("Reward", row.Reward, '|');
         if (row.Id <= kLastChapterMission) {
             c.Require(row.MissionType != kDaily, "daily missions have the ids 1001 to 1005");
-            c.Require(row.TargetValue == "-1" || c.Amount("TargetValue", row.TargetValue) >= 1, "TargetValue must be at least 1");
+            c.Require(row.TargetValue == "-1" || c.Amount("TargetValue", row.TargetValue) >= 1,
+                      "TargetValue must be at least 1");
             return;
         }
         c.Amount("TargetValue", row.TargetValue);
@@ -331,25 +367,30 @@ void Shop(Checker& c) {
         c.Require(OneOf(row.RefreshTime, {kNone, 1, 30}), "RefreshTime must be -1, 1 or 30");
         const auto props = c.Props("Props", row.Props, ';');
         if (row.Type == kNewcomer) c.Require(props.size() >= 2, "the newcomer gift shows at least two props");
-        if (row.Type == kDiscountNewcomer) c.Require(byType.contains(kNewcomer), "this must come after the newcomer gift");
+        if (row.Type == kDiscountNewcomer)
+            c.Require(byType.contains(kNewcomer), "this must come after the newcomer gift");
         if (row.Id == Const::ShopItemHouseBox)
             c.Require(row.Type == kChest && row.CostType == kVillageCoinCost && row.Cost <= 4000,
                       "the tutorial buys this chest with 4000 village coins");
     });
 
-    for (const std::string id : {Const::Gem2ShopId, Const::Gem3ShopId, Const::Gem4ShopId, Const::Gem6ShopId, Const::OfflineManShopId,
-          Const::ShopId_EpicChest, Const::ShopId_Hammer2, Const::ShopId_Coupon2, Const::ActivityGift, Const::VipAdShopId, Const::NewcomerGiftShopId})
+    for (const std::string id :
+         {Const::Gem2ShopId, Const::Gem3ShopId, Const::Gem4ShopId, Const::Gem6ShopId, Const::OfflineManShopId,
+          Const::ShopId_EpicChest, Const::ShopId_Hammer2, Const::ShopId_Coupon2, Const::ActivityGift,
+          Const::VipAdShopId, Const::NewcomerGiftShopId})
         c.Require(Find(rows, &ShopItemData::ShopId, id) != nullptr, fmt::format("the game needs a row for {}", id));
     for (const int type : {kVip, kDiscountVip, kDiscountNewcomer})
         c.Require(byType.contains(type), fmt::format("the game needs a row of Type {}", type));
 
     const auto& chests = byType[kChest];
-    c.Require(chests.size() >= 2 && chests[0]->ShopId == Const::ShopId_FreeChest && chests[1]->ShopId == Const::ShopId_RareChest,
+    c.Require(chests.size() >= 2 && chests[0]->ShopId == Const::ShopId_FreeChest &&
+                  chests[1]->ShopId == Const::ShopId_RareChest,
               "the tutorial needs FreeChest and RareChest as the first two chests");
     for (const auto& [type, suffix] : {std::pair(kGiftBag, ""), std::pair(kDiscountGiftBag, "Discount")}) {
         std::ranges::stable_sort(byType[type], {}, &ShopItemData::Weight);
         std::vector<std::string> ids;
-        for (const char* size : {"Daily", "Super", "Epic"}) ids.push_back(fmt::format("{}ChestsPackage{}", size, suffix));
+        for (const char* size : {"Daily", "Super", "Epic"})
+            ids.push_back(fmt::format("{}ChestsPackage{}", size, suffix));
         c.Require(std::ranges::equal(byType[type], ids, {}, &ShopItemData::ShopId),
                   fmt::format("by rising Weight the gift bags must be {}", fmt::join(ids, ", ")));
     }
@@ -389,7 +430,8 @@ void ConstructionNeeds(Checker& c, const ConstructOrderData& row) {
     const auto steps = c.PropGroups("StepNeed", row.StepNeed);
     c.Require(std::ssize(steps) == Const::MaxConstructionOrderStage, "StepNeed needs four stages");
     for (const auto& prop : steps | std::views::join)
-        c.Require(prop.item.Type == kMaterial && listed.contains(prop.item.Id), "StepNeed takes only materials that TotalNeed lists");
+        c.Require(prop.item.Type == kMaterial && listed.contains(prop.item.Id),
+                  "StepNeed takes only materials that TotalNeed lists");
 }
 
 void Village(Checker& c) {
@@ -411,7 +453,9 @@ void Village(Checker& c) {
 
         const auto gate = Split(row.NeedChapterId, '_');
         const auto number = gate.size() == 2 ? ParseNumber<int>(gate[1]) : std::nullopt;
-        if (c.Require(number && (gate[0] == "Chapter" || gate[0] == "Order"), "NeedChapterId must be Chapter_n or Order_n") && gate[0] == "Chapter")
+        if (c.Require(number && (gate[0] == "Chapter" || gate[0] == "Order"),
+                      "NeedChapterId must be Chapter_n or Order_n") &&
+            gate[0] == "Chapter")
             c.Refers("NeedChapterId", c.data.m_ChapterData, &ChapterData::Id, *number);
     });
     c.Require(c.data.m_ConstructOrderData.size() == kHouses, "there must be six houses");
@@ -419,13 +463,17 @@ void Village(Checker& c) {
     c.Numbered(c.data.m_VillageHouseData, &VillageHouseData::Id, 1);
     c.Each(c.data.m_VillageHouseData, [&](const VillageHouseData& row) {
         c.Require(row.Interval > 0, "Interval must be above 0");
-        c.Require(std::ssize(c.Numbers("CostExp", row.CostExp, ',')) >= Const::MaxVillageGrade - 1, "CostExp needs four entries");
-        c.Require(row.ChapterId == Const::VillageChapter1, "ChapterId is a position among the villages, so it must be 0");
+        c.Require(std::ssize(c.Numbers("CostExp", row.CostExp, ',')) >= Const::MaxVillageGrade - 1,
+                  "CostExp needs four entries");
+        c.Require(row.ChapterId == Const::VillageChapter1,
+                  "ChapterId is a position among the villages, so it must be 0");
         if (const auto* skill = c.Refers("SkillId", c.data.m_SkillData, &SkillData::Id, row.SkillId))
             c.Between("the Type of a house's skill", skill->Type, 22, 25);
-        c.Require(Count(c.data.m_ManagerData, [&](const auto& manager) {
-            return manager->ManagerType == kHouseOwner && manager->PositionId == row.Id;
-        }) == 1, "each house needs exactly one manager");
+        c.Require(Count(c.data.m_ManagerData,
+                        [&](const auto& manager) {
+                            return manager->ManagerType == kHouseOwner && manager->PositionId == row.Id;
+                        }) == 1,
+                  "each house needs exactly one manager");
     });
     c.Require(c.data.m_VillageHouseData.size() == kHouses, "there must be six houses");
 }
@@ -436,7 +484,8 @@ void Workshop(Checker& c) {
     c.Keys(c.data.m_WorkShopItemData, &WorkShopItemData::Id, {kTutorialBox});
     c.Each(c.data.m_WorkShopItemData, [&](const WorkShopItemData& row) {
         c.Between("Type", row.Type, kFaction, kSkin);
-        c.Require(row.Id != kTutorialBox || row.Type == kSpecialBox, "the tutorial gives this row away as the random box");
+        c.Require(row.Id != kTutorialBox || row.Type == kSpecialBox,
+                  "the tutorial gives this row away as the random box");
         if (row.Type == kSkin)
             c.Require(row.Probability == 0, "skins are won in activities, so Probability must be 0");
         else
@@ -448,11 +497,12 @@ void Workshop(Checker& c) {
         const ItemData* item = c.Refers("ItemId", c.data.m_ItemData, &ItemData::Id, row.ItemId);
         const auto isEntry = [](const std::string& entry) { return entry != "-1"; };
         if (item && row.Type <= kSouvenir) c.Require(Count(item->Skills, isEntry) > 0, "its item needs a skill");
-        if (item && row.Type == kGemBooster) c.Require(Count(item->ExtItem, isEntry) > 0, "its item needs an ExtItem to pay out");
+        if (item && row.Type == kGemBooster)
+            c.Require(Count(item->ExtItem, isEntry) > 0, "its item needs an ExtItem to pay out");
     });
 }
 
-} // namespace
+}  // namespace
 
 void CheckRules(Sheets& sheets) {
     Checker checker(sheets);
@@ -461,4 +511,4 @@ void CheckRules(Sheets& sheets) {
         check(checker);
 }
 
-} // namespace tables
+}  // namespace tables

@@ -8,4 +8,4 @@ namespace tables {
 /// Adds a fault to `sheets` for each rule that a row or a table breaks.
 void CheckRules(Sheets& sheets);
 
-} // namespace tables
+}  // namespace tables

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Paths.h"
 #include "Csv.h"
+#include "engine/core/Paths.h"
 
 namespace tables {
 
@@ -46,7 +46,7 @@ void CheckHeader(const CsvRecord& header, const std::vector<std::string>& fields
     throw CsvError(header.line, fmt::format("the columns must be {}", fmt::join(fields, ",")).c_str());
 }
 
-} // namespace
+}  // namespace
 
 Sheets::Sheets(const fs::path& folder) {
     VisitFields(data_, [&](std::string_view name, auto& table) {
@@ -90,4 +90,4 @@ void Sheets::Fault(const void* subject, std::string_view message) {
     faults_.push_back(fmt::format("{}: {}", places_.at(subject), message));
 }
 
-} // namespace tables
+}  // namespace tables

@@ -41,4 +41,4 @@ std::optional<Number> ParseNumber(std::string_view text) {
     return number;
 }
 
-} // namespace tables
+}  // namespace tables

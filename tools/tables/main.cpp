@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Paths.h"
 #include "Encode.h"
 #include "Rules.h"
+#include "engine/core/Paths.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ int Compile(const std::filesystem::path& folder, const std::filesystem::path& ou
     return EXIT_SUCCESS;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) try {
     if (argc == 3) return Compile(argv[1], argv[2]);

@@ -19,10 +19,8 @@ fs::path UnusedName(const fs::path& file, std::string_view label) {
 }
 
 // The lock is on the folder itself, which needs no file and so works on a read-only disk too.
-FolderLock::FolderLock(const fs::path& folder)
-    : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (descriptor_ < 0)
-        throw std::system_error(errno, std::generic_category(), "cannot open " + folder.string());
+FolderLock::FolderLock(const fs::path& folder) : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (descriptor_ < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + folder.string());
     // Any other failure means a file system without locks, which is no reason to refuse to play.
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor_);
@@ -32,4 +30,4 @@ FolderLock::FolderLock(const fs::path& folder)
 
 FolderLock::~FolderLock() { close(descriptor_); }
 
-} // namespace platform
+}  // namespace platform

@@ -55,7 +55,7 @@ std::string FileUri(const fs::path& file) {
     return uri;
 }
 
-} // namespace
+}  // namespace
 
 SqliteTable::SqliteTable(const std::string& name, int flags) : db_(nullptr, sqlite3_close) {
     sqlite3* db = nullptr;
@@ -107,8 +107,7 @@ SqliteTable::Entries SqliteTable::Read(const fs::path& file) {
     Entries entries;
     const bool killedWhileCreated = !Statement(db, "SELECT 1 FROM sqlite_master").Step();
     if (killedWhileCreated) return entries;
-    for (Statement rows(db, "SELECT key, value FROM preferences"); rows.Step();)
-        entries[rows.Text(0)] = rows.Text(1);
+    for (Statement rows(db, "SELECT key, value FROM preferences"); rows.Step();) entries[rows.Text(0)] = rows.Text(1);
     return entries;
 }
 
@@ -120,10 +119,10 @@ std::string SqliteTable::Image(const Entries& entries) {
     table.Write(entries, keys);
 
     sqlite3_int64 size = 0;
-    const std::unique_ptr<unsigned char, void (*)(void*)> bytes(
-        sqlite3_serialize(table.db_.get(), "main", &size, 0), sqlite3_free);
+    const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(table.db_.get(), "main", &size, 0),
+                                                                sqlite3_free);
     if (!bytes) Fail(table.db_.get());
     return {bytes.get(), bytes.get() + size};
 }
 
-} // namespace platform
+}  // namespace platform
