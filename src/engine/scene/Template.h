@@ -13,7 +13,7 @@
 class Template {
 public:
     /// The top-level keys that make a file a library of named entries instead of one template.
-    static constexpr const char* kSections[] = {"templates", "palette", "shapes", "animations"};
+    static constexpr const char* kSections[] = {"templates", "palette", "shapes", "materials", "animations"};
 
     Template(std::string name, Value source, bool isFragment);
 
