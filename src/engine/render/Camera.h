@@ -12,7 +12,7 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 500;
     Color background = Color::FromRgb(0x9AD16B);
-    QUELLAN_FIELDS(orthographicSize, nearClipPlane, farClipPlane, background)
+    QUELLAN_FIELDS(orthographicSize, nearClipPlane, farClipPlane, background);
 
     /// The camera that draws the scene: the one enabled last. Empty when there is none.
     static Ref<Camera> Main();

@@ -19,7 +19,7 @@ struct Daylight {
 /// Gives its scene a light of its own. Without one, the scene has the default daylight.
 class Lighting final : public Component, public Registry<Lighting>, public Daylight {
 public:
-    QUELLAN_FIELDS(sun, sunlight, sky, paint)
+    QUELLAN_FIELDS(sun, sunlight, sky, paint);
 
     static Daylight Current();
 

@@ -19,7 +19,7 @@ public:
     /// Multiplies every colour; an alpha below 1 makes the model see-through.
     Color tint;
     bool castsShadow = true;
-    QUELLAN_FIELDS(parts, paint, tint, castsShadow)
+    QUELLAN_FIELDS(parts, paint, tint, castsShadow);
 
     Model();
     ~Model() override;

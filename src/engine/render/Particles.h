@@ -43,7 +43,7 @@ public:
     /// Fades out in place of shrinking.
     bool fade = false;
     QUELLAN_FIELDS(parts, colors, count, life, delay, over, loop, autoPlay, area, velocity, burst, gravity, drag, vary,
-                   size, spin, faceCamera, fade)
+                   size, spin, faceCamera, fade);
 
     /// Starts this effect and those below it. A one-shot starts afresh; a running loop goes on.
     void Play();
