@@ -70,7 +70,7 @@ private:
     /// The player tapped the object in the scene.
     virtual void OnClick() {}
     /// The object has a new parent. Sent to inactive objects too.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(SceneObject::Keep /*keep*/) {}
     /// A child came, went, changed places or was shown or hidden. Sent to inactive objects too.
     virtual void OnChildrenChanged() {}
 

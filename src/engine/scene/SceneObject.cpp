@@ -101,7 +101,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, Keep keep) {
         SetLocalScale(newParent ? Unscale(scale, newParent->WorldScale()) : scale);
     }
 
-    Notify(&Component::OnParentChanged);
+    NotifyParentChanged(keep);
     RefreshActive();
     if (oldParent) oldParent->NotifyChildrenChanged();
     if (newParent) newParent->NotifyChildrenChanged();
@@ -173,6 +173,12 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 void SceneObject::Notify(void (Component::*hook)()) {
     for (size_t i = 0, count = components_.size(); i < count; ++i) {
         Guarded([&] { (*components_[i].*hook)(); });
+    }
+}
+
+void SceneObject::NotifyParentChanged(Keep keep) {
+    for (size_t i = 0, count = components_.size(); i < count; ++i) {
+        Guarded([&] { components_[i]->OnParentChanged(keep); });
     }
 }
 

@@ -227,6 +227,7 @@ private:
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& affected);
     void Notify(void (Component::*hook)());
+    void NotifyParentChanged(Keep keep);
     void NotifyChildrenChanged();
     void MarkWorldStale();
     void RefreshWorld() const;

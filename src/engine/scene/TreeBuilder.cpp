@@ -109,7 +109,7 @@ Ref<SceneObject> TreeBuilder::Clone(const SceneObject& original, SceneObject* pa
     SceneObject::ChildrenOf(parent).push_back(std::move(detached));
     root.parent_ = parent;
     root.MarkWorldStale();
-    root.Notify(&Component::OnParentChanged);
+    root.NotifyParentChanged(SceneObject::Keep::LocalPose);
     return Wake(root);
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ui/Sprites.h"
+#include "engine/ui/Typesetter.h"
+
+/// Packs sprites and glyphs into shared texture pages, rasterising each the first time it is drawn
+/// at a size. It knows nothing of the GPU: the renderer collects what is new.
+class UiAtlas {
+public:
+    static constexpr int kPageSize = 2048;
+    /// Glyphs are kept at this many offsets within a pixel, so letters are both sharp and evenly spaced.
+    static constexpr int kGlyphPhases = 3;
+
+    struct Region {
+        /// Negative when there is nothing to draw.
+        int page = -1;
+        Vec2 topLeftUv{0, 0};
+        Vec2 sizeUv{0, 0};
+        /// In pixels, as in `Bitmap`.
+        Vec2 offset{0, 0};
+        Vec2 size{0, 0};
+    };
+
+    struct Upload {
+        int page;
+        int x;
+        int y;
+        Bitmap bitmap;
+    };
+
+    /// Every page has plain white here, so untextured shapes never break a batch.
+    static Vec2 WhiteUv();
+
+    const Region& ForSprite(const Sprite& sprite, float pixelsPerUnit);
+    const Region& ForGlyph(GlyphShape shape, float pixelSize, float outline, int phase);
+
+    /// Starts afresh once too much has piled up. Call between frames: it ends every `Region`.
+    void Trim();
+    std::vector<Upload> TakeUploads();
+
+private:
+    struct Shelf {
+        int page;
+        int y;
+        int height;
+        int used;
+    };
+
+    Region Place(const Bitmap& bitmap);
+    Shelf& ShelfFor(int width, int height);
+    void OpenPage();
+
+    std::map<std::tuple<const Sprite*, int, int>, Region> sprites_;
+    std::unordered_map<std::uint64_t, Region> glyphs_;
+    std::vector<Shelf> shelves_;
+    /// For each page, the first row that no shelf has taken.
+    std::vector<int> freeRows_;
+    std::vector<Upload> uploads_;
+};
