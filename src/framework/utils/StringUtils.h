@@ -1,0 +1,24 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+
+#include "engine/core/BigInt.h"
+
+inline namespace CFramework {
+
+/// The short form in which every amount is shown: "999", "1.2K", "123.4M". The tenth is cut, never rounded, so the
+/// player is never shown more than they have.
+namespace StringUtils {
+
+std::string GetNumStr(const BigInt& num);
+/// Rounds to a whole number first, halves to the even neighbour.
+std::string GetNumStr(float num);
+
+template <std::integral T>
+std::string GetNumStr(T num) {
+    return GetNumStr(BigInt(num));
+}
+
+}  // namespace StringUtils
+}  // namespace CFramework
