@@ -1,0 +1,36 @@
+/// The guide ids that the game tests before it opens a feature. Saves hold them, so they never change.
+/// content/tables/Guide.csv has every step.
+#pragma once
+
+namespace GuideId {
+
+// Steps, each passed when its lesson is done.
+inline constexpr int FirstField = 5;
+inline constexpr int FirstTruck = 8;
+inline constexpr int FirstForklift = 13;
+inline constexpr int WatchForklift = 14;
+inline constexpr int WasherUpgrade = 17;
+inline constexpr int BuildSlicer = 19;
+inline constexpr int CasesPerTruck = 22;
+inline constexpr int VipVisitor = 25;
+inline constexpr int FirstOrderClaim = 28;
+inline constexpr int FirstManager = 31;  ///< The core gate: most features wait for it.
+inline constexpr int SecondChapter = 36;
+inline constexpr int WarehouseIntro = 37;
+inline constexpr int WatchFirstOrder = 38;
+inline constexpr int ShopButton = 39;
+inline constexpr int FirstChest = 40;
+inline constexpr int SupermarketCollect = 54;
+inline constexpr int SupermarketSale = 55;
+
+// Flags, which code passes and nothing shows.
+inline constexpr int ConstructionSite = 9990;
+inline constexpr int OrderDelivered = 9993;
+inline constexpr int ChestOpened = 9994;
+inline constexpr int ChapterAffordable = 9995;
+inline constexpr int TruckBought = 9996;
+inline constexpr int OrdersLearnt = 9997;  ///< Opens the shop and the managers.
+inline constexpr int WarehouseReached = 9998;
+inline constexpr int Everything = 9999;
+
+}  // namespace GuideId
