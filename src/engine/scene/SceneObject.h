@@ -13,7 +13,7 @@
 class Component;
 
 /// What cameras and queries filter objects by.
-QUELLAN_ENUM(Layer, Default = 0, UI = 5, Game = 8, Ground = 9, Vehicle = 10);
+QUELLAN_ENUM(Layer, Default = 0, UI = 5, Game = 8, Ground = 9, Vehicle = 10, Event = 11);
 
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask kAllLayers = ~LayerMask{0};
