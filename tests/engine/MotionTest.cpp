@@ -20,7 +20,8 @@ Ref<SceneObject> Build(const std::string& yaml) {
 TEST(Ease, EveryCurveIsContinuousFromEndToEnd) {
     for (const Ease ease : EnumValues<Ease>()) {
         for (int step = 0; step < 2000; ++step) {
-            ASSERT_NEAR(ApplyEase(ease, step / 2000.0f), ApplyEase(ease, (step + 1) / 2000.0f), 0.04f) << EnumName(ease);
+            ASSERT_NEAR(ApplyEase(ease, step / 2000.0f), ApplyEase(ease, (step + 1) / 2000.0f), 0.04f)
+                << EnumName(ease);
         }
     }
 }
@@ -30,7 +31,9 @@ TEST(Tween, CompletesOnALaterFrameAndNeverAfterItsTargetIsGone) {
     const auto doomed = SceneObject::Create("Doomed");
     std::string heard;
     Tween::Move(kept, {4, 0, 0}, 0).OnComplete(Unowned([&] { heard += "instant "; }));
-    Tween::Move(doomed, {4, 0, 0}, 1).OnComplete(Unowned([&] { heard += "late "; })).OnKill(Unowned([&] { heard += "killed"; }));
+    Tween::Move(doomed, {4, 0, 0}, 1).OnComplete(Unowned([&] { heard += "late "; })).OnKill(Unowned([&] {
+        heard += "killed";
+    }));
     EXPECT_EQ(heard, "");
 
     RunSeconds(0.5f);

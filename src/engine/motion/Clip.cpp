@@ -26,7 +26,8 @@ std::vector<Clip::Key> ReadKeys(const Value& value, Clip::Channel channel, float
         std::ranges::stable_sort(keys, {}, &Clip::Key::time);
     } else if (value.IsList() && value.Items().size() > 1 && value.Items().front().IsList()) {
         const float spacing = length / static_cast<float>(value.Items().size() - 1);
-        for (const Value& key : value.Items()) keys.push_back({spacing * static_cast<float>(keys.size()), KeyValue(key, channel)});
+        for (const Value& key : value.Items())
+            keys.push_back({spacing * static_cast<float>(keys.size()), KeyValue(key, channel)});
     } else {
         keys.push_back({0, KeyValue(value, channel)});
     }
@@ -46,9 +47,11 @@ void ReadPart(const Value& part, Ease ease, Clip& clip) {
     const Value path(part.Key(), part);
     for (const Value& entry : part.Items()) {
         if (const auto channel = kChannels.find(entry.Key()); channel != kChannels.end()) {
-            clip.tracks.push_back({path, channel->second, EaseOf(part, ease), ReadKeys(entry, channel->second, clip.length)});
+            clip.tracks.push_back(
+                {path, channel->second, EaseOf(part, ease), ReadKeys(entry, channel->second, clip.length)});
         } else if (entry.Key() == "spin") {
-            clip.tracks.push_back({path, Rotate, EaseOf(part, Ease::Linear), {{0, Vec3(0)}, {clip.length, entry.ToVec3()}}});
+            clip.tracks.push_back(
+                {path, Rotate, EaseOf(part, Ease::Linear), {{0, Vec3(0)}, {clip.length, entry.ToVec3()}}});
         } else if (entry.Key() != "ease") {
             entry.Fail("a part has move, rot, spin, scale, active and ease, but no \"" + entry.Key() + "\"");
         }

@@ -19,7 +19,7 @@ Vec3 BendEnd(Vec3 corner, Vec3 neighbour, float radius) {
     return side < kSamePlace ? corner : glm::mix(corner, neighbour, std::min(radius / side, 0.5f));
 }
 
-} // namespace
+}  // namespace
 
 Curve Curve::Rounded(std::span<const Vec3> points, float radius, bool closed) {
     Curve curve;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Math.h"
-
 #include <span>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 /// A curve guided by control points and measured by the distance travelled along it.
 class Curve {

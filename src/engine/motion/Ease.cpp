@@ -9,7 +9,7 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 float Back(float t) {
-    constexpr float kOvershoot = 1.70158f; // ten per cent
+    constexpr float kOvershoot = 1.70158f;  // ten per cent
     return t * t * ((kOvershoot + 1) * t - kOvershoot);
 }
 
@@ -41,7 +41,7 @@ constexpr std::array<float (*)(float), 10> kFamilies = {
     Bounce,
 };
 
-} // namespace
+}  // namespace
 
 float ApplyEase(Ease ease, float progress) {
     if (progress <= 0) return 0;
@@ -51,8 +51,8 @@ float ApplyEase(Ease ease, float progress) {
     const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
     const auto in = kFamilies.at(index / 3);
     switch (index % 3) {
-    case 0: return in(progress);
-    case 1: return 1 - in(1 - progress);
-    default: return progress < 0.5f ? in(2 * progress) / 2 : 1 - in(2 - 2 * progress) / 2;
+        case 0: return in(progress);
+        case 1: return 1 - in(1 - progress);
+        default: return progress < 0.5f ? in(2 * progress) / 2 : 1 - in(2 - 2 * progress) / 2;
     }
 }

@@ -20,7 +20,8 @@ void NavAgent::SetDestination(Vec3 goal) {
     for (Vec3& corner : corners_) corner.y = start.y;
 
     const bool goalIsOffSurface = surface && !surface->Reaches({.center = goal});
-    if (corners_.empty() || goalIsOffSurface || glm::distance(corners_.back(), goal) <= kOffMeshReach) corners_.push_back(goal);
+    if (corners_.empty() || goalIsOffSurface || glm::distance(corners_.back(), goal) <= kOffMeshReach)
+        corners_.push_back(goal);
     destination_ = corners_.back();
     std::ranges::reverse(corners_);
 }

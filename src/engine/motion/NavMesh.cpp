@@ -1,6 +1,5 @@
 #include "engine/motion/NavMesh.h"
 
-#include <glm/gtc/type_ptr.hpp>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 #include <recastnavigation/Recast.h>
@@ -8,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 
 namespace {
@@ -67,7 +67,7 @@ PolyMesh TracePolygons(Vec3 center, Vec2 size, std::span<const OrientedBox> obst
     return polygons;
 }
 
-} // namespace
+}  // namespace
 
 NavMesh::NavMesh(Vec3 center, Vec2 size, std::span<const OrientedBox> obstacles, float clearance)
     : mesh_(dtAllocNavMesh(), dtFreeNavMesh), query_(dtAllocNavMeshQuery(), dtFreeNavMeshQuery) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/motion/OrientedBox.h"
-
 #include <memory>
 #include <span>
 #include <vector>
+
+#include "engine/motion/OrientedBox.h"
 
 class dtNavMesh;
 class dtNavMeshQuery;

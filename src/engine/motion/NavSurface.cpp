@@ -29,7 +29,8 @@ void NavObstacle::OnDisable() {
 }
 
 NavSurface* NavSurface::Under(Vec3 position) {
-    const auto found = std::ranges::find_if(surfaces, [&](const NavSurface* each) { return each->Reaches({.center = position}); });
+    const auto found =
+        std::ranges::find_if(surfaces, [&](const NavSurface* each) { return each->Reaches({.center = position}); });
     return found == surfaces.end() ? nullptr : *found;
 }
 

@@ -13,7 +13,8 @@ using Getter = Vec3 (SceneObject::*)() const;
 using Setter = void (SceneObject::*)(Vec3);
 
 Tween Change(SceneObject* object, Getter get, Setter set, Vec3 end, float seconds) {
-    return Tween::To(object, [=] { return (object->*get)(); }, [=](Vec3 value) { (object->*set)(value); }, end, seconds);
+    return Tween::To(
+        object, [=] { return (object->*get)(); }, [=](Vec3 value) { (object->*set)(value); }, end, seconds);
 }
 
 Tween ChangeAxis(SceneObject* object, Getter get, Setter set, int axis, float end, float seconds) {
@@ -22,7 +23,8 @@ Tween ChangeAxis(SceneObject* object, Getter get, Setter set, int axis, float en
         whole[axis] = value;
         (object->*set)(whole);
     };
-    return Tween::To(object, [=] { return (object->*get)()[axis]; }, setAxis, end, seconds);
+    return Tween::To(
+        object, [=] { return (object->*get)()[axis]; }, setAxis, end, seconds);
 }
 
 /// How far out a punch is: it eases from one turning point to the next, each nearer than the last.
@@ -34,13 +36,15 @@ float PunchReach(float progress, int swings, float elasticity) {
     };
     const float position = progress * static_cast<float>(swings);
     const int swing = static_cast<int>(position);
-    return Lerp(turningPoint(swing), turningPoint(swing + 1), ApplyEase(Ease::OutQuad, position - std::floor(position)));
+    return Lerp(turningPoint(swing), turningPoint(swing + 1),
+                ApplyEase(Ease::OutQuad, position - std::floor(position)));
 }
 
 Tween Punch(SceneObject* object, Getter get, Setter set, Vec3 punch, float seconds, int vibrato, float elasticity) {
     const int swings = std::max(static_cast<int>(static_cast<float>(vibrato) * seconds), 2);
     const auto makeStep = [=]() -> Tween::Step {
-        return [=, rest = (object->*get)()](float t) { (object->*set)(rest + punch * PunchReach(t, swings, elasticity)); };
+        return
+            [=, rest = (object->*get)()](float t) { (object->*set)(rest + punch * PunchReach(t, swings, elasticity)); };
     };
     return Tween::Deferred(object, seconds, makeStep).SetEase(Ease::Linear);
 }
@@ -70,7 +74,9 @@ Tween Tween::LocalMoveY(Subject object, float y, float seconds) {
 Tween Tween::Path(Subject object, std::vector<Vec3> points, float seconds) {
     return Deferred(&*object, seconds, [o = &*object, points = std::move(points)]() mutable -> Step {
         points.insert(points.begin(), o->Position());
-        return [o, curve = Curve::Smooth(points, false)](float t) { o->SetPosition(curve.At(t * curve.Length()).position); };
+        return [o, curve = Curve::Smooth(points, false)](float t) {
+            o->SetPosition(curve.At(t * curve.Length()).position);
+        };
     });
 }
 
@@ -98,20 +104,25 @@ Tween Tween::Scale(Subject object, Vec3 scale, float seconds) {
 
 Tween Tween::Tint(Subject object, Color color, float seconds) {
     SceneObject* o = &*object;
-    return To(o, [o] { return TintableOf(*o).GetColor(); }, [o](Color now) { TintableOf(*o).SetColor(now); }, color, seconds);
+    return To(
+        o, [o] { return TintableOf(*o).GetColor(); }, [o](Color now) { TintableOf(*o).SetColor(now); }, color, seconds);
 }
 
 Tween Tween::Fade(Subject object, float alpha, float seconds) {
     SceneObject* o = &*object;
-    return To(o, [o] { return FadeableOf(*o).Alpha(); }, [o](float now) { FadeableOf(*o).SetAlpha(Clamp01(now)); }, alpha, seconds);
+    return To(
+        o, [o] { return FadeableOf(*o).Alpha(); }, [o](float now) { FadeableOf(*o).SetAlpha(Clamp01(now)); }, alpha,
+        seconds);
 }
 
 Tween Tween::PunchPosition(Subject object, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return Punch(&*object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, punch, seconds, vibrato, elasticity);
+    return Punch(&*object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, punch, seconds, vibrato,
+                 elasticity);
 }
 
 Tween Tween::PunchRotation(Subject object, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return Punch(&*object, &SceneObject::LocalEulerAngles, &SceneObject::SetLocalEulerAngles, punch, seconds, vibrato, elasticity);
+    return Punch(&*object, &SceneObject::LocalEulerAngles, &SceneObject::SetLocalEulerAngles, punch, seconds, vibrato,
+                 elasticity);
 }
 
 Tween Tween::PunchScale(Subject object, Vec3 punch, float seconds, int vibrato, float elasticity) {

@@ -30,11 +30,9 @@ std::optional<Crossing> Cross(Vec3 origin, Vec3 direction, Vec3 halfSize) {
     return crossing;
 }
 
-float Reach(const OrientedBox& box, Vec3 axis) {
-    return glm::dot(glm::abs(axis * box.axes), box.halfSize);
-}
+float Reach(const OrientedBox& box, Vec3 axis) { return glm::dot(glm::abs(axis * box.axes), box.halfSize); }
 
-} // namespace
+}  // namespace
 
 bool OrientedBox::Overlaps(const OrientedBox& other) const {
     const Vec3 between = other.center - center;

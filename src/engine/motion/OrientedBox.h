@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Math.h"
-
 #include <optional>
+
+#include "engine/core/Math.h"
 
 /// A box in any orientation, and the tests that the scene's queries are made of.
 struct OrientedBox {

@@ -20,12 +20,14 @@ std::vector<Hit> Cast(const Ray& ray, float maxDistance, LayerMask layers, Measu
 }  // namespace
 
 std::optional<Hit> Raycast(const Ray& ray, float maxDistance, LayerMask layers) {
-    const auto hits = Cast(ray, maxDistance, layers, [&](const OrientedBox& box) { return box.RayDistance(ray.origin, ray.direction); });
+    const auto hits = Cast(ray, maxDistance, layers,
+                           [&](const OrientedBox& box) { return box.RayDistance(ray.origin, ray.direction); });
     return hits.empty() ? std::nullopt : std::optional(hits.front());
 }
 
 std::vector<Hit> SphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask layers) {
-    return Cast(ray, maxDistance, layers, [&](const OrientedBox& box) { return box.SweepDistance(ray.origin, radius, ray.direction); });
+    return Cast(ray, maxDistance, layers,
+                [&](const OrientedBox& box) { return box.SweepDistance(ray.origin, radius, ray.direction); });
 }
 
 }  // namespace Physics

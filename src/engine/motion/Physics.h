@@ -21,6 +21,7 @@ struct Hit {
 /// The first collider that the ray enters.
 std::optional<Hit> Raycast(const Ray& ray, float maxDistance = kUnlimited, LayerMask layers = kAllLayers);
 /// Every collider that a sphere touches on its way, the nearest first.
-std::vector<Hit> SphereCastAll(const Ray& ray, float radius, float maxDistance = kUnlimited, LayerMask layers = kAllLayers);
+std::vector<Hit> SphereCastAll(const Ray& ray, float radius, float maxDistance = kUnlimited,
+                               LayerMask layers = kAllLayers);
 
 }  // namespace Physics

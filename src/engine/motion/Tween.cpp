@@ -192,17 +192,37 @@ Tween Tween::Join(const Tween& other) const {
 Tween Tween::AppendInterval(float seconds) const { return Append(Delay(nullptr, seconds)); }
 Tween Tween::AppendCallback(Action action) const { return Append(Delay(nullptr, 0).OnComplete(std::move(action))); }
 
-Tween Tween::SetEase(Ease ease) const { return With([&](State& s) { s.ease = ease; }); }
-Tween Tween::SetDelay(float seconds) const { return With([&](State& s) { s.delay = seconds; }); }
-Tween Tween::Loop(int count) const { return With([&](State& s) { s.loops = count < 0 ? kForever : std::max(count, 1); }); }
-Tween Tween::Yoyo(int count) const { return Loop(count).With([](State& s) { s.yoyo = true; }); }
-Tween Tween::RealTime(bool real) const { return With([&](State& s) { s.realTime = real; }); }
-Tween Tween::Keep() const { return With([](State& s) { s.kept = true; }); }
-Tween Tween::OnUpdate(Action action) const { return With([&](State& s) { s.onUpdate = std::move(action); }); }
-Tween Tween::OnComplete(Action action) const { return With([&](State& s) { s.onComplete = std::move(action); }); }
-Tween Tween::OnKill(Action action) const { return With([&](State& s) { s.onKill = std::move(action); }); }
+Tween Tween::SetEase(Ease ease) const {
+    return With([&](State& s) { s.ease = ease; });
+}
+Tween Tween::SetDelay(float seconds) const {
+    return With([&](State& s) { s.delay = seconds; });
+}
+Tween Tween::Loop(int count) const {
+    return With([&](State& s) { s.loops = count < 0 ? kForever : std::max(count, 1); });
+}
+Tween Tween::Yoyo(int count) const {
+    return Loop(count).With([](State& s) { s.yoyo = true; });
+}
+Tween Tween::RealTime(bool real) const {
+    return With([&](State& s) { s.realTime = real; });
+}
+Tween Tween::Keep() const {
+    return With([](State& s) { s.kept = true; });
+}
+Tween Tween::OnUpdate(Action action) const {
+    return With([&](State& s) { s.onUpdate = std::move(action); });
+}
+Tween Tween::OnComplete(Action action) const {
+    return With([&](State& s) { s.onComplete = std::move(action); });
+}
+Tween Tween::OnKill(Action action) const {
+    return With([&](State& s) { s.onKill = std::move(action); });
+}
 
-void Tween::Pause() const { With([](State& s) { s.paused = true; }); }
+void Tween::Pause() const {
+    With([](State& s) { s.paused = true; });
+}
 
 void Tween::Play() const {
     With([](State& s) {
@@ -240,7 +260,9 @@ void Tween::Finish() const {
     });
 }
 
-void Tween::Kill() const { With([](State& s) { s.Kill(); }); }
+void Tween::Kill() const {
+    With([](State& s) { s.Kill(); });
+}
 
 bool Tween::IsActive() const {
     const StatePtr state = state_.lock();

@@ -30,12 +30,13 @@ public:
     /// Takes a float, vector or colour from what `get` gives at the start to `end`.
     template <class T, class Get, class Set>
     static Tween To(const Object* target, Get get, Set set, T end, float seconds) {
-        return Deferred(target, seconds, [=]() -> Step {
-            return [=, start = T(get())](float t) { set(Blend(start, end, t)); };
-        });
+        return Deferred(target, seconds,
+                        [=]() -> Step { return [=, start = T(get())](float t) { set(Blend(start, end, t)); }; });
     }
     /// Changes nothing; it is there to complete.
-    static Tween Delay(const Object* target, float seconds) { return Run(target, seconds, [](float) {}); }
+    static Tween Delay(const Object* target, float seconds) {
+        return Run(target, seconds, [](float) {});
+    }
 
     // These have the scene object as their target. A widget moves by its local position.
     using Subject = const Ref<SceneObject>&;

@@ -93,8 +93,8 @@ float TweenAnimation::Duration(std::string_view id) {
 void TweenAnimation::OnLoaded() {
     for (const Track* track : Tracks({})) {
         const Preset p = Read(*track->preset);
-        const std::array changes = {p.move.has_value(),       p.rotate.has_value(),        p.scale.has_value(),
-                                    p.fade.has_value(),       p.color.has_value(),         p.punchPosition.has_value(),
+        const std::array changes = {p.move.has_value(),       p.rotate.has_value(),       p.scale.has_value(),
+                                    p.fade.has_value(),       p.color.has_value(),        p.punchPosition.has_value(),
                                     p.punchScale.has_value(), p.punchRotation.has_value()};
         if (std::ranges::count(changes, true) != 1) track->preset->Fail("a tween makes exactly one change");
     }
