@@ -23,9 +23,12 @@ public:
     /// The visible graphics, back to front; good until the hierarchy next changes.
     static std::vector<Entry> ScreenGraphics();
     static std::vector<Entry> WorldGraphics();
-    /// Sizes the screen canvases when the screen or their scaler has changed. Runs every frame.
+    /// Sizes the screen canvases when the screen has changed. Runs every frame.
     static void FitAllToScreen();
+    /// Screen pixels to one UI unit, as the oldest screen canvas has it.
+    static float PixelsPerUnit();
 
+    void FitToScreen();
     CanvasMode Mode() const { return mode_; }
     /// Absolute, not relative to the canvas above. Until one is set, that of the canvas above holds.
     int SortingOrder() const;
@@ -37,11 +40,10 @@ public:
 
 private:
     void OnLoaded() override;
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
-    void FitToScreen();
+    float OwnPixelsPerUnit() const;
 
     CanvasMode mode_ = CanvasMode::Nested;
     std::optional<int> sortingOrder_;

@@ -42,10 +42,10 @@ public:
 protected:
     Graphic(Color color, bool raycast) : color_(color), raycast_(raycast) {}
 
-private:
-    void OnLoaded() override;
-    void OnCreate() override;
+    void OnLoaded() override { Transform(); }
+    void OnCreate() override { Transform(); }
 
+private:
     Color color_;
     std::optional<Gradient> gradient_;
     bool grey_ = false;

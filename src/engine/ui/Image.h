@@ -5,6 +5,7 @@
 
 #include "engine/ui/Graphic.h"
 
+struct AtlasRegion;
 struct Sprite;
 
 /// How an image shows less than all of itself: growing towards a side, or round from twelve o'clock.
@@ -23,6 +24,7 @@ public:
     /// An unknown name logs an error; it and "" leave the image without a sprite.
     void SetSprite(std::string_view name);
     void SetNativeSize();
+    bool IsTiled() const { return tiled_; }
     void SetKeepAspect(bool keep) { keepAspect_ = keep; }
     void SetBlurred(bool blurred) { blurred_ = blurred; }
 
@@ -43,6 +45,7 @@ public:
 
 private:
     bool FillsRadially() const { return fill_ == FillMode::Clockwise || fill_ == FillMode::CounterClockwise; }
+    AtlasRegion Picture(UiPainter& painter, float zoom) const;
     Rect FilledPart(const Rect& area) const;
     void DrawSliced(UiPainter& painter, const Rect& area) const;
     void DrawRepeated(UiPainter& painter, const Rect& area, const Rect& uv) const;

@@ -7,4 +7,7 @@
 class Mask final : public Component, public UiModifier {
 public:
     void Modify(UiState& state) const override;
+
+private:
+    void OnLoaded() override;
 };

@@ -46,8 +46,6 @@ public:
     QUELLAN_FIELDS(anchor_, pivot_, dock_, size_, inset_, sizeDelta_, anchorPoint_, anchorSpan_);
 
 private:
-    friend class Graphic;
-
     void OnLoaded() override;
     void OnCreate() override;
     void OnParentChanged(SceneObject::Keep keep) override;

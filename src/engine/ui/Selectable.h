@@ -30,6 +30,7 @@ private:
     float sink_ = 0;
     bool greyWhenDisabled_ = true;
 
-    bool held_ = false;
+    /// Which press it is held by. A press that was only passed on to it may never bring its release.
+    std::optional<int> heldBy_;
     bool pointerLeft_ = false;
 };

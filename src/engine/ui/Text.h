@@ -9,12 +9,12 @@ struct TextBlock;
 
 /// A label. It wraps between words and then shrinks, down to `minSize`, until it fits its rectangle.
 /// Setting the text is cheap: it is only shaped when drawn or measured. For the markup see RichText.
-class Text final : public Graphic {
+class Text : public Graphic {
 public:
     Text() : Graphic(kInk, false) {}
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text);
+    virtual void SetText(std::string text);
     /// Without its markup.
     std::string PlainText() const;
     float FontSize() const { return fontSize_; }
@@ -46,6 +46,7 @@ private:
     void Invalidate();
     const TextBlock& Block() const;
     TextBlock FitInto(Vec2 room) const;
+    void DrawGlyphs(UiPainter& painter, Vec2 topLeft, float outline) const;
     TextBlock Typeset(float wrapWidth, bool breakWords) const;
 
     std::string text_;

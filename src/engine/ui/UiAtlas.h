@@ -9,6 +9,20 @@
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Typesetter.h"
 
+/// Where a picture lies in the atlas.
+    struct AtlasRegion {
+        /// From fractions of the picture, counted from its bottom left.
+        Vec2 Uv(Vec2 fraction) const { return topLeftUv + sizeUv * Vec2(fraction.x, 1 - fraction.y); }
+
+
+        int page = -1;
+        Vec2 topLeftUv{0, 0};
+        Vec2 sizeUv{0, 0};
+        /// In pixels, as in `Bitmap`; the size is zero when there is nothing to draw.
+        Vec2 offset{0, 0};
+        Vec2 size{0, 0};
+    };
+
 /// Packs sprites and glyphs into shared texture pages, rasterising each the first time it is drawn
 /// at a size. It knows nothing of the GPU: the renderer collects what is new.
 class UiAtlas {
@@ -16,16 +30,6 @@ public:
     static constexpr int kPageSize = 2048;
     /// Glyphs are kept at this many offsets within a pixel, so letters are both sharp and evenly spaced.
     static constexpr int kGlyphPhases = 3;
-
-    struct Region {
-        /// Negative when there is nothing to draw.
-        int page = -1;
-        Vec2 topLeftUv{0, 0};
-        Vec2 sizeUv{0, 0};
-        /// In pixels, as in `Bitmap`.
-        Vec2 offset{0, 0};
-        Vec2 size{0, 0};
-    };
 
     struct Upload {
         int page;
@@ -37,10 +41,10 @@ public:
     /// Every page has plain white here, so untextured shapes never break a batch.
     static Vec2 WhiteUv();
 
-    const Region& ForSprite(const Sprite& sprite, float pixelsPerUnit);
-    const Region& ForGlyph(GlyphShape shape, float pixelSize, float outline, int phase);
+    const AtlasRegion& ForSprite(const Sprite& sprite, float pixelsPerUnit);
+    const AtlasRegion& ForGlyph(GlyphShape shape, float pixelSize, float outline, int phase);
 
-    /// Starts afresh once too much has piled up. Call between frames: it ends every `Region`.
+    /// Starts afresh once too much has piled up. Call between frames: it ends every `AtlasRegion`.
     void Trim();
     std::vector<Upload> TakeUploads();
 
@@ -52,12 +56,12 @@ private:
         int used;
     };
 
-    Region Place(const Bitmap& bitmap);
+    AtlasRegion Place(const Bitmap& bitmap);
     Shelf& ShelfFor(int width, int height);
     void OpenPage();
 
-    std::map<std::tuple<const Sprite*, int, int>, Region> sprites_;
-    std::unordered_map<std::uint64_t, Region> glyphs_;
+    std::map<std::tuple<const Sprite*, int, int>, AtlasRegion> sprites_;
+    std::unordered_map<std::uint64_t, AtlasRegion> glyphs_;
     std::vector<Shelf> shelves_;
     /// For each page, the first row that no shelf has taken.
     std::vector<int> freeRows_;

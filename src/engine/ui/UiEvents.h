@@ -54,6 +54,9 @@ Ref<SceneObject> TopHit(Vec2 screenPoint);
 /// The object that would get a press at this point, or an empty handle.
 Ref<SceneObject> PressTarget(Vec2 screenPoint);
 
+/// Differs for each press of the primary button, and changes at its release.
+int PressNumber();
+
 /// Gives an event to the handlers on exactly this object: Send(*target, &PointerHandler::OnPointerClick, event).
 void Send(SceneObject& object, void (PointerHandler::*handler)(const PointerEvent&), const PointerEvent& event);
 

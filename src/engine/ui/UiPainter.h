@@ -6,23 +6,26 @@
 #include <span>
 #include <vector>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiAtlas.h"
-#include "engine/ui/UiState.h"
 
 /// Turns what graphics draw, in their own units, into batches of triangles in the window's pixels.
+/// Masks are applied here, by cutting the triangles, so a whole screen is usually one batch.
 class UiPainter {
 public:
     struct Corner {
         Vec2 position;
-        Vec2 uv;
-        Color color;
+        Vec2 uv = UiAtlas::WhiteUv();
+        /// In place of the graphic's colour or gradient.
+        std::optional<Color> color = {};
     };
 
     struct Vertex {
+        /// From the bottom left.
         Vec2 position;
         Vec2 uv;
         /// Premultiplied.
-        std::array<std::uint8_t, 4> color;
+        Vec4 color;
         float grey;
     };
 
@@ -33,7 +36,7 @@ public:
         std::vector<std::uint32_t> indices = {};
     };
 
-    /// For shapes with no picture, whose corners take `UiAtlas::WhiteUv()`.
+    /// For shapes with no picture.
     static constexpr int kAnyPage = -1;
 
     /// Paints every canvas, back to front, for a picture of this many pixels.
@@ -41,29 +44,38 @@ public:
     const std::vector<Batch>& Batches() const { return batches_; }
     UiAtlas& Atlas() { return atlas_; }
 
-    // For the graphic being drawn.
+    // For the graphic that is being drawn.
 
     /// A convex shape.
     void Polygon(int page, std::span<const Corner> corners);
-    /// `uv` runs the same way as `area`: its minimum belongs to the bottom left corner.
-    void Quad(int page, Vec2 min, Vec2 max, Vec2 uvAtMin, Vec2 uvAtMax, Color color);
+    /// Covers `area` with `part` of a picture, given in fractions from its bottom left.
+    void Quad(const Rect& area, const AtlasRegion& picture, const Rect& part = {0, 0, 1, 1},
+              std::optional<Color> color = {});
+    /// The sprite, rasterised for drawing at `zoom` times its native size. Plain white for none.
+    AtlasRegion Picture(const Sprite* sprite, float zoom);
 
-    /// Pixels to the unit at which to rasterise. It moves in steps, so that a scaling widget reuses its pictures.
+    /// Pixels to the unit at which to rasterise. It moves in steps, so a scaling widget reuses its pictures.
     float Detail() const { return detail_; }
-    /// Where a point lands, in pixels, when a unit is exactly `Detail()` upright pixels.
+    /// Where a point lands, in pixels; nothing unless a unit is exactly `Detail()` upright pixels.
     std::optional<Vec2> ExactPixel(Vec2 point) const;
-    /// How far the graphic is pressed down, when it is the face of a held button.
-    float Sink() const { return state_.sink; }
+    /// How far the graphic has been pushed down, when it is the face of a held button.
+    float Sink() const;
 
 private:
+    void Paint(const Canvas::Entry& entry);
     Vertex ToVertex(const Corner& corner) const;
-    void Clip(std::vector<Vertex>& polygon);
+    void CutPolygonAt(int axis, float limit, float inwards);
 
     UiAtlas atlas_;
     std::vector<Batch> batches_;
-    std::vector<Vertex> polygon_;
-    std::vector<Vertex> clipped_;
-    UiState state_;
-    Vec2 toPixels_{1, 1};
+    Vec2 pixelSize_;
+    float pixelsPerUnit_ = 1;
+
+    const Canvas::Entry* entry_ = nullptr;
+    Rect area_;
+    Rect clip_;
+    glm::mat3x2 toPixels_;
     float detail_ = 1;
+    std::vector<Vertex> polygon_;
+    std::vector<Vertex> uncut_;
 };

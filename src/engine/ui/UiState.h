@@ -10,6 +10,8 @@ class SceneObject;
 struct UiState {
     /// From the object's own space to UI space.
     Mat4 ToUi(const SceneObject& object) const;
+    /// The box around an area of the object, in UI space.
+    Rect BoundsOf(const SceneObject& object, const Rect& area) const;
 
     /// Set inside a canvas that stands in the 3D scene.
     std::optional<Mat4> worldToUi;
@@ -18,6 +20,7 @@ struct UiState {
     Color tint;
     /// How far a held button has pushed its contents down.
     float sink = 0;
+    const SceneObject* heldButton = nullptr;
     int sortingOrder = 0;
     bool grey = false;
     bool blocksRaycasts = true;

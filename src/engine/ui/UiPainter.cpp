@@ -1,0 +1,130 @@
+#include "engine/ui/UiPainter.h"
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiSpace.h"
+
+namespace {
+
+/// A widget may swell by a quarter, as pulsing buttons do, before it needs finer pictures.
+constexpr float kSwellOctaves = 0.32f;
+constexpr float kLeastScale = 0.5f;
+constexpr float kMostScale = 4;
+constexpr float kZoomStepsPerOctave = 4;
+constexpr float kWorldStepsPerOctave = 2;
+/// How far outside its rectangle a graphic may still draw, in UI units: particles fly.
+constexpr float kReach = 400;
+constexpr float kExactTolerance = 1e-3f;
+
+float RoundedUp(float value, float stepsPerOctave) {
+    return std::exp2(std::ceil(std::log2(value) * stepsPerOctave - kExactTolerance) / stepsPerOctave);
+}
+
+UiPainter::Vertex Between(const UiPainter::Vertex& a, const UiPainter::Vertex& b, float t) {
+    return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t), a.grey};
+}
+
+}  // namespace
+
+void UiPainter::PaintFrame(Vec2 pixelSize) {
+    atlas_.Trim();
+    batches_.resize(1);
+    batches_.front().vertices.clear();
+    batches_.front().indices.clear();
+    pixelSize_ = pixelSize;
+    pixelsPerUnit_ = pixelSize.x / UiSpace::Size().x;
+    for (const Canvas::Entry& entry : Canvas::WorldGraphics()) Paint(entry);
+    for (const Canvas::Entry& entry : Canvas::ScreenGraphics()) Paint(entry);
+    entry_ = nullptr;
+}
+
+void UiPainter::Paint(const Canvas::Entry& entry) {
+    const UiState& state = entry.state;
+    const SceneObject& object = entry.graphic->Owner();
+    if (state.tint.a <= 0 || (entry.graphic->Alpha() <= 0 && !entry.graphic->GetGradient())) return;
+
+    const Mat4 toUi = state.ToUi(object);
+    const float scale = std::max(glm::length(Vec2(toUi[0])), glm::length(Vec2(toUi[1])));
+    Rect clip = Rect::FromCorners(-pixelSize_ / (2 * pixelsPerUnit_), pixelSize_ / (2 * pixelsPerUnit_));
+    if (state.clip) clip = clip.Intersection(*state.clip);
+    area_ = entry.graphic->Transform().Area();
+    const Rect reach = Edges{-kReach, -kReach, -kReach, -kReach}.Inset(state.BoundsOf(object, area_));
+    if (!(scale > 0) || clip.Intersection(reach).IsEmpty()) return;
+
+    const auto toPixel = [this](Vec2 ui) { return ui * pixelsPerUnit_ + pixelSize_ / 2.0f; };
+    entry_ = &entry;
+    clip_ = Rect::FromCorners(toPixel(clip.Min()), toPixel(clip.Max()));
+    toPixels_ = {Vec2(toUi[0]) * pixelsPerUnit_, Vec2(toUi[1]) * pixelsPerUnit_,
+                 toPixel(Vec2(toUi[3]) - Vec2(0, state.sink * scale))};
+    const float step = state.worldToUi
+                           ? std::min(RoundedUp(scale, kWorldStepsPerOctave), kMostScale)
+                           : std::clamp(std::exp2(std::ceil(std::log2(scale) - kSwellOctaves)), kLeastScale, kMostScale);
+    detail_ = pixelsPerUnit_ * step;
+    entry.graphic->Draw(*this, area_);
+}
+
+AtlasRegion UiPainter::Picture(const Sprite* sprite, float zoom) {
+    if (!sprite || !(zoom > 0)) return {kAnyPage, UiAtlas::WhiteUv()};
+    return atlas_.ForSprite(*sprite, detail_ * RoundedUp(zoom, kZoomStepsPerOctave));
+}
+
+std::optional<Vec2> UiPainter::ExactPixel(Vec2 point) const {
+    const float error = glm::distance(toPixels_[0], Vec2(detail_, 0)) + glm::distance(toPixels_[1], Vec2(0, detail_));
+    if (error > kExactTolerance) return {};
+    return toPixels_ * Vec3(point, 1);
+}
+
+float UiPainter::Sink() const { return entry_->state.heldButton == &entry_->graphic->Owner() ? entry_->state.sink : 0; }
+
+void UiPainter::Quad(const Rect& area, const AtlasRegion& picture, const Rect& part, std::optional<Color> color) {
+    if (area.IsEmpty()) return;
+    const auto corner = [&](Vec2 at) {
+        return Corner{area.Min() + area.Size() * at, picture.Uv(part.Min() + part.Size() * at), color};
+    };
+    Polygon(picture.page, std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+}
+
+void UiPainter::Polygon(int page, std::span<const Corner> corners) {
+    polygon_.clear();
+    for (const Corner& corner : corners) polygon_.push_back(ToVertex(corner));
+    for (const int axis : {0, 1}) {
+        CutPolygonAt(axis, clip_.Min()[axis], 1);
+        CutPolygonAt(axis, clip_.Max()[axis], -1);
+    }
+    if (polygon_.size() < 3) return;
+
+    if (page != kAnyPage && page != batches_.back().page && !batches_.back().indices.empty()) batches_.emplace_back();
+    Batch& batch = batches_.back();
+    if (page != kAnyPage || batch.indices.empty()) batch.page = std::max(page, 0);
+    const auto first = static_cast<std::uint32_t>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), polygon_.begin(), polygon_.end());
+    for (std::uint32_t i = 2; i < polygon_.size(); ++i) {
+        batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
+    }
+}
+
+UiPainter::Vertex UiPainter::ToVertex(const Corner& corner) const {
+    const Graphic& graphic = *entry_->graphic;
+    Color color = corner.color.value_or(graphic.GetColor());
+    if (const auto& gradient = graphic.GetGradient(); gradient && !corner.color && !area_.IsEmpty()) {
+        const Vec2 across = (corner.position - area_.Min()) / area_.Size();
+        color = Lerp(gradient->from, gradient->to, gradient->horizontal ? across.x : across.y);
+    }
+    color = color * entry_->state.tint;
+    return {toPixels_ * Vec3(corner.position, 1), corner.uv, Vec4(color.r, color.g, color.b, 1) * Clamp01(color.a),
+            graphic.IsGrey() || entry_->state.grey ? 1.0f : 0.0f};
+}
+
+void UiPainter::CutPolygonAt(int axis, float limit, float inwards) {
+    const auto depth = [&](const Vertex& vertex) { return (vertex.position[axis] - limit) * inwards; };
+    if (std::ranges::all_of(polygon_, [&](const Vertex& vertex) { return depth(vertex) >= 0; })) return;
+    uncut_.swap(polygon_);
+    polygon_.clear();
+    const Vertex* from = &uncut_.back();
+    for (const Vertex& to : uncut_) {
+        if ((depth(*from) < 0) != (depth(to) < 0)) {
+            polygon_.push_back(Between(*from, to, depth(*from) / (depth(*from) - depth(to))));
+        }
+        if (depth(to) >= 0) polygon_.push_back(to);
+        from = &to;
+    }
+}

@@ -1,0 +1,82 @@
+#include "engine/ui/UiRenderer.h"
+
+#include <deque>
+
+#include "engine/render/Gl.h"
+#include "engine/ui/UiPainter.h"
+
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+layout(location = 3) in float grey;
+uniform vec2 pixelSize;
+out vec2 atlasUv;
+out vec4 tint;
+flat out float greyness;
+void main() {
+    gl_Position = vec4(position / pixelSize * 2.0 - 1.0, 0.0, 1.0);
+    atlasUv = uv;
+    tint = color;
+    greyness = grey;
+})";
+
+// The atlas holds Cairo's pixels as they are: blue first. Grey leans towards the palette's ink.
+constexpr std::string_view kFragmentShader = R"(
+uniform sampler2D atlas;
+in vec2 atlasUv;
+in vec4 tint;
+flat in float greyness;
+out vec4 fragment;
+void main() {
+    vec4 color = texture(atlas, atlasUv).bgra * tint;
+    vec3 grey = dot(color.rgb, vec3(0.3, 0.55, 0.15)) * vec3(0.97, 0.955, 1.0);
+    fragment = vec4(mix(color.rgb, grey, greyness), color.a);
+})";
+
+using Vertex = UiPainter::Vertex;
+
+}  // namespace
+
+struct UiRenderer::Resources {
+    void UploadNewPictures() {
+        for (const auto& [page, x, y, bitmap] : painter.Atlas().TakeUploads()) {
+            while (page >= std::ssize(pages)) pages.emplace_back(UiAtlas::kPageSize, UiAtlas::kPageSize);
+            pages[page].Write(x, y, bitmap.width, bitmap.height, bitmap.pixels.data());
+        }
+    }
+
+    UiPainter painter;
+    std::deque<GlTexture> pages;
+    GlProgram program{kVertexShader, kFragmentShader};
+    GlStream stream{sizeof(Vertex),
+                    {{2, GL_FLOAT, offsetof(Vertex, position)},
+                     {2, GL_FLOAT, offsetof(Vertex, uv)},
+                     {4, GL_FLOAT, offsetof(Vertex, color)},
+                     {1, GL_FLOAT, offsetof(Vertex, grey)}}};
+};
+
+UiRenderer::UiRenderer() : resources_(std::make_unique<Resources>()) {}
+
+UiRenderer::~UiRenderer() = default;
+
+void UiRenderer::Draw(int pixelWidth, int pixelHeight) {
+    const Vec2 pixelSize(pixelWidth, pixelHeight);
+    resources_->painter.PaintFrame(pixelSize);
+    glActiveTexture(GL_TEXTURE0);
+    resources_->UploadNewPictures();
+
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    resources_->program.Use();
+    glUniform2f(resources_->program.Uniform("pixelSize"), pixelSize.x, pixelSize.y);
+    for (const UiPainter::Batch& batch : resources_->painter.Batches()) {
+        if (batch.indices.empty()) continue;
+        resources_->pages[batch.page].Bind();
+        resources_->stream.Draw(std::as_bytes(std::span(batch.vertices)), batch.indices);
+    }
+    glDisable(GL_BLEND);
+}
