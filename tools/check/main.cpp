@@ -6,10 +6,14 @@
 #include <set>
 
 #include "engine/scene/Template.h"
+#include "engine/ui/Sprites.h"
 
 int main() try {
     // A mistake in a shared template is met by each of its users, but worth telling only once.
     std::set<std::string> problems;
+    for (const std::string& problem : Sprites::Problems()) {
+        if (problems.insert(problem).second) fmt::print(stderr, "{}\n", problem);
+    }
     for (const Template* entry : Template::All()) {
         try {
             entry->Check();

@@ -79,7 +79,9 @@ void ContentFitter::Apply() {
     std::optional<Vec2> wanted;
     if (const auto* group = Enabled<LayoutGroup>(&Owner())) {
         wanted = group->PreferredSize();
-    } else if (const auto* graphic = Owner().ComponentPointer<Graphic>()) {
+    } else if (const auto graphics = Owner().GetComponents<Graphic>(); !graphics.empty()) {
+        // The one in front: a caption rather than its background.
+        const Ref<Graphic>& graphic = graphics.back();
         wanted = graphic->PreferredSize(Fits(0) ? std::nullopt : std::optional(rect.Width()));
         if (wanted && wanted->x > max_.x) wanted = graphic->PreferredSize(max_.x);
     }

@@ -54,6 +54,8 @@ void Text::Invalidate() {
     if (Owner().ComponentPointer<ContentFitter>()) Layout::MarkDirty(Owner());
 }
 
+Edges Text::Border() const { return {margin_.left + outline_, margin_.top, margin_.right + outline_, margin_.bottom}; }
+
 std::string Text::PlainText() const { return rich_ ? RichText::Parse(text_).plain : text_; }
 
 float Text::ShownFontSize() const { return Block().fontSize; }
@@ -63,15 +65,15 @@ bool Text::Overflows() const { return !Block().glyphs.empty() && !FitsIn(Block()
 bool Text::HasMissingGlyphs() const { return Block().missingGlyphs; }
 
 Rect Text::ShownArea() const {
-    const Rect room = Edges{outline_, 0, outline_, 0}.Inset(Transform().Area());
+    const Rect room = Border().Inset(Transform().Area());
     const Vec2 extent = Block().extent;
     const Vec2 min = room.Min() + (room.Size() - extent) * align_.point;
     return Rect::FromCorners(min, min + extent);
 }
 
 std::optional<Vec2> Text::PreferredSize(std::optional<float> width) const {
-    const float wrapWidth = width && wrap_ ? std::max(*width - 2 * outline_, 1.0f) : 0;
-    return glm::ceil(Typeset(wrapWidth, false).extent + Vec2(2 * outline_, 0));
+    const float wrapWidth = width && wrap_ ? std::max(*width - Border().Total().x, 1.0f) : 0;
+    return glm::ceil(Typeset(wrapWidth, false).extent + Border().Total());
 }
 
 /// Rows of a list and labels that are measured again and again share their shaping.
@@ -87,7 +89,7 @@ TextBlock Text::Typeset(float wrapWidth, bool breakWords) const {
 }
 
 const TextBlock& Text::Block() const {
-    const Vec2 room = Transform().Size() - Vec2(2 * outline_, 0);
+    const Vec2 room = Transform().Size() - Border().Total();
     if (!fitted_ || fitted_->room != room || fitted_->revision != Typesetter::Revision()) {
         fitted_ = std::make_shared<Fitted>(room, Typesetter::Revision(), FitInto(room));
     }

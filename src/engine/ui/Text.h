@@ -35,7 +35,7 @@ public:
     std::optional<Vec2> PreferredSize(std::optional<float> width) const override;
     void Draw(UiPainter& painter, const Rect& area) const override;
 
-    QUELLAN_DERIVED_FIELDS(Graphic, text_, fontSize_, minSize_, align_, wrap_, bold_, rich_, outline_, outlineColor_,
+    QUELLAN_DERIVED_FIELDS(Graphic, text_, fontSize_, minSize_, align_, margin_, wrap_, bold_, rich_, outline_, outlineColor_,
                            shadow_);
 
 private:
@@ -44,6 +44,8 @@ private:
     struct Fitted;
 
     void Invalidate();
+    /// The margin, and room for the outline.
+    Edges Border() const;
     const TextBlock& Block() const;
     TextBlock FitInto(Vec2 room) const;
     void DrawGlyphs(UiPainter& painter, Vec2 topLeft, float outline) const;
@@ -53,6 +55,8 @@ private:
     float fontSize_ = 26;
     float minSize_ = 14;
     Alignment align_;
+    /// Keeps the text off the edges, for a label that shares its object with a background.
+    Edges margin_;
     bool wrap_ = true;
     bool bold_ = false;
     bool rich_ = true;
