@@ -77,9 +77,7 @@ void Canvas::FitAllToScreen() {
     for (const Ref<Canvas>& canvas : screenCanvases) canvas->FitToScreen();
 }
 
-float Canvas::PixelsPerUnit() {
-    return screenCanvases.empty() ? 1 : screenCanvases.front()->OwnPixelsPerUnit();
-}
+float Canvas::PixelsPerUnit() { return screenCanvases.empty() ? 1 : screenCanvases.front()->OwnPixelsPerUnit(); }
 
 float Canvas::OwnPixelsPerUnit() const {
     const CanvasScaler* scaler = Owner().ComponentPointer<CanvasScaler>();

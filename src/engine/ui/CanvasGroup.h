@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/motion/Tintable.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiState.h"
 
 /// Fades, greys or switches off everything on and below its object, nested canvases included.
-class CanvasGroup final : public Component, public UiModifier {
+class CanvasGroup final : public Component, public UiModifier, public Fadeable {
 public:
-    float Alpha() const { return alpha_; }
-    void SetAlpha(float alpha) { alpha_ = Clamp01(alpha); }
+    float Alpha() const override { return alpha_; }
+    void SetAlpha(float alpha) override { alpha_ = Clamp01(alpha); }
     void SetGrey(bool grey) { grey_ = grey; }
     bool IsInteractable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }

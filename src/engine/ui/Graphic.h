@@ -2,12 +2,13 @@
 
 #include <optional>
 
+#include "engine/motion/Tintable.h"
 #include "engine/ui/RectTransform.h"
 
 class UiPainter;
 
 /// Something drawn in its object's rectangle.
-class Graphic : public Component {
+class Graphic : public Component, public Tintable {
 public:
     /// Colours that run across the rectangle in place of the graphic's own.
     struct Gradient {
@@ -21,10 +22,8 @@ public:
 
     RectTransform& Transform() const { return RectTransform::Of(Owner()); }
 
-    Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
-    float Alpha() const { return color_.a; }
-    void SetAlpha(float alpha) { color_.a = alpha; }
+    Color GetColor() const final { return color_; }
+    void SetColor(Color color) final { color_ = color; }
     const std::optional<Gradient>& GetGradient() const { return gradient_; }
     void SetGradient(std::optional<Gradient> gradient) { gradient_ = gradient; }
     bool IsGrey() const { return grey_; }

@@ -25,7 +25,8 @@ void HoleMask::SetHole(Vec2 center, Vec2 size) {
 void HoleMask::RestartAnimation() { startedAt_ = Clock::RealTime(); }
 
 void HoleMask::Draw(UiPainter& painter, const Rect& area) const {
-    const float left = startedAt_ ? 1 - Clamp01(static_cast<float>(Clock::RealTime() - *startedAt_) / closingSeconds_) : 0;
+    const float left =
+        startedAt_ ? 1 - Clamp01(static_cast<float>(Clock::RealTime() - *startedAt_) / closingSeconds_) : 0;
     const Vec2 half = glm::abs(holeSize_) / 2.0f;
     const float rounding = std::min({cornerRadius_, half.x, half.y});
     const float radius = rounding + kOpening * left * left * left;
@@ -42,9 +43,10 @@ void HoleMask::Draw(UiPainter& painter, const Rect& area) const {
     const auto ring = [&](float inner, Color innerColor, float outer) {
         using Corner = UiPainter::Corner;
         for (int i = 0; i < 4 * kPointsPerCorner; ++i) {
-            painter.Polygon(UiPainter::kAnyPage, std::array{Corner{.position = point(i, inner), .color = innerColor},
-                                                            Corner{point(i, outer)}, Corner{point(i + 1, outer)},
-                                                            Corner{.position = point(i + 1, inner), .color = innerColor}});
+            painter.Polygon(
+                UiPainter::kAnyPage,
+                std::array{Corner{.position = point(i, inner), .color = innerColor}, Corner{point(i, outer)},
+                           Corner{point(i + 1, outer)}, Corner{.position = point(i + 1, inner), .color = innerColor}});
         }
     };
     ring(radius, GetColor().WithAlpha(0), radius + kFeather);

@@ -25,7 +25,8 @@ Rect Within(const Rect& part, const Rect& whole) {
 }
 
 Rect PartOf(const Rect& whole, const Rect& fractions) {
-    return Rect::FromCorners(whole.Min() + fractions.Min() * whole.Size(), whole.Min() + fractions.Max() * whole.Size());
+    return Rect::FromCorners(whole.Min() + fractions.Min() * whole.Size(),
+                             whole.Min() + fractions.Max() * whole.Size());
 }
 
 /// Where a hand that has made `turns` from twelve o'clock meets the edge of the unit square.
@@ -48,7 +49,8 @@ void Image::SetSprite(const Sprite* sprite) {
 
 void Image::SetSprite(std::string_view name) {
     const Sprite* sprite = Sprites::Find(name);
-    if (!sprite && !name.empty()) Log::Error(Format("\"{0}\" asks for the unknown sprite \"{1}\"", Owner().Path(), name));
+    if (!sprite && !name.empty())
+        Log::Error(Format("\"{0}\" asks for the unknown sprite \"{1}\"", Owner().Path(), name));
     SetSprite(sprite);
 }
 
@@ -65,7 +67,8 @@ void Image::Draw(UiPainter& painter, const Rect& area) const {
     if (area.IsEmpty() || fillAmount_ <= 0) return;
     if (!sprite_) return DrawWhole(painter, area);
     if (uvRect_) return DrawRepeated(painter, area, *uvRect_);
-    if (tiled_) return DrawRepeated(painter, area, Rect::FromCorners({0, 0}, area.Size() / (sprite_->size * borderScale_)));
+    if (tiled_)
+        return DrawRepeated(painter, area, Rect::FromCorners({0, 0}, area.Size() / (sprite_->size * borderScale_)));
     if (sprite_->IsSliced() && !FillsRadially()) return DrawSliced(painter, area);
     if (!keepAspect_) return DrawWhole(painter, area);
     const Vec2 half = sprite_->size / (2 * LargerOf(sprite_->size / area.Size()));

@@ -49,7 +49,8 @@ void Layout::MarkDirty(SceneObject& object) {
     if (!object.IsActive()) return;
     SceneObject& root = RootOf(object);
     if (&root == rebuilding || !(Enabled<LayoutGroup>(&root) || Enabled<ContentFitter>(&root))) return;
-    if (std::ranges::find(dirtyRoots, &root, &Ref<SceneObject>::Get) == dirtyRoots.end()) dirtyRoots.emplace_back(&root);
+    if (std::ranges::find(dirtyRoots, &root, &Ref<SceneObject>::Get) == dirtyRoots.end())
+        dirtyRoots.emplace_back(&root);
 }
 
 void Layout::RebuildNow(SceneObject& object) {

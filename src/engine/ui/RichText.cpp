@@ -35,9 +35,13 @@ std::optional<Tag> LeadingTag(std::string_view markup) {
 }
 
 std::optional<Color> ReadColor(std::string_view value) {
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kNamed{{
-        {"red", "#F0544F"}, {"green", "#3FA535"}, {"blue", "#2F8FDB"}, {"yellow", "#FFC53D"},
-        {"orange", "#F58A2E"}, {"white", "#FFFFFF"}, {"black", "#000000"}}};
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kNamed{{{"red", "#F0544F"},
+                                                                                   {"green", "#3FA535"},
+                                                                                   {"blue", "#2F8FDB"},
+                                                                                   {"yellow", "#FFC53D"},
+                                                                                   {"orange", "#F58A2E"},
+                                                                                   {"white", "#FFFFFF"},
+                                                                                   {"black", "#000000"}}};
     for (const auto& [name, hex] : kNamed) {
         if (value == name) return Color::FromHex(hex);
     }

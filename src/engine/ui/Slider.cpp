@@ -14,7 +14,8 @@ void Slider::SetValue(float value) {
 void Slider::SetValueSilently(float value) {
     value_ = std::max(minValue_, std::min(wholeNumbers_ ? std::round(value) : value, maxValue_));
     if (fill_) fill_->SetFillAmount(NormalizedValue());
-    if (handle_) handle_->SetAnchors({NormalizedValue(), handle_->AnchorMin().y}, {NormalizedValue(), handle_->AnchorMax().y});
+    if (handle_)
+        handle_->SetAnchors({NormalizedValue(), handle_->AnchorMin().y}, {NormalizedValue(), handle_->AnchorMax().y});
 }
 
 void Slider::SetRange(float min, float max) {

@@ -235,7 +235,8 @@ Bitmap Sprites::Rasterise(const Sprite& sprite, int width, int height) {
     const std::string svg = Library::Get().DocumentOf(sprite);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     GError* error = nullptr;
-    if (RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error)) {
+    if (RsvgHandle* handle =
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error)) {
         rsvg_handle_render_document(handle, PenOn(bitmap).get(), &viewport, &error);
         g_object_unref(handle);
     }

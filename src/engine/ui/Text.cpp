@@ -80,7 +80,8 @@ std::optional<Vec2> Text::PreferredSize(std::optional<float> width) const {
 TextBlock Text::Typeset(float wrapWidth, bool breakWords) const {
     static std::map<std::tuple<std::string, float, float, bool, bool, int>, TextBlock> kept;
     if (kept.size() > kMostKeptBlocks) kept.clear();
-    const auto [entry, isNew] = kept.try_emplace({text_, fontSize_, wrapWidth, breakWords, rich_, Typesetter::Revision()});
+    const auto [entry, isNew] =
+        kept.try_emplace({text_, fontSize_, wrapWidth, breakWords, rich_, Typesetter::Revision()});
     if (isNew) {
         const RichText text = rich_ ? RichText::Parse(text_) : RichText::Plain(text_);
         entry->second = Typesetter::Set(text, {fontSize_, wrapWidth, breakWords});
@@ -135,7 +136,8 @@ void Text::DrawGlyphs(UiPainter& painter, Vec2 topLeft, float outline) const {
         int phase = 0;
         if (const std::optional<Vec2> pixel = painter.ExactPixel(pen)) {
             const Vec2 snapped(std::floor(pixel->x), std::round(pixel->y));
-            phase = std::min(static_cast<int>((pixel->x - snapped.x) * UiAtlas::kGlyphPhases), UiAtlas::kGlyphPhases - 1);
+            phase =
+                std::min(static_cast<int>((pixel->x - snapped.x) * UiAtlas::kGlyphPhases), UiAtlas::kGlyphPhases - 1);
             pen += (snapped - *pixel) / detail;
         }
         GlyphShape shape = glyph.shape;

@@ -35,8 +35,8 @@ public:
     std::optional<Vec2> PreferredSize(std::optional<float> width) const override;
     void Draw(UiPainter& painter, const Rect& area) const override;
 
-    QUELLAN_DERIVED_FIELDS(Graphic, text_, fontSize_, minSize_, align_, margin_, wrap_, bold_, rich_, outline_, outlineColor_,
-                           shadow_);
+    QUELLAN_DERIVED_FIELDS(Graphic, text_, fontSize_, minSize_, align_, margin_, wrap_, bold_, rich_, outline_,
+                           outlineColor_, shadow_);
 
 private:
     static constexpr Color kInk = Color::FromRgb(0x3B2A4A);

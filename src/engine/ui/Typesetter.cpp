@@ -6,6 +6,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/core/Format.h"
 #include "engine/ui/CairoPen.h"
 
 namespace {
@@ -44,7 +45,7 @@ public:
 
     void SetLanguage(const std::string& tag) {
         pango_context_set_language(context_, pango_language_from_string(tag.c_str()));
-        const std::string name = std::string(kGameFace) + ",Noto Sans,Noto Sans Thai," + HanFamily(tag) + " Bold";
+        const std::string name = Format("{0},Noto Sans,Noto Sans Thai,{1} Bold", kGameFace, HanFamily(tag));
         PangoFontDescription* description = pango_font_description_from_string(name.c_str());
         pango_font_description_set_absolute_size(description, kShapingSize * PANGO_SCALE);
         pango_context_set_font_description(context_, description);

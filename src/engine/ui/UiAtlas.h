@@ -10,18 +10,17 @@
 #include "engine/ui/Typesetter.h"
 
 /// Where a picture lies in the atlas.
-    struct AtlasRegion {
-        /// From fractions of the picture, counted from its bottom left.
-        Vec2 Uv(Vec2 fraction) const { return topLeftUv + sizeUv * Vec2(fraction.x, 1 - fraction.y); }
+struct AtlasRegion {
+    /// From fractions of the picture, counted from its bottom left.
+    Vec2 Uv(Vec2 fraction) const { return topLeftUv + sizeUv * Vec2(fraction.x, 1 - fraction.y); }
 
-
-        int page = -1;
-        Vec2 topLeftUv{0, 0};
-        Vec2 sizeUv{0, 0};
-        /// In pixels, as in `Bitmap`; the size is zero when there is nothing to draw.
-        Vec2 offset{0, 0};
-        Vec2 size{0, 0};
-    };
+    int page = -1;
+    Vec2 topLeftUv{0, 0};
+    Vec2 sizeUv{0, 0};
+    /// In pixels, as in `Bitmap`; the size is zero when there is nothing to draw.
+    Vec2 offset{0, 0};
+    Vec2 size{0, 0};
+};
 
 /// Packs sprites and glyphs into shared texture pages, rasterising each the first time it is drawn
 /// at a size. It knows nothing of the GPU: the renderer collects what is new.

@@ -59,10 +59,12 @@ void Hover(const Ref<SceneObject>& target, Vec2 position) {
 }
 
 void BeginDrag(Press& press) {
-    press.dragged = Nearest<DragHandler>(press.hit, [&](const DragHandler& handler) { return handler.WantsDrag(press.event); });
+    press.dragged =
+        Nearest<DragHandler>(press.hit, [&](const DragHandler& handler) { return handler.WantsDrag(press.event); });
     if (!press.dragged) return;
     press.event.dragging = true;
-    if (press.target != press.dragged) Deliver(std::exchange(press.target, {}), &PointerHandler::OnPointerUp, press.event);
+    if (press.target != press.dragged)
+        Deliver(std::exchange(press.target, {}), &PointerHandler::OnPointerUp, press.event);
     Deliver(press.dragged, &DragHandler::OnBeginDrag, press.event);
 }
 
@@ -141,7 +143,8 @@ std::vector<Ref<SceneObject>> UiEvents::RaycastAll(Vec2 screenPoint) {
     const std::vector<Canvas::Entry> entries = Canvas::ScreenGraphics();
     std::vector<Ref<SceneObject>> hits;
     for (const auto& [graphic, state] : entries | std::views::reverse) {
-        if (!graphic->IsRaycastTarget() || !state.blocksRaycasts || (state.clip && !state.clip->Contains(point))) continue;
+        if (!graphic->IsRaycastTarget() || !state.blocksRaycasts || (state.clip && !state.clip->Contains(point)))
+            continue;
         SceneObject& object = graphic->Owner();
         const Rect area = graphic->Transform().Area();
         // The box comes first: it is cheaper, and it is empty for an object scaled to nothing.
@@ -161,6 +164,7 @@ Ref<SceneObject> UiEvents::PressTarget(Vec2 screenPoint) { return PointerTarget(
 
 int UiEvents::PressNumber() { return pressNumber; }
 
-void UiEvents::Send(SceneObject& object, void (PointerHandler::*handler)(const PointerEvent&), const PointerEvent& event) {
+void UiEvents::Send(SceneObject& object, void (PointerHandler::*handler)(const PointerEvent&),
+                    const PointerEvent& event) {
     Deliver(&object, handler, event);
 }

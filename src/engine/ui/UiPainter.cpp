@@ -55,9 +55,9 @@ void UiPainter::Paint(const Canvas::Entry& entry) {
     clip_ = Rect::FromCorners(toPixel(clip.Min()), toPixel(clip.Max()));
     toPixels_ = {Vec2(toUi[0]) * pixelsPerUnit_, Vec2(toUi[1]) * pixelsPerUnit_,
                  toPixel(Vec2(toUi[3]) - Vec2(0, state.sink * scale))};
-    const float step = state.worldToUi
-                           ? std::min(RoundedUp(scale, kWorldStepsPerOctave), kMostScale)
-                           : std::clamp(std::exp2(std::ceil(std::log2(scale) - kSwellOctaves)), kLeastScale, kMostScale);
+    const float step =
+        state.worldToUi ? std::min(RoundedUp(scale, kWorldStepsPerOctave), kMostScale)
+                        : std::clamp(std::exp2(std::ceil(std::log2(scale) - kSwellOctaves)), kLeastScale, kMostScale);
     detail_ = pixelsPerUnit_ * step;
     entry.graphic->Draw(*this, area_);
 }

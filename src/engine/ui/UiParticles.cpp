@@ -47,7 +47,8 @@ void UiParticles::Draw(UiPainter& painter, const Rect& area) const {
     const AtlasRegion picture = painter.Picture(sprite_, sprite_ ? particleSize_.y / sprite_->size.x : 1);
     const auto emitter = static_cast<std::uint64_t>(Owner().SiblingIndex()) << 32;
     for (int i = 0; i < count_; ++i) {
-        const double lives = (Clock::RealTime() - *startedAt_) / lifetime_ - (loop_ ? static_cast<double>(i) / count_ : 0);
+        const double lives =
+            (Clock::RealTime() - *startedAt_) / lifetime_ - (loop_ ? static_cast<double>(i) / count_ : 0);
         if (lives < 0) continue;
         const auto age = static_cast<float>(lives - std::floor(lives));
         const float seconds = age * lifetime_;
