@@ -1,0 +1,5 @@
+#include "framework/effects/DontDestroyCom.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+QUELLAN_COMPONENT(DontDestroyCom);
