@@ -132,8 +132,6 @@ inline constexpr int WorkShopRefreshTime = 57600;
 inline constexpr int WorkShopShowItemCount = 4;
 inline constexpr const char* WSItemSkilUpgrade = "2:50";  ///< A cost text.
 inline constexpr float WSDiscount = 0.5f;
-inline constexpr int MaxGemSkipNum = 150;
-inline constexpr int GemSkipTime = 10;
 
 // Village and construction.
 inline constexpr int VillageChapter1 = 0;

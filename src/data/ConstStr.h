@@ -57,12 +57,6 @@ inline constexpr const char* QuellanField = "QuellanField";
 /// Filled with a shop id.
 inline constexpr const char* ShopPanel = "ShopPanel_{0}";
 inline constexpr const char* ShopPanel_Desc = "ShopPanel_{0}_Desc";
-/// Sprites by ThemeImgType, filled with the name of the theme.
-inline constexpr std::array ThemeImg{"Common/TcBg_{0}",      "Main/MissionIcon_{0}", "Main/VipBody_{0}",
-                                     "Main/VipMoney_{0}",    "Common/Money_{0}",     "vip/VipMoneyIcon_{0}",
-                                     "Shop/GiftBg_{0}",      "Shop/cash_02_{0}",     "Helicopter/HelicopterBody_{0}",
-                                     "Main/DoubleMoney_{0}", "Main/MachieAccel_{0}", "ManagerTC/ic_data_outputPlus_{0}",
-                                     "Main/menu_{0}_{1}"};
 /// Also the names of the managers' models.
 inline constexpr std::array ManagerNames{"John",     "David", "Nancy", "Edward", "Jessica", "Mike",   "Wendy",
                                          "Selena",   "Troy",  "James", "Amanda", "Megan",   "Albert", "Kevin",

@@ -7,9 +7,7 @@
 
 #include "engine/core/Paths.h"
 
-namespace {
-
-std::optional<AudioClip> Measure(const std::filesystem::path& file) {
+std::optional<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {
     SDL_AudioSpec spec;
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
@@ -19,11 +17,9 @@ std::optional<AudioClip> Measure(const std::filesystem::path& file) {
     return AudioClip{file, static_cast<float>(bytes) / static_cast<float>(bytesPerSecond)};
 }
 
-}  // namespace
-
 std::optional<AudioClip> AudioClip::Find(std::string_view name) {
     static std::map<std::string, std::optional<AudioClip>> known;
     const auto [entry, isNew] = known.try_emplace(std::string(name));
-    if (isNew) entry->second = Measure(Paths::Assets() / "audio" / (entry->first + ".wav"));
+    if (isNew) entry->second = FromFile(Paths::Assets() / "audio" / (entry->first + ".wav"));
     return entry->second;
 }

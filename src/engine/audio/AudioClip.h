@@ -11,4 +11,6 @@ struct AudioClip {
 
     /// Nothing when there is no readable clip of that name.
     static std::optional<AudioClip> Find(std::string_view name);
+    /// Any WAV file, as a clip.
+    static std::optional<AudioClip> FromFile(const std::filesystem::path& file);
 };
