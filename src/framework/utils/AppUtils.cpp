@@ -20,18 +20,10 @@ constexpr float kSecondsPerGem = 10;
 constexpr float kMostSkipGems = 150;
 
 /// By ThemeImgType, filled with the theme's name.
-constexpr std::array kThemeImg{"Common/TcBg_{0}",
-                               "Main/MissionIcon_{0}",
-                               "Main/VipBody_{0}",
-                               "Main/VipMoney_{0}",
-                               "Common/Money_{0}",
-                               "vip/VipMoneyIcon_{0}",
-                               "Shop/GiftBg_{0}",
-                               "Shop/cash_02_{0}",
-                               "Helicopter/HelicopterBody_{0}",
-                               "Main/DoubleMoney_{0}",
-                               "Main/MachieAccel_{0}",
-                               "ManagerTC/ic_data_outputPlus_{0}",
+constexpr std::array kThemeImg{"Common/TcBg_{0}",      "Main/MissionIcon_{0}", "Main/VipBody_{0}",
+                               "Main/VipMoney_{0}",    "Common/Money_{0}",     "vip/VipMoneyIcon_{0}",
+                               "Shop/GiftBg_{0}",      "Shop/cash_02_{0}",     "Helicopter/HelicopterBody_{0}",
+                               "Main/DoubleMoney_{0}", "Main/MachieAccel_{0}", "ManagerTC/ic_data_outputPlus_{0}",
                                "Main/menu_{0}_{1}"};
 
 double gemToCash = 1;

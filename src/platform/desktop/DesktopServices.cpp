@@ -28,8 +28,8 @@ void ProvideDesktopServices(Audience audience) {
     Provide<Http>(make_unique<CurlHttp>());
     Provide<Haptics>(make_unique<SilentHaptics>());
     Provide<StoreListing>(make_unique<NoStoreListing>());
-    Provide<RemoteConfig>(
-        make_unique<FileRemoteConfig>(std::vector{Paths::Assets() / "remote-config.json", data / "remote-config.json"}));
+    Provide<RemoteConfig>(make_unique<FileRemoteConfig>(
+        std::vector{Paths::Assets() / "remote-config.json", data / "remote-config.json"}));
 
     Provide<Analytics>(make_unique<LocalAnalytics>(data / "reports/analytics.jsonl"));
     Provide<SecondAnalytics>(make_unique<LocalSecondAnalytics>(data / "reports/analytics-second.jsonl"));

@@ -11,7 +11,8 @@ public:
     void Dispose() override;
 
     bool IsRewardADReady() const;
-    /// `cb` hears whether the reward is earned. It may run at once, and does not run for an advert that fails to appear.
+    /// `cb` hears whether the reward is earned. It may run at once, and does not run for an advert that fails to
+    /// appear.
     void ShowRewardAD(const std::string& evtName, Callback<bool> cb);
     bool GetIsShowRewardAD() const { return isShowRewardAD_; }
     void PreloadRewardVideo();
