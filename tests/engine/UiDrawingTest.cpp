@@ -34,6 +34,7 @@ TEST_F(UiDrawing, FillsAndMasksCoverWhatTheyShould) {
         box->SetFillMode(mode);
         EXPECT_NEAR(PaintedArea(), 5000, 1) << EnumName(mode);
     }
+    box->SetFillMode(FillMode::Right);
     box->SetFillAmount(1);
     box->SetSprite("kit_card");
     box->Transform().SetAnchoredPosition({200, 200});
@@ -68,8 +69,10 @@ TEST_F(UiDrawing, TextWrapsThenShrinksInEveryScript) {
 }
 
 TEST(RichText, SurvivesAnyMarkup) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"<b>a</i></b></b>c", "ac"}, {"1 < 2 <3> <b", "1 < 2 <3> <b"}, {"<size=x><color=>a</color=>", "a"}, {"<<i>>", "<>"}};
+    const std::pair<const char*, const char*> cases[] = {{"<b>a</i></b></b>c", "ac"},
+                                                         {"1 < 2 <3> <b", "1 < 2 <3> <b"},
+                                                         {"<size=x><color=>a</color=>", "a"},
+                                                         {"<<i>>", "<>"}};
     for (const auto& [markup, plain] : cases) EXPECT_EQ(RichText::Parse(markup).plain, plain);
 
     const RichText text = RichText::Parse(R"(<color="#FF0000">a<color=#00FF00><size=40>b</color>c</color=>d)");
@@ -81,18 +84,21 @@ TEST(RichText, SurvivesAnyMarkup) {
 
 TEST(Sprites, VariantsRecolourWhatTheyBorrowFromOtherSheets) {
     Sprites::AddSheet(R"svg(<svg><defs><linearGradient id="paint"><stop stop-color="#ff0000"/></linearGradient></defs>
-        <symbol id="test/dot" viewBox="0 0 1 1"><rect width="1" height="1" fill="url(#paint)"/></symbol></svg>)svg", "a.svg");
+        <symbol id="test/dot" viewBox="0 0 1 1"><rect width="1" height="1" fill="url(#paint)"/></symbol></svg>)svg",
+                      "a.svg");
     Sprites::AddSheet(R"svg(<svg><defs><linearGradient id="paint"><stop stop-color="#00FF00"/></linearGradient></defs>
         <symbol id="test pair" viewBox="0 0 2 1">
           <use href="#test/dot" width="1" height="1"/><rect x="1" width="1" height="1" fill="url(#paint)"/></symbol>
-        <symbol id="test blue" data-base="test pair" data-recolor="#FF0000=#0000FF"/></svg>)svg", "b.svg");
+        <symbol id="test blue" data-base="test pair" data-recolor="#FF0000=#0000FF"/></svg>)svg",
+                      "b.svg");
     EXPECT_THAT(Sprites::Rasterise(*Sprites::Find("test pair"), 2, 1).pixels, ElementsAre(0xFFFF0000, 0xFF00FF00));
     EXPECT_THAT(Sprites::Rasterise(*Sprites::Find("test blue"), 2, 1).pixels, ElementsAre(0xFF0000FF, 0xFF00FF00));
 }
 
 TEST(Sprites, MistakesAreReportedWithTheirPlace) {
-    Sprites::AddSheet("<svg>\n<symbol id='kit_card'/>\n<symbol id='lost' viewBox='0 0 1 1'><use href='#nowhere'/></symbol></svg>",
-                      "bad.svg");
+    Sprites::AddSheet(
+        "<svg>\n<symbol id='kit_card'/>\n<symbol id='lost' viewBox='0 0 1 1'><use href='#nowhere'/></symbol></svg>",
+        "bad.svg");
     EXPECT_THAT(Sprites::Problems(), ElementsAre(HasSubstr("bad.svg:2"), HasSubstr("bad.svg:3")));
 
     Template::AddFile("sprite: nowhere", "typo.yaml");

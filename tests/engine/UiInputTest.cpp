@@ -43,9 +43,10 @@ TEST_F(UiInput, OnlyPressesOffTheUiMakeGestures) {
 }
 
 TEST_F(UiInput, HitsFollowSortingOrderMasksAndGroups) {
-    Show("Top: {color: ink, order: 5}, Ghost: {color: ink, CanvasGroup: {blocksRaycasts: false}}, Low: {color: ink},"
-         "Window: {size: [100, 100], components: [Mask], children: {Big: {color: ink, size: [600, 600]}}},"
-         "Flat: {color: ink, scale: 0}");
+    Show(
+        "Top: {color: ink, order: 5}, Ghost: {color: ink, CanvasGroup: {blocksRaycasts: false}}, Low: {color: ink},"
+        "Window: {size: [100, 100], components: [Mask], children: {Big: {color: ink, size: [600, 600]}}},"
+        "Flat: {color: ink, scale: 0}");
     EXPECT_THAT(UiEvents::RaycastAll({360, 640}), ElementsAre(Find("Top"), Find("Window/Big"), Find("Low")));
     EXPECT_THAT(UiEvents::RaycastAll({460, 640}), ElementsAre(Find("Top"), Find("Low")));
 }
@@ -80,8 +81,9 @@ TEST_F(UiInput, AButtonIsPressedOnlyWhileThePressLasts) {
 }
 
 TEST_F(UiInput, AListTakesTheDragFromItsButtonsCoastsAndComesToRest) {
-    Show("List: {use: ScrollList, size: [400, 400], children: {Viewport/Content: {children: {"
-         "  Row: {use: GreenButton, repeat: 20}}}}}");
+    Show(
+        "List: {use: ScrollList, size: [400, 400], children: {Viewport/Content: {children: {"
+        "  Row: {use: GreenButton, repeat: 20}}}}}");
     const Ref<ScrollView> list = Find<ScrollView>("List");
     Hear(Find<Button>("List/Viewport/Content/Row3")->onClick, "click");
     const Vec2 start = Middle("List/Viewport/Content/Row3");
@@ -109,8 +111,9 @@ TEST_F(UiInput, AListTakesTheDragFromItsButtonsCoastsAndComesToRest) {
 }
 
 TEST_F(UiInput, ControlsTakeValues) {
-    Show("Volume: {use: SliderBar, at: [0, 200]}, Music: {use: Switch},"
-         "Name: {use: InputField, at: [0, -200], TextInput: {maxLength: 3}}");
+    Show(
+        "Volume: {use: SliderBar, at: [0, 200]}, Music: {use: Switch},"
+        "Name: {use: InputField, at: [0, -200], TextInput: {maxLength: 3}}");
     Drag(Middle("Volume"), Middle("Volume") + Vec2(76, 300));
     EXPECT_FLOAT_EQ(Find<Slider>("Volume")->GetValue(), 0.75f);
     EXPECT_NEAR(Middle("Volume/Rail/Handle").x, 436, 0.01f);

@@ -6,9 +6,10 @@ using testing::ElementsAre;
 using UiLayout = UiFixture;
 
 TEST_F(UiLayout, AnchorsFollowTheScreenEvenWhileHidden) {
-    Show("Plain: {active: false, children: {"
-         "  Corner: {dock: top-left, at: [10, -20], size: [100, 50]},"
-         "  Strip: {anchor: bottom-stretch, pivot: bottom, inset: [10, 0, 30, 0], size: [0, 80]}}}");
+    Show(
+        "Plain: {active: false, children: {"
+        "  Corner: {dock: top-left, at: [10, -20], size: [100, 50]},"
+        "  Strip: {anchor: bottom-stretch, pivot: bottom, inset: [10, 0, 30, 0], size: [0, 80]}}}");
     EXPECT_THAT(Box("Plain/Corner"), ElementsAre(10, 1210, 100, 50));
     EXPECT_THAT(Box("Plain/Strip"), ElementsAre(10, 0, 680, 80));
 
@@ -29,9 +30,10 @@ TEST_F(UiLayout, ANewParentKeepsEitherTheAnchoringOrThePlace) {
 }
 
 TEST_F(UiLayout, NestedGroupsFitTheirShownChildren) {
-    Show("List: {dock: top-left, column: 10, padding: 5, align: left, fit: both, children: {"
-         "  Row: {row: 4, fit: both, children: {A: {size: [30, 20]}, B: {size: [50, 40]}, C: {size: [10, 10]}}},"
-         "  Foot: {size: [60, 30]}}}");
+    Show(
+        "List: {dock: top-left, column: 10, padding: 5, align: left, fit: both, children: {"
+        "  Row: {row: 4, fit: both, children: {A: {size: [30, 20]}, B: {size: [50, 40]}, C: {size: [10, 10]}}},"
+        "  Foot: {size: [60, 30]}}}");
     EXPECT_THAT(Box("List"), ElementsAre(0, 1190, 108, 90));
     EXPECT_THAT(Box("List/Row/C"), ElementsAre(93, 1250, 10, 10));
 
@@ -46,8 +48,9 @@ TEST_F(UiLayout, NestedGroupsFitTheirShownChildren) {
 }
 
 TEST_F(UiLayout, AGridWrapsAtItsWidth) {
-    Show("Grid: {dock: bottom-left, size: [320, 0], fit: height, align: top-left,"
-         "       GridLayout: {cell: [100, 50], spacing: 10}, children: {Cell: {repeat: 7}}}");
+    Show(
+        "Grid: {dock: bottom-left, size: [320, 0], fit: height, align: top-left,"
+        "       GridLayout: {cell: [100, 50], spacing: 10}, children: {Cell: {repeat: 7}}}");
     EXPECT_THAT(Box("Grid"), ElementsAre(0, 0, 320, 170));
     EXPECT_THAT(Box("Grid/Cell2"), ElementsAre(220, 120, 100, 50));
     EXPECT_THAT(Box("Grid/Cell6"), ElementsAre(0, 0, 100, 50));
