@@ -1,0 +1,81 @@
+#include "framework/ui/SharedMask.h"
+
+#include <algorithm>
+#include "engine/motion/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "framework/ui/UIObject.h"
+#include "framework/ui/layout/SafeArea.h"
+
+inline namespace CFramework {
+
+namespace {
+
+constexpr float kAlpha = 0.52f;
+/// Once several panels have shared it.
+constexpr float kStackedAlpha = 0.7f;
+constexpr float kFadeSeconds = 0.5f;
+
+}  // namespace
+
+void SharedMask::Take(UIObject& panel, const Ref<SceneObject>& uiRoot) {
+    if (!sheet_) Create(uiRoot);
+    holders_.push_back(&panel);
+    PlaceUnderHolder();
+}
+
+void SharedMask::Release(const UIObject& panel) {
+    const auto held = std::ranges::find(holders_, &panel);
+    if (held == holders_.end()) return;
+    holders_.erase(held);
+    if (holders_.empty()) {
+        sheet_->SetActive(false);
+        std::exchange(sheet_, nullptr)->Destroy();
+        return;
+    }
+    PlaceUnderHolder();
+    FadeTo(kStackedAlpha, kFadeSeconds);
+}
+
+bool SharedMask::IsHeldBy(const UIObject& panel) const { return std::ranges::count(holders_, &panel) > 0; }
+
+void SharedMask::FollowHolder() const {
+    if (sheet_) sheet_->SetActive(holders_.back()->IsShown());
+}
+
+void SharedMask::AnticipateClose(const UIObject& panel, float seconds) const {
+    if (holders_.size() > 1) {
+        FadeTo(kStackedAlpha, kFadeSeconds);
+    } else if (IsHeldBy(panel)) {
+        FadeTo(0, seconds);
+    }
+}
+
+void SharedMask::Create(const Ref<SceneObject>& uiRoot) {
+    sheet_ = SceneObject::Create("Mask", uiRoot);
+    sheet_->SetLayer(Layer::UI);
+    sheet_->AddComponent<Canvas>();
+    RectTransform::Of(*sheet_).FillParent();
+
+    const Ref<SceneObject> background = SceneObject::Create("BG", sheet_);
+    background->SetLayer(Layer::UI);
+    background->AddComponent<Image>()->SetColor(Color::Clear());
+    uiRoot->GetOrAddComponent<SafeArea>()->CheckSafeArea(*background);
+    FadeTo(kAlpha, kFadeSeconds);
+}
+
+void SharedMask::PlaceUnderHolder() const {
+    const UIObject& holder = *holders_.back();
+    sheet_->GetComponent<Canvas>()->SetSortingOrder(holder.GetCurrentSortLayer() - 1);
+    sheet_->SetAsLastSibling();
+    sheet_->SetSiblingIndex(holder.m_go->SiblingIndex());
+    FollowHolder();
+}
+
+void SharedMask::FadeTo(float alpha, float seconds) const {
+    const Ref<SceneObject> background = sheet_->Find("BG");
+    Tween::KillAll(background);
+    Tween::Fade(background, alpha, seconds).RealTime();
+}
+
+}  // namespace CFramework

@@ -1,0 +1,165 @@
+#include "framework/ui/UIManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSpace.h"
+#include "framework/assets/IAssetManager.h"
+#include "framework/assets/CacheManager.h"
+#include "framework/events/EvtDispatcher.h"
+#include "framework/time/SupportBehavior.h"
+#include "framework/ui/UIPanelTweenCtrl.h"
+#include "framework/ui/layout/SafeArea.h"
+#include "framework/ui/widgets/SurpButton.h"
+
+inline namespace CFramework {
+
+namespace {
+
+constexpr int kOrdersPerLayer = 3000;
+/// One for the panel and one for the mask under it.
+constexpr int kOrdersPerPanel = 2;
+
+std::string LowerCase(std::string text) {
+    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return text;
+}
+
+}  // namespace
+
+void UIManager::Init() {
+    uiRoot_ = Scene::FindByName("UIRoot");
+    if (uiRoot_) return;
+    const Ref<SceneObject> root = Template::Get("UI").Instantiate();
+    root->KeepAcrossScenes();
+    uiRoot_ = root->Find("UIRoot");
+    uiRoot_->AddComponent<SafeArea>();
+}
+
+Ref<SceneObject> UIManager::Add(const std::string& name, Layer layer) {
+    const std::string asset = LowerCase(name);
+    const Template* source = cacheMgr_.GetResource(asset);
+    if (!source) source = assetMgr_.LoadFromResource<Template>(eAssetType::UI, asset);
+    if (!source) throw std::runtime_error("there is no template \"" + asset + "\" for " + name);
+
+    const Ref<SceneObject> instance = source->Instantiate(uiRoot_, name);
+    instance->Walk([layer](SceneObject& object) {
+        if (object.GetLayer() == Layer::Default) object.SetLayer(layer);
+        return true;
+    });
+    return instance;
+}
+
+UIManager::PanelPtr UIManager::AddPanel(const std::type_info& type, PanelPtr (*create)()) {
+    // Listeners of that close may open the panel themselves, so look again afterwards.
+    if (const PanelPtr dying = FindPanel(type); dying && !dying->IsOpen()) CloseUI(dying, true);
+    if (const PanelPtr open = FindPanel(type)) {
+        open->Show();
+        return open;
+    }
+
+    const PanelPtr ui = create();
+    Open(ui);
+    if (!ui->IsOpen()) return ui;
+    if (const UIConfigData* config = UIConfig::GetUIConfig(ui->ClassName())) {
+        UIPanelTweenCtrl::PushTweenInHandler(ui->m_go, config->m_inEffects, ANIM_SEC, config->m_needMainNodeAnim);
+    }
+    if (ui->uiLayer == eUILayer::UI) SetPopUpsShown(false);
+    return ui;
+}
+
+void UIManager::Open(const PanelPtr& ui) {
+    ui->manager_ = this;
+    ui->m_go = Add(ui->ClassName());
+    ui->m_go->GetOrAddComponent<Canvas>();
+    AssignSortOrder(*ui);
+    m_currentUI.push_back(ui);
+    try {
+        ui->BindView();
+        ui->Init();
+    } catch (...) {
+        // A half-made modal panel would block the screen for good.
+        std::erase(m_currentUI, ui);
+        ui->state_ = UIObject::State::Closed;
+        ui->TearDown();
+        throw;
+    }
+}
+
+void UIManager::AssignSortOrder(UIObject& ui) {
+    int order = ui.GetCurrentSortLayer();
+    if (order == -1) {
+        currentUILayer_ += kOrdersPerPanel;
+        order = static_cast<int>(ui.uiLayer) * kOrdersPerLayer + currentUILayer_;
+    }
+    ui.SetCurrentSortLayer(order);
+}
+
+UIManager::PanelPtr UIManager::FindPanel(const std::type_info& type) const {
+    const auto found = std::ranges::find_if(m_currentUI, [&](const PanelPtr& ui) { return typeid(*ui) == type; });
+    return found == m_currentUI.end() ? nullptr : *found;
+}
+
+void UIManager::CloseWithEffect(PanelPtr ui, bool force) {
+    if (!ui->IsOpen()) return;
+    if (!BeginCloseEffect(ui, force)) return CloseUI(ui, force);
+    mask_.AnticipateClose(*ui, ANIM_SEC);
+    // Or a second tap on "buy" would pay again while the panel leaves.
+    for (const auto& button : ui->m_go->GetComponentsInChildren<Button>(true)) button->onClick.Clear();
+    for (const auto& button : ui->m_go->GetComponentsInChildren<SurpButton>(true)) button->onClickDisModel = nullptr;
+}
+
+void UIManager::Close(PanelPtr ui, bool force, bool isESC) {
+    if (!ui || !ui->IsOpen()) return;
+    if (!isESC || !BeginCloseEffect(ui, force)) CloseUI(ui, force);
+}
+
+bool UIManager::BeginCloseEffect(const PanelPtr& ui, bool force) {
+    const UIConfigData* config = UIConfig::GetUIConfig(ui->ClassName());
+    if (!config) return false;
+    ui->state_ = UIObject::State::Closing;
+    UIPanelTweenCtrl::PopTweenOutHandler(ui->m_go, config->m_outEffects, ANIM_SEC, config->m_needMainNodeAnim);
+    SupportBehavior::AddCallbackAfter(ANIM_SEC, Closure(this, [this, ui, force] { CloseUI(ui, force); }));
+    return true;
+}
+
+void UIManager::CloseUI(const PanelPtr& ui, bool force) {
+    if (ui->state_ == UIObject::State::Closed) return;
+    if (ui->isSystemUI && !force) {
+        ui->state_ = UIObject::State::Open;
+        ui->Hide();
+    } else {
+        ui->state_ = UIObject::State::Closed;
+        std::erase(m_currentUI, ui);
+        Guarded([&] { ui->Close(); });
+        // Again, for a Close that failed or left out the base's.
+        ui->TearDown();
+    }
+    if (!m_currentUI.empty() && m_currentUI.back()->uiLayer == eUILayer::Pop) SetPopUpsShown(true);
+    EvtDispatcher::Trigger(Events::CloseUIPanel, {ui->ClassName()});
+}
+
+void UIManager::ClearAll() {
+    for (const PanelPtr& ui : std::vector(m_currentUI.rbegin(), m_currentUI.rend())) CloseUI(ui, false);
+}
+
+void UIManager::SetPopUpsShown(bool shown) {
+    for (const PanelPtr& ui : std::vector(m_currentUI)) {
+        if (ui->uiLayer == eUILayer::Pop) shown ? ui->Show() : ui->Hide();
+    }
+}
+
+UIManager::PanelPtr UIManager::GetTopLayer() const {
+    PanelPtr top;
+    for (const PanelPtr& ui : m_currentUI) {
+        if (!ui->IsShown() || ui->uiLayer == eUILayer::Top) continue;
+        if (!top || ui->GetCurrentSortLayer() > top->GetCurrentSortLayer()) top = ui;
+    }
+    return top;
+}
+
+Vec2 UIManager::GetUIScale() const { return Vec2(1 / UiSpace::PixelsPerUnit()); }
+
+}  // namespace CFramework

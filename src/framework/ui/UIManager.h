@@ -1,0 +1,60 @@
+#pragma once
+
+#include "framework/services/IMgr.h"
+#include "framework/ui/IUIManager.h"
+#include "framework/ui/SharedMask.h"
+
+inline namespace CFramework {
+
+class IAssetManager;
+class ICacheManager;
+
+/// The panel service: it builds the UI root, which outlives every scene, and stacks the panels under it.
+class UIManager final : public IMgr, public IUIManager {
+public:
+    /// The length of every panel effect.
+    static constexpr float ANIM_SEC = 0.3f;
+
+    UIManager(IAssetManager& assetMgr, ICacheManager& cacheMgr) : assetMgr_(assetMgr), cacheMgr_(cacheMgr) {}
+
+    void Init() override;
+    bool IsInited() const override { return static_cast<bool>(uiRoot_); }
+
+    using IUIManager::Add;
+    using IUIManager::Close;
+    Ref<SceneObject> Add(const std::string& name, Layer layer = Layer::UI) override;
+    void Close(PanelPtr ui, bool force = false, bool isESC = false) override;
+    void ClearAll() override;
+
+    void AddMask(UIObject* uiObj) override { mask_.Take(*uiObj, uiRoot_); }
+    void CloseMask(UIObject* uiObj) override { mask_.Release(*uiObj); }
+
+    const std::vector<PanelPtr>& OpenPanels() const override { return m_currentUI; }
+    PanelPtr GetTopLayer() const override;
+    Ref<SceneObject> GetUIRoot() const override { return uiRoot_; }
+    Vec2 GetUIScale() const override;
+
+private:
+    friend class UIObject;
+
+    PanelPtr AddPanel(const std::type_info& type, PanelPtr (*create)()) override;
+    PanelPtr FindPanel(const std::type_info& type) const override;
+    void CloseWithEffect(PanelPtr ui, bool force) override;
+
+    void Open(const PanelPtr& ui);
+    void AssignSortOrder(UIObject& ui);
+    /// False when the panel has no close effect.
+    bool BeginCloseEffect(const PanelPtr& ui, bool force);
+    void CloseUI(const PanelPtr& ui, bool force);
+    void SetPopUpsShown(bool shown);
+
+    IAssetManager& assetMgr_;
+    ICacheManager& cacheMgr_;
+    Ref<SceneObject> uiRoot_;
+    std::vector<PanelPtr> m_currentUI;
+    SharedMask mask_;
+    /// Grows with every panel, so that a later one covers the earlier ones of its layer.
+    int currentUILayer_ = 0;
+};
+
+}  // namespace CFramework

@@ -1,0 +1,54 @@
+#include "framework/ui/UIObject.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "framework/ui/UIManager.h"
+
+inline namespace CFramework {
+
+void UIObject::SetCurrentSortLayer(int order) {
+    currentSortLayer_ = order;
+    if (const auto canvas = m_go ? m_go->GetComponent<Canvas>() : nullptr) canvas->SetSortingOrder(order);
+}
+
+void UIObject::Hide() {
+    m_go->SetActive(false);
+    manager_->mask_.FollowHolder();
+}
+
+void UIObject::Show() {
+    m_go->SetActive(true);
+    manager_->mask_.FollowHolder();
+}
+
+void UIObject::Close() {
+    onDestroy();
+    TearDown();
+}
+
+void UIObject::CloseSelf() { manager_->CloseWithEffect(SharedFrom(this), false); }
+
+void UIObject::Listen(Events event, Subscriptions::Listener listener) {
+    if (state_ != State::Closed) subscriptions_.Listen(event, std::move(listener));
+}
+
+void UIObject::EveryFrame(Action action) {
+    if (state_ != State::Closed) subscriptions_.EveryFrame(std::move(action));
+}
+
+void UIObject::HoldMask() {
+    if (state_ != State::Closed && !manager_->mask_.IsHeldBy(*this)) manager_->AddMask(this);
+}
+
+void UIObject::CloseOn(const Ref<Button>& button) { button->onClick.Set(Bind(this, &UIObject::CloseSelf)); }
+
+void UIObject::TearDown() {
+    subscriptions_.Release();
+    Routine::StopAll(this);
+    while (manager_->mask_.IsHeldBy(*this)) manager_->CloseMask(this);
+    if (!m_go) return;
+    m_go->SetActive(false);
+    m_go->Destroy();
+}
+
+}  // namespace CFramework

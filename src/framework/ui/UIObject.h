@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+#include "engine/core/Routine.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/ui/ViewCom.h"
+
+class Button;
+
+inline namespace CFramework {
+
+class UIManager;
+
+/// Panels of a later layer cover those of an earlier one.
+QUELLAN_ENUM(eUILayer, UI, Top, Pop, Guide, Waiting, Loadinging);
+
+/// The base of every panel: the logic behind one instance of the template named after its class, in lower case.
+/// `Mgr::uiMgr` opens and closes it. Most panels derive from UIPanel, which also holds their view.
+class UIObject : public Object {
+public:
+    Ref<SceneObject> m_go;
+    /// An ordinary close only hides it.
+    bool isSystemUI = false;
+    Action onDestroy;
+    /// Set it in the constructor.
+    eUILayer uiLayer = eUILayer::UI;
+    /// Whether the back key may close it.
+    bool canBack = true;
+
+    /// The sorting order of its canvas. A panel that overrides this with a constant keeps that order.
+    virtual int GetCurrentSortLayer() const { return currentSortLayer_; }
+    void SetCurrentSortLayer(int order);
+
+    /// Once, when the template stands. Adding an open panel again only shows it.
+    virtual void Init() {}
+    virtual void Hide();
+    virtual void Show();
+    /// Called by the manager, which has already taken the panel off its list. To close a panel, see CloseSelf.
+    virtual void Close();
+
+    /// False from the moment it is asked to close.
+    bool IsOpen() const { return state_ == State::Open; }
+    bool IsShown() const { return m_go && m_go->IsActiveSelf(); }
+
+    /// Closes it, with its effect when it has one.
+    void CloseSelf();
+
+protected:
+    // Closing takes back whatever these five start. Asking again for the same method changes nothing.
+    void Listen(Events event, Subscriptions::Listener listener);
+    void EveryFrame(Action action);
+    /// Dims and blocks everything under the panel.
+    void HoldMask();
+    void CloseOn(const Ref<Button>& button);
+    RoutineHandle StartRoutine(Routine routine) { return Routine::Start(std::move(routine), this); }
+
+private:
+    friend class UIManager;
+
+    enum class State { Open, Closing, Closed };
+
+    virtual void BindView() {}
+    void TearDown();
+
+    UIManager* manager_ = nullptr;
+    State state_ = State::Open;
+    int currentSortLayer_ = -1;
+    Subscriptions subscriptions_;
+};
+
+/// A panel with its view binding, which is ready before `Init`.
+template <class View>
+class UIPanel : public UIObject {
+public:
+    Ref<View> m_panel;
+
+private:
+    void BindView() final { m_panel = BindViewTo<View>(*m_go); }
+};
+
+}  // namespace CFramework
