@@ -6,14 +6,13 @@
 
 #include "framework/localization/SystemLanguage.h"
 #include "framework/localization/TextTable.h"
+#include "framework/services/IMgr.h"
 
 inline namespace CFramework {
 
 /// The texts that the player reads, in the language that they chose: `Mgr::localizationMgr`. See also Localize.h.
-class ILocalizationManager {
+class ILocalizationManager : public IMgr {
 public:
-    virtual ~ILocalizationManager() = default;
-
     virtual const std::vector<SystemLanguage>& GetExistLanguage() const = 0;
     virtual SystemLanguage GetCurLanguage() const = 0;
     /// Falls back to English, has the choice remembered and raises `Events::ChangeLanguage`.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Typesetter.h"
 #include "framework/assets/IAssetManager.h"
 #include "framework/events/EvtDispatcher.h"
 #include "platform/Device.h"
@@ -16,10 +17,10 @@ constexpr SystemLanguage kFallback = SystemLanguage::English;
 
 void LocalizationManager::Init() {
     for (const auto& [language, code] : kLanguageFiles) {
-        const auto file = assetMgr_.LoadText(eAssetType::Localization, code);
+        const auto file = assetMgr_.LoadFromResource<TextAsset>(eAssetType::Localization, code);
         if (!file) continue;
         existLanguage_.push_back(language);
-        tables_[language] = ParseTextTable(*file);
+        tables_[language] = ParseTextTable(file->text);
     }
     const SystemLanguage wanted = LanguageFromTag(platform::Get<platform::Device>().LanguageTag());
     if (!ChooseLanguage(wanted)) Log::Error(Format("{0}.txt No Exits!", wanted));
@@ -37,6 +38,7 @@ bool LocalizationManager::ChooseLanguage(SystemLanguage language) {
     const SystemLanguage chosen = tables_.contains(language) ? language : kFallback;
     if (!tables_.contains(chosen)) return false;
     curUseLanguage_ = chosen;
+    Typesetter::SetLanguage(std::ranges::find(kLanguageFiles, chosen, &LanguageFile::language)->code);
     return true;
 }
 

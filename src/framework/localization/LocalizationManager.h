@@ -3,14 +3,13 @@
 #include <map>
 #include "engine/core/Callback.h"
 #include "framework/localization/ILocalizationManager.h"
-#include "framework/services/IMgr.h"
 
 inline namespace CFramework {
 
 class IAssetManager;
 
 /// The localisation service: it loads every language that the build carries and starts in the device's.
-class LocalizationManager final : public IMgr, public ILocalizationManager {
+class LocalizationManager final : public ILocalizationManager {
 public:
     /// `remember` hears the language that each `ChangeLanguage` settles on.
     explicit LocalizationManager(IAssetManager& assetMgr, Callback<SystemLanguage> remember = {})

@@ -3,16 +3,15 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "framework/services/IMgr.h"
 #include "framework/ui/UIObject.h"
 
 inline namespace CFramework {
 
 /// Opens, finds and closes panels by their class: `Mgr::uiMgr`.
-class IUIManager {
+class IUIManager : public IMgr {
 public:
     using PanelPtr = std::shared_ptr<UIObject>;
-
-    virtual ~IUIManager() = default;
 
     /// Opens the panel, or shows it again when it is open. Throws when it has no template.
     template <class T>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/services/IMgr.h"
 #include "framework/ui/IUIManager.h"
 #include "framework/ui/SharedMask.h"
 
@@ -10,7 +9,7 @@ class IAssetManager;
 class ICacheManager;
 
 /// The panel service: it builds the UI root, which outlives every scene, and stacks the panels under it.
-class UIManager final : public IMgr, public IUIManager {
+class UIManager final : public IUIManager {
 public:
     /// The length of every panel effect.
     static constexpr float ANIM_SEC = 0.3f;
