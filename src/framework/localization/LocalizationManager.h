@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "engine/core/Callback.h"
 #include "framework/localization/ILocalizationManager.h"
 

@@ -1,6 +1,7 @@
 #include "framework/localization/Localize.h"
 
 #include <stdexcept>
+
 #include "framework/localization/ILocalizationManager.h"
 #include "framework/services/Mgr.h"
 

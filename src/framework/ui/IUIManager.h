@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "framework/services/IMgr.h"
 #include "framework/ui/UIObject.h"
 

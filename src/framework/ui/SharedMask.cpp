@@ -1,6 +1,7 @@
 #include "framework/ui/SharedMask.h"
 
 #include <algorithm>
+
 #include "engine/motion/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/scene/SceneObject.h"
 
 inline namespace CFramework {

@@ -1,6 +1,7 @@
 #include "framework/ui/Subscriptions.h"
 
 #include <algorithm>
+
 #include "framework/events/EvtDispatcher.h"
 #include "framework/time/SupportBehavior.h"
 

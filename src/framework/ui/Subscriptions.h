@@ -2,6 +2,7 @@
 
 #include <utility>
 #include <vector>
+
 #include "engine/core/Callback.h"
 #include "framework/events/Events.h"
 #include "framework/events/Payload.h"

@@ -7,14 +7,30 @@ inline namespace CFramework {
 namespace {
 
 constexpr std::string_view kFullScreenPanels[] = {
-    "MachineVechiclesPanel", "ManagerPanel", "OrderPanel", "ShopPanel", "WorkItemPanel", "StatisticsPanel", "MapPanel",
-    "WorkerPanel", "WorkShopPanel", "MissionPanel", "ConstructionBuildPanel", "ConstructionPanel", "DiamondCollectionPanel",
+    "MachineVechiclesPanel",
+    "ManagerPanel",
+    "OrderPanel",
+    "ShopPanel",
+    "WorkItemPanel",
+    "StatisticsPanel",
+    "MapPanel",
+    "WorkerPanel",
+    "WorkShopPanel",
+    "MissionPanel",
+    "ConstructionBuildPanel",
+    "ConstructionPanel",
+    "DiamondCollectionPanel",
 };
 
 constexpr std::string_view kPopUps[] = {
-    "RecommendedPanel", "VIPPanel", "HelicopterPanel", "MoneyPanel", "AcceleratePanel", "DoubleProfitPanel",
-    "SettingPanel", "MachineBuildPanel", "SupermarketBuildPanel", "WorkShopBuildPanel", "LoginActivityPanel",
-    "VipNoAdPanel", "DetailsPanel", "ChestProbabilityPanel", "ChristmasAreaPanel",
+    "RecommendedPanel",      "VIPPanel",
+    "HelicopterPanel",       "MoneyPanel",
+    "AcceleratePanel",       "DoubleProfitPanel",
+    "SettingPanel",          "MachineBuildPanel",
+    "SupermarketBuildPanel", "WorkShopBuildPanel",
+    "LoginActivityPanel",    "VipNoAdPanel",
+    "DetailsPanel",          "ChestProbabilityPanel",
+    "ChristmasAreaPanel",
 };
 
 }  // namespace

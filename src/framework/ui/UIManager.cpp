@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSpace.h"
-#include "framework/assets/IAssetManager.h"
 #include "framework/assets/CacheManager.h"
+#include "framework/assets/IAssetManager.h"
 #include "framework/events/EvtDispatcher.h"
 #include "framework/time/SupportBehavior.h"
 #include "framework/ui/UIPanelTweenCtrl.h"

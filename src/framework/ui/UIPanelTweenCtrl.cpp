@@ -71,12 +71,14 @@ bool PlayOut(Subject obj, eUIEffect effect, float sec) {
 
 }  // namespace
 
-void UIPanelTweenCtrl::PushTweenInHandler(Subject obj, std::span<const eUIEffect> effects, float sec, bool needMainNodeAnim) {
+void UIPanelTweenCtrl::PushTweenInHandler(Subject obj, std::span<const eUIEffect> effects, float sec,
+                                          bool needMainNodeAnim) {
     if (needMainNodeAnim) EvtDispatcher::Trigger(Events::OnMoveMainNode, {false});
     for (const eUIEffect effect : effects) PlayIn(obj, effect, sec);
 }
 
-bool UIPanelTweenCtrl::PopTweenOutHandler(Subject obj, std::span<const eUIEffect> effects, float sec, bool needMainNodeAnim) {
+bool UIPanelTweenCtrl::PopTweenOutHandler(Subject obj, std::span<const eUIEffect> effects, float sec,
+                                          bool needMainNodeAnim) {
     if (needMainNodeAnim) EvtDispatcher::Trigger(Events::OnMoveMainNode, {true});
     bool played = false;
     for (const eUIEffect effect : effects) played |= PlayOut(obj, effect, sec);

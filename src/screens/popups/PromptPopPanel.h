@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "framework/ui/Panel.h"
 
 class PromptPopPanelCom final : public ViewCom {

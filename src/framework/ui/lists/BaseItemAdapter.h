@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/scene/SceneObject.h"
 #include "framework/ui/ViewCom.h"
 

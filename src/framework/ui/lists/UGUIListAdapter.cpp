@@ -103,10 +103,10 @@ void UGUIListAdapter::CreateRow() {
 Vec3 UGUIListAdapter::PositionShowing(int index, bool needCenter) {
     Layout::RebuildNow(Owner());
     const int axis = GetComponent<ColumnLayout>() ? 1 : 0;
-    const float view = (Mask ? Mask->Area() : RectTransform::AreaOf(*Owner().Parent())).Size()[axis];
+    const float view = (Mask ? Mask->Area() : RectTransform::Of(*Owner().Parent()).Area()).Size()[axis];
     const auto overhang = [&](int row) {
-        const SceneObject& object = *itemPool_[row]->gameObject;
-        return RectTransform::AreaOf(object).Size()[axis] / 2 - object.LocalPosition()[axis] - view;
+        SceneObject& object = *itemPool_[row]->gameObject;
+        return RectTransform::Of(object).Size()[axis] / 2 - object.LocalPosition()[axis] - view;
     };
     const bool between = needCenter && index + 1 < RowCount();
     const float beyond = between ? (overhang(index) + overhang(index + 1)) / 2 : overhang(index);

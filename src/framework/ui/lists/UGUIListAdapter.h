@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
 #include "engine/scene/Component.h"
 #include "framework/ui/lists/BaseItemAdapter.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/ui/Button.h"
 
 class Text;
@@ -16,7 +17,8 @@ public:
     std::string AudioName = "button";
     /// A preset of platform::Haptics.
     int hapticTypes = 0;
-    /// Seconds between repeats while held. Anything that must happen once for a press needs 0, as the kit's buttons have.
+    /// Seconds between repeats while held. Anything that must happen once for a press needs 0, as the kit's buttons
+    /// have.
     float TrigerEvtTime = 0.15f;
     /// Held for this many seconds, it repeats twice as fast.
     float TriggerTime = 3;
