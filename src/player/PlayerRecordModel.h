@@ -13,6 +13,8 @@
 /// Only the operations marked "Saves" write the record; other changes go along with the next of them.
 class PlayerRecordModel final : public Object {
 public:
+    struct DailyCounter;
+
     static std::shared_ptr<PlayerRecordModel> GetPlayerRecord(std::shared_ptr<PlayerRecordInfo> record);
     explicit PlayerRecordModel(std::shared_ptr<PlayerRecordInfo> record);
 
@@ -72,7 +74,7 @@ public:
     std::string GetResetTimeLeft();
 
     /// Takes {"thresholds":[{"event_name":..., "threshold":...}]} from remote configuration.
-    void UpdateRevenueReportsName(const std::string& json);
+    void UpdateRevenueReportsName(const std::string& text);
     const std::map<std::string, double>& GetRevenueReportsName() const { return revenueEventNames_; }
     double GetRevenueReport(const std::string& name) const;
     void UpdateRevenueReport(const std::string& name, double value);
@@ -82,7 +84,7 @@ public:
     void SetAggregatedAdValue(double value);
     double GetAggregatedAdValue() const { return info->AggregatedAdValue; }
     /// Takes a JSON object of attribution tokens by event name.
-    void UpdateAdjustToken(const std::string& json);
+    void UpdateAdjustToken(const std::string& text);
     /// Empty when there is none.
     std::string GetAdjustToken(const std::string& name) const;
 
@@ -142,7 +144,6 @@ private:
     template <class Number>
     using Totals = std::vector<std::pair<std::string, Number>>;
 
-    struct DailyCounter;
     void RecordDaily(const DailyCounter& counter);
     void ResetDaily(const DailyCounter& counter);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "framework/save/BaseSaveInfo.h"
 
 /// The save record of the player's history: dates, counters and passed guide steps.
@@ -65,6 +66,11 @@ struct PlayerRecordInfo : BaseSaveInfo {
 
     PlayerRecordInfo();
     void InitDefault() override;
+
+    /// One of the dates above. An empty or broken one reads as the year 1: long ago.
+    static DateTime DateOf(std::string_view text);
+    /// Before or after.
+    static double DaysFromNow(std::string_view date);
 
     /// Whether today's sign-in is still to come.
     bool CanSignup() const;
