@@ -31,6 +31,12 @@ Form& Provide(std::unique_ptr<Form> form) {
     return result;
 }
 
+/// Ends the form in use, which lets go of whatever it holds.
+template <class Interface>
+void Withdraw() {
+    detail::provided<Interface>.reset();
+}
+
 template <class Interface>
 Interface& Get() {
     if (!detail::provided<Interface>) {

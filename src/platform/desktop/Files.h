@@ -1,13 +1,10 @@
-/// Whole-file operations that a kill or a power cut cannot leave half done.
+/// What the stores of the data folder need of the file system.
 #pragma once
 
 #include <filesystem>
 #include <string_view>
 
 namespace platform {
-
-/// The old contents or the new, never a mixture. Throws when it cannot write.
-void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
 
 /// `file` + "." + `label` + "-N", for the first N that is not taken.
 std::filesystem::path UnusedName(const std::filesystem::path& file, std::string_view label);

@@ -1,0 +1,117 @@
+#include "platform/desktop/SqlitePreferences.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path& Created(const fs::path& folder) {
+    fs::create_directories(folder);
+    return folder;
+}
+
+std::optional<std::string> Find(const SqliteTable::Entries& entries, const std::string& key) {
+    const auto entry = entries.find(key);
+    return entry == entries.end() ? std::nullopt : std::optional(entry->second);
+}
+
+}  // namespace
+
+SqlitePreferences::SqlitePreferences(const fs::path& folder)
+    : lock_(Created(folder)), file_(folder / "preferences.sqlite3"), goodCopy_(folder / "preferences.good.sqlite3") {
+    try {
+        if (fs::exists(file_)) entries_ = SqliteTable::Read(file_);
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("The saved game {} cannot be read: {}", file_.string(), error.what()));
+        damaged_ = true;
+    }
+    if (!entries_.empty()) return;
+
+    // An empty store beside a copy was cut to nothing, or killed halfway through a repair.
+    for (auto& [key, value] : ReadGoodCopy()) Set(key, std::move(value));
+    if (!entries_.empty())
+        Log::Warning("The saved game was restored from its last good copy");
+    else if (damaged_)
+        Log::Warning("There is no good copy of the saved game, so it starts from the defaults");
+    Flush();
+}
+
+std::optional<std::string> SqlitePreferences::Get(const std::string& key) const { return Find(entries_, key); }
+
+void SqlitePreferences::Set(const std::string& key, std::string value) {
+    const auto [entry, added] = entries_.try_emplace(key);
+    if (!added && entry->second == value) return;
+    entry->second = std::move(value);
+    unflushed_.insert(key);
+}
+
+void SqlitePreferences::Delete(const std::string& key) {
+    if (entries_.erase(key) > 0) unflushed_.insert(key);
+}
+
+void SqlitePreferences::DeleteAll() {
+    for (const auto& entry : entries_) unflushed_.insert(entry.first);
+    entries_.clear();
+    fs::remove(goodCopy_);
+}
+
+bool SqlitePreferences::Flush() {
+    try {
+        if (damaged_) SetDatabaseAside();
+        if (unflushed_.empty()) return true;
+        if (!table_) table_.emplace(file_);
+        table_->Write(entries_, unflushed_);
+    } catch (const std::exception& error) {
+        table_.reset();
+        // The game saves many times a minute; one line for each outage is enough.
+        if (!std::exchange(failing_, true))
+            Log::Error(fmt::format("The game cannot be saved to {}: {}", file_.string(), error.what()));
+        return false;
+    }
+    unflushed_.clear();
+    if (std::exchange(failing_, false)) Log::Info("The game is being saved again");
+    return true;
+}
+
+void SqlitePreferences::SetDatabaseAside() {
+    const fs::path aside = UnusedName(file_, "damaged");
+    // The log goes first: left behind, it would be replayed into the new database.
+    for (const char* suffix : {"-wal", "-shm", "-journal", ""})
+        if (fs::exists(file_.string() + suffix)) fs::rename(file_.string() + suffix, aside.string() + suffix);
+    damaged_ = false;
+    Log::Warning(fmt::format("The unreadable saved game was set aside as {}", aside.string()));
+}
+
+void SqlitePreferences::KeepGoodCopy() {
+    if (entries_.empty()) return;
+    try {
+        WriteFile(goodCopy_, SqliteTable::Image(entries_));
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("No copy of the saved game could be kept: {}", error.what()));
+    }
+}
+
+std::optional<std::string> SqlitePreferences::GetFromGoodCopy(const std::string& key) const {
+    return Find(ReadGoodCopy(), key);
+}
+
+SqliteTable::Entries SqlitePreferences::ReadGoodCopy() const {
+    try {
+        if (fs::exists(goodCopy_)) return SqliteTable::Read(goodCopy_);
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("The copy {} cannot be read: {}", goodCopy_.string(), error.what()));
+        std::error_code stayed;
+        fs::rename(goodCopy_, UnusedName(goodCopy_, "damaged"), stayed);
+    }
+    return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,138 @@
+#include "platform/desktop/SqliteTable.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <cctype>
+#include <fstream>
+#include <stdexcept>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
+constexpr int kWritable = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+
+[[noreturn]] void Fail(sqlite3* db) { throw std::runtime_error(sqlite3_errmsg(db)); }
+
+class Statement {
+public:
+    /// The arguments must outlive the statement.
+    Statement(sqlite3* db, const char* sql, std::initializer_list<std::string_view> arguments = {}) : db_(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK) Fail(db);
+        int index = 0;
+        for (const std::string_view text : arguments)
+            sqlite3_bind_text64(statement_, ++index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    /// True when it gave a row.
+    bool Step() {
+        const int result = sqlite3_step(statement_);
+        if (result != SQLITE_ROW && result != SQLITE_DONE) Fail(db_);
+        return result == SQLITE_ROW;
+    }
+
+    std::string Text(int column) const {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(statement_, column)) : std::string();
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+std::string FileUri(const fs::path& file) {
+    std::string uri = "file://";
+    for (const unsigned char c : fs::absolute(file).string())
+        uri += std::isalnum(c) || c == '/' ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+    return uri;
+}
+
+/// SQLite reads a file with an unknown write version but would never save to it again.
+bool ForbidsWriting(const fs::path& file) {
+    constexpr int kWriteVersionOffset = 18;
+    constexpr int kWalVersion = 2;
+    return std::ifstream(file, std::ios::binary).seekg(kWriteVersionOffset).get() > kWalVersion;
+}
+
+}  // namespace
+
+SqliteTable::SqliteTable(const std::string& name, int flags) : db_(nullptr, sqlite3_close) {
+    sqlite3* db = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    db_.reset(db);
+    if (result != SQLITE_OK) Fail(db);
+}
+
+SqliteTable::SqliteTable(const fs::path& file) : SqliteTable(fs::absolute(file).string(), kWritable) {
+    // A commit is then a plain write to the log: safe from a kill, and whole after a power cut,
+    // without a wait for the disk in the middle of a frame.
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Execute(kCreateTable);
+}
+
+void SqliteTable::Execute(const char* sql) {
+    if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(db_.get());
+}
+
+void SqliteTable::Write(const Entries& entries, const std::set<std::string>& keys) {
+    Execute("BEGIN IMMEDIATE");
+    try {
+        for (const std::string& key : keys) {
+            if (const auto entry = entries.find(key); entry != entries.end())
+                Statement(db_.get(), "REPLACE INTO preferences VALUES(?, ?)", {key, entry->second}).Step();
+            else
+                Statement(db_.get(), "DELETE FROM preferences WHERE key = ?", {key}).Step();
+        }
+        Execute("COMMIT");
+    } catch (...) {
+        sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+SqliteTable::Entries SqliteTable::Read(const fs::path& file) {
+    // A killed game leaves its last saves in the log. Exclusive mode indexes that log in memory
+    // instead of in a file; it takes no locks here because the caller holds the folder.
+    const bool hasLog = fs::exists(file.string() + "-wal");
+    SqliteTable table(FileUri(file) + (hasLog ? "?vfs=unix-none" : "?immutable=1"),
+                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    sqlite3* db = table.db_.get();
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    table.Execute("PRAGMA locking_mode = EXCLUSIVE");
+
+    if (Statement check(db, "PRAGMA integrity_check(1)"); !check.Step() || check.Text(0) != "ok")
+        throw std::runtime_error("it fails its integrity check");
+
+    if (ForbidsWriting(file)) throw std::runtime_error("its header is damaged");
+
+    Entries entries;
+    const bool killedWhileCreated = !Statement(db, "SELECT 1 FROM sqlite_master").Step();
+    if (killedWhileCreated) return entries;
+    for (Statement rows(db, "SELECT key, value FROM preferences"); rows.Step();) entries[rows.Text(0)] = rows.Text(1);
+    return entries;
+}
+
+std::string SqliteTable::Image(const Entries& entries) {
+    SqliteTable table(":memory:", kWritable);
+    table.Execute(kCreateTable);
+    std::set<std::string> keys;
+    for (const auto& entry : entries) keys.insert(entry.first);
+    table.Write(entries, keys);
+
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(table.db_.get(), "main", &size, 0),
+                                                                sqlite3_free);
+    if (!bytes) Fail(table.db_.get());
+    return {bytes.get(), bytes.get() + size};
+}
+
+}  // namespace platform

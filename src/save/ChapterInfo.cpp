@@ -1,0 +1,131 @@
+#include "save/ChapterInfo.h"
+
+#include <algorithm>
+
+#include "data/Const.h"
+#include "data/DicStatic.h"
+#include "engine/core/BigInt.h"
+
+namespace {
+
+constexpr int kFields = 4;
+constexpr int kPlots = 8;
+constexpr int kTrucks = 12;
+
+Records<ForkliftInfo> Forklifts(int id, std::initializer_list<bool> unlocked) {
+    Records<ForkliftInfo> forklifts;
+    for (const bool isUnlocked : unlocked) forklifts.push_back(ForkliftInfo::GetDefault(id, isUnlocked));
+    return forklifts;
+}
+
+std::shared_ptr<MachineInfo> NewMachine(const MachineData& row) {
+    auto machine = NewRecord<MachineInfo>();
+    machine->dataId = row.Id;
+    machine->machineType = static_cast<eMachineType>(row.MachineType);
+    machine->positionId = row.PositionId;
+    machine->isUnlocked = row.PositionId == 1 && machine->machineType == eMachineType::Wash;
+    return machine;
+}
+
+}  // namespace
+
+void MachineInfo::InitDefault() {
+    *this = {};
+    machineType = eMachineType::Cut;
+    positionId = 1;
+}
+
+std::shared_ptr<ForkliftInfo> ForkliftInfo::GetDefault(int id, bool unlocked) {
+    auto forklift = NewRecord<ForkliftInfo>();
+    forklift->id = id;
+    forklift->isUnlocked = unlocked;
+    return forklift;
+}
+
+std::shared_ptr<TransportTruckInfo> TransportTruckInfo::GetDefault(bool unlocked) {
+    auto truck = NewRecord<TransportTruckInfo>();
+    truck->isUnlocked = unlocked;
+    return truck;
+}
+
+void HarvesterInfo::InitDefault() {
+    id = 0;
+    lv = 1;
+}
+
+void QuellanFieldInfo::InitDefault() {
+    *this = {};
+    percent.assign(kPlots, 1.0f);
+}
+
+std::shared_ptr<QuellanFieldInfo> QuellanFieldInfo::GetDefault(int id, bool unlocked) {
+    auto field = NewRecord<QuellanFieldInfo>();
+    field->id = id;
+    field->isUnlocked = unlocked;
+    return field;
+}
+
+float QuellanFieldInfo::GetPercent(int plot) const { return plot < std::ssize(percent) ? percent.at(plot) : 0; }
+
+void QuellanFieldInfo::SetPercent(int plot, float growth) {
+    if (plot >= std::ssize(percent)) percent.resize(plot + 1);
+    percent.at(plot) = growth;
+}
+
+void CenterMachineInfo::InitDefault() {
+    *this = {};
+    incomeLv = caseNumLv = 1;
+    factoryNum = {2, 0, 0, 5, 0, 0, 0, 0, 0};
+}
+
+void OrderInfo::InitDefault() {
+    *this = {};
+    Value = -1;
+}
+
+void ChapterInfo::InitDefault() {
+    isUnlocked = false;
+    money = maxIncome = sumIncome = "0";
+
+    machines.clear();
+    for (const auto& row : DicStatic::m_machines) machines.push_back(NewMachine(*row));
+    step1Forklifts = Forklifts(0, {false, false, false, false});
+    step2Forklifts = Forklifts(1, {true, false});
+    step5Forklifts = Forklifts(3, {true, false});
+    step6Forklifts = Forklifts(4, {true, false});
+    quellanFields.clear();
+    for (int i = 0; i < kFields; ++i) quellanFields.push_back(QuellanFieldInfo::GetDefault(i, false));
+    transportTrucks.clear();
+    for (int i = 0; i < kTrucks; ++i) transportTrucks.push_back(TransportTruckInfo::GetDefault(false));
+
+    currentOrders.clear();
+    propsInWarehouse = {PropInfo::GetNew(Const::Cutted, 2), PropInfo::GetNew(Const::Fried, 0),
+                        PropInfo::GetNew(Const::Packed, 0)};
+    centerMachineInfo->InitDefault();
+    GetReward = false;
+    VillageHouses.clear();
+}
+
+void ChapterInfo::InitOtherDefault() {
+    InitDefault();
+    LastLeaveChapterTime.clear();
+    step1Forklifts.front()->isUnlocked = true;
+    transportTrucks.front()->isUnlocked = true;
+    quellanFields.front()->isUnlocked = true;
+    const auto firstCutter = std::ranges::find(machines, Const::GuideMachineId, &MachineInfo::dataId);
+    if (firstCutter != machines.end()) (*firstCutter)->isUnlocked = true;
+}
+
+BigInt ChapterInfo::GetMoney() const { return BigInt::Parse(money); }
+
+void ChapterInfo::SetMoney(const BigInt& value) { money = value.ToString(); }
+
+BigInt ChapterInfo::GetSumIncome() {
+    if (maxIncome.empty()) maxIncome = "0";
+    if (sumIncome.empty()) sumIncome = "0";
+    const BigInt sum = std::max({BigInt::Parse(sumIncome), GetMoney(), BigInt::Parse(maxIncome)});
+    sumIncome = sum.ToString();
+    return sum;
+}
+
+void ChapterInfo::SetSumIncome(const BigInt& earned) { sumIncome = (GetSumIncome() + earned).ToString(); }

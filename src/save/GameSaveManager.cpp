@@ -1,0 +1,44 @@
+#include "save/GameSaveManager.h"
+
+#include <algorithm>
+
+#include "platform/Preferences.h"
+#include "save/OldUserQuestion.h"
+#include "save/PlayerInfo.h"
+#include "save/PlayerRecordInfo.h"
+#include "save/RecordInfo.h"
+#include "save/ShopInfo.h"
+#include "save/TutorialInfo.h"
+
+void GameSaveManager::Init() {
+    RecoverEntries();
+    // Before anything is created: a copy of a new game would pass for restored progress.
+    if (IsExist<PlayerInfo>()) platform::Get<platform::Preferences>().KeepGoodCopy();
+
+    recordData_ = Load<RecordInfo>();
+    InitData<PlayerInfo>();
+}
+
+void GameSaveManager::RecoverEntries() {
+    Recover<RecordInfo>();
+    Recover<SettingInfo>();
+    const auto inCloudCopy = {Recover<PlayerInfo>(), Recover<TutorialInfo>(), Recover<PlayerRecordInfo>(),
+                              Recover<ShopInfo>()};
+    const auto any = [&](Recovery outcome) { return std::ranges::count(inCloudCopy, outcome) > 0; };
+
+    if (!IsExist<PlayerInfo>() || any(Recovery::Lost) ||
+        (any(Recovery::Restored) && OldUserQuestion::WasOpenInGoodCopy()))
+        OldUserQuestion::Open();
+    Flush();
+}
+
+bool GameSaveManager::HasRecord(eRecord key) const { return recordData_->HasKey(EnumName(key)); }
+
+std::optional<std::string> GameSaveManager::GetValue(eRecord key) const { return recordData_->GetKey(EnumName(key)); }
+
+void GameSaveManager::SetRecord(eRecord key, std::string value) {
+    recordData_->SetKey(EnumName(key), std::move(value));
+    Save(recordData_);
+}
+
+void GameSaveManager::DeleteKey(eRecord key) { recordData_->DeleteKey(EnumName(key)); }

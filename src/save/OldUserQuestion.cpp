@@ -1,0 +1,25 @@
+#include "save/OldUserQuestion.h"
+
+#include "platform/Preferences.h"
+
+namespace {
+
+constexpr const char* kKey = "OldUserQuestionOpen";
+
+platform::Preferences& Store() { return platform::Get<platform::Preferences>(); }
+
+}  // namespace
+
+bool OldUserQuestion::IsOpen() { return Store().Has(kKey); }
+
+bool OldUserQuestion::WasOpenInGoodCopy() { return Store().GetFromGoodCopy(kKey).has_value(); }
+
+void OldUserQuestion::Open() {
+    Store().Set(kKey, "1");
+    Store().Flush();
+}
+
+void OldUserQuestion::Close() {
+    Store().Delete(kKey);
+    Store().Flush();
+}

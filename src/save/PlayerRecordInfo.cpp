@@ -1,0 +1,49 @@
+#include "save/PlayerRecordInfo.h"
+
+#include <cmath>
+
+#include "engine/core/Clock.h"
+#include "framework/localization/SystemLanguage.h"
+#include "platform/Device.h"
+
+namespace {
+
+constexpr int kHoursBeforeRating = 2;
+
+double DayOfYear(DateTime date) { return (date.Date() - DateTime(date.Year(), 1, 1)) / DateTime::kSecondsPerDay; }
+
+}  // namespace
+
+PlayerRecordInfo::PlayerRecordInfo()
+    : Language(static_cast<int>(LanguageFromTag(platform::Get<platform::Device>().LanguageTag()))) {}
+
+void PlayerRecordInfo::InitDefault() {
+    *this = {};
+    const DateTime now = Clock::Now();
+    for (std::string* date :
+         {&installGameDate, &lastLeaveGameDate, &lastWatchADTime, &lastRatingPopupDateStr, &missionDate,
+          &lastWatchADTime_every, &lastOpenChestTime, &lastUpgradeMachineTime, &lastOrderTime, &lastUpgradeMangerTime})
+        *date = now.ToString();
+    nextRateUsDate = now.AddHours(kHoursBeforeRating).ToString();
+    FirstOpen = CkeckAchievement = true;
+}
+
+DateTime PlayerRecordInfo::DateOf(std::string_view text) { return DateTime::Parse(text).value_or(DateTime()); }
+
+double PlayerRecordInfo::DaysFromNow(std::string_view date) {
+    return std::abs(Clock::Now() - DateOf(date)) / DateTime::kSecondsPerDay;
+}
+
+bool PlayerRecordInfo::CanSignup() const {
+    const DateTime last = DateOf(lastSignupDate);
+    const DateTime now = Clock::Now();
+    return last.Year() < now.Year() || DayOfYear(last) < DayOfYear(now);
+}
+
+bool PlayerRecordInfo::CountRewardAD() {
+    const bool runGoesOn = DaysFromNow(lastWatchADTime) < 2;
+    ++rewardVideoWatchedNum;
+    watchVideoNumToday = runGoesOn ? watchVideoNumToday + 1 : 1;
+    lastWatchADTime = Clock::Now().ToString();
+    return runGoesOn;
+}

@@ -1,0 +1,50 @@
+#!/bin/bash
+# protoc reads what the table compiler writes, and each kind of bad row is refused with its file and line.
+set -u
+compiler=$1/quellan-tables
+cd "$(dirname "$0")/../.." || exit 1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+fail() { echo "FAILED: $*"; status=1; }
+protobuf() { protoc "--$1=DataSources" tools/tables/DataSources.proto; }
+fresh() { rm -rf "$work/tables"; cp -r content/tables "$work/tables"; }
+
+"$compiler" --schema | cmp -s - tools/tables/DataSources.proto ||
+    fail "DataSources.proto is out of date: write it again with quellan-tables --schema"
+
+shipped=$1/../assets/Protos/DataSources.bytes
+protobuf decode <"$shipped" | protobuf encode | cmp -s - "$shipped" || fail "protoc writes the shipped rows differently"
+
+fresh
+printf '# comment\r\nDesc,Id,TargetValue,Reward\r\n\r\n"a, ""b""\nc",-7,,#x' >"$work/tables/ChristmasMission.csv"
+"$compiler" "$work/tables" "$work/out" && protobuf decode <"$work/out" | tr -d '\n' |
+    grep -qF 'm_ChristmasMissionData {  Id: -7  TargetValue: ""  Reward: "#x"  Desc: "a, \"b\"\nc"}' ||
+    fail "quotes, comments or the order of columns"
+
+# refused TABLE ROW EDIT MESSAGE: applies the sed EDIT to the first line that matches ROW.
+refused() {
+    fresh
+    local file=$work/tables/$1.csv line
+    line=$(grep -nE -m1 "$2" "$file" | cut -d: -f1)
+    sed -Ei "$line$3" "$file"
+    rm -f "$work/out"
+    if "$compiler" "$work/tables" "$work/out" 2>"$work/faults" || [ -e "$work/out" ] ||
+        ! grep -F "$file:$line: " "$work/faults" | grep -qF "$4"; then
+        fail "$1.csv:$line should say: $4"
+        cat "$work/faults"
+    fi
+}
+refused Chapter '^Id,' 's/Theme/Thene/' 'the columns must be'
+refused Chapter '^1,' 's/$/,9/' '21 cells for 20 columns'
+refused Chapter '^1,' 's/^1/one/' 'Id cannot hold "one"'
+refused TransportTruck '^0,' 's/^/"/' 'a quote is never closed'
+refused Skill '^2,' 's/^2/1/' '1 is already taken'
+refused LoginActivity '^1,' 's/,[0-9]+_[0-9]+/,987_1/' 'Props refers to 987, which has no row'
+refused LoginActivity '^1,' 's/,([0-9]+)_[0-9]+/,\1_3000000000/' 'in 32 bits'
+refused Manager '^0,' 's/,[0-9]+_[0-9]+/,987_0/' 'Skill refers to 987'
+refused Chapter '^1,' 's/1:/2:/' 'one of the codes 1, 15, 71'
+refused Machine '^3,' 's/^3,2/3,4/' 'an earlier machine'
+refused WorkShopItem '^2,' 's/^2/99/' 'must be number 2'
+refused TreasureChestPool '^1,' 's/,[0-9]+_/,3_/' 'manager cards only'
+exit $status

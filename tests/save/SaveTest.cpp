@@ -1,0 +1,224 @@
+#include "Settings.h"
+#include "engine/core/BigInt.h"
+#include "save/OldUserQuestion.h"
+#include "save/SaveFixture.h"
+#include "support/Mutations.h"
+#include "support/Shell.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+class Saves : public SaveFixture {
+protected:
+    template <class Record>
+    std::shared_ptr<Record> LoadFrom(std::string_view json) {
+        PlayerPrefsHelper::SetData(Record::kEntry, json);
+        return saves->Load<Record>();
+    }
+
+    void SaveGems(int gems) {
+        const auto player = saves->Load<PlayerInfo>();
+        player->gem = gems;
+        saves->Save(player);
+    }
+
+    void RestartWith(const std::string& key, const std::string& stored) {
+        Store().Set(key, stored);
+        Store().Flush();
+        Restart();
+    }
+};
+
+template <class Record>
+std::vector<int> Unlocked(const Records<Record>& records) {
+    std::vector<int> positions;
+    for (int i = 0; i < std::ssize(records); ++i)
+        if (records[i]->isUnlocked) positions.push_back(i);
+    return positions;
+}
+
+TEST_F(Saves, OpensslReadsAndWritesAnEntry) {
+    const std::string_view key = QUELLAN_SAVE_KEY;
+    const std::string openssl = fmt::format("openssl enc -aes-256-ecb -a -A -K {:02x}", fmt::join(key, ""));
+    saves->Settings();
+    Restart();
+    EXPECT_EQ(
+        OutputOf(fmt::format("printf %s '{}' | {} -d", Store().Get("SettingInfo").value(), openssl)),
+        R"({"vibrate":true,"sound":true,"bgm":true,"shadow":false,"trackingUsage":false,"bgmAdjust":0.7,"soundAdjust":0.7})");
+
+    // Across a block boundary and all three lengths of Base64 padding.
+    for (const std::size_t length : {15, 16, 32}) {
+        const std::string plain(length, 'x');
+        const std::string theirs = OutputOf(fmt::format("printf %s {} | {}", plain, openssl));
+        EXPECT_EQ(PlayerPrefsHelper::Encode(plain), theirs);
+        EXPECT_EQ(PlayerPrefsHelper::Decode(theirs), plain);
+    }
+}
+
+TEST_F(Saves, EveryKindOfFieldSurvivesARestart) {
+    const auto player = saves->Load<PlayerInfo>();
+    player->chapters[1]->SetMoney(BigInt::Pow(10, 60));
+    player->chapters[1]->currentOrders = {NewRecord<OrderInfo>()};
+    player->chapters[1]->quellanFields[0]->SetPercent(9, 1.0f / 3);
+    player->buffs[0]->EndTime = 5'000'000'000;
+    player->ConstructionInfo->UnlockStage = UnlockStage::Unlocked;
+    player->ActivityDataInfos = {NewRecord<ActivityDataInfo>()};
+    player->ActivityDataInfos[0]->RewardStage = {true, false};
+    player->SpecialActivityJson = "{\"é\":\"\\\n[\"}";
+    saves->Save(player);
+    Restart();
+
+    const auto loaded = saves->Load<PlayerInfo>();
+    EXPECT_EQ(ToJson(*loaded), ToJson(*player));
+    EXPECT_EQ(loaded->chapters[1]->quellanFields[0]->GetPercent(9), 1.0f / 3);
+    EXPECT_EQ(loaded->SpecialActivityJson, player->SpecialActivityJson);
+    for (const char* form :
+         {R"("TargetProp":null)", R"("UnlockStage":2)", R"("RewardStage":[true,false])", R"("EndTime":5000000000)"})
+        EXPECT_THAT(ToJson(*loaded), HasSubstr(form));
+}
+
+TEST_F(Saves, ValuesThatJsonCannotHoldDoNotSpoilTheEntry) {
+    const auto history = saves->Load<PlayerRecordInfo>();
+    history->AggregatedAdValue = std::nan("");
+    history->InstallReferrer = "bad \xFF byte";
+    history->GameTime = 7;
+    saves->Save(history);
+    EXPECT_EQ(saves->Load<PlayerRecordInfo>()->GameTime, 7);
+}
+
+TEST_F(Saves, AnOlderEntryIsMergedOverANewGame) {
+    const auto player =
+        LoadFrom<PlayerInfo>(R"({"orderCoin":9,"unknown":1,"buffs":[],"RAInfo":null,"dailyMissionsLv":[3],
+        "chapters":[{"id":0,"money":"5","isUnlocked":true}]})");
+    EXPECT_EQ(player->orderCoin, 9);
+    EXPECT_EQ(player->gem, 0) << "a missing number is the constructor's";
+    EXPECT_THAT(player->buffs, SizeIs(2)) << "an empty list keeps the new game's";
+    EXPECT_THAT(player->dailyMissionsLv, ElementsAre(3));
+    EXPECT_EQ(player->RAInfo->ActivityId, -1);
+    EXPECT_TRUE(player->supermarketInfo->isInit);
+    EXPECT_THAT(player->chapters.at(0)->machines, IsEmpty()) << "nested records are taken whole";
+
+    player->UpdateChapter();
+    ASSERT_THAT(player->chapters, SizeIs(DicStatic::m_chapters.size()));
+    EXPECT_THAT(Unlocked(player->chapters), ElementsAre(0));
+    EXPECT_EQ(player->chapters[0]->money, "5");
+    EXPECT_EQ(player->chapters[1]->money, DicStatic::m_chapters[1]->InitCoin);
+
+    const auto history = LoadFrom<PlayerRecordInfo>(R"({"lastLeaveGameDate":""})");
+    EXPECT_EQ(history->installGameDate, "2026-03-02 09:00:00");
+    EXPECT_EQ(history->lastLeaveGameDate, "");
+    EXPECT_EQ(LoadFrom<ShopInfo>("{}")->ShopId2ProductId, "") << "its constructor fills this text";
+}
+
+TEST_F(Saves, ANewGameHasItsChaptersThoughItsEntryIsOlderThanTheTables) {
+    const auto player = saves->Load<PlayerInfo>();
+    EXPECT_EQ(player->gem, 20);
+    EXPECT_THAT(player->managers, SizeIs(DicStatic::m_managers.size()));
+    EXPECT_THAT(Unlocked(player->chapters), ElementsAre(0));
+
+    const ChapterInfo& first = *player->chapters.at(0);
+    EXPECT_THAT(Unlocked(first.machines), ElementsAre(0));
+    EXPECT_THAT(Unlocked(first.quellanFields), IsEmpty());
+    const ChapterInfo& later = *player->chapters.at(1);
+    EXPECT_THAT(Unlocked(later.machines), ElementsAre(0, 2));
+    EXPECT_THAT(Unlocked(later.quellanFields), ElementsAre(0));
+    EXPECT_THAT(Unlocked(later.transportTrucks), ElementsAre(0));
+    EXPECT_THAT(Unlocked(later.step1Forklifts), ElementsAre(0));
+
+    player->supermarketInfo->IsUnlocked = true;
+    player->InitDefault();
+    EXPECT_TRUE(player->supermarketInfo->IsUnlocked) << "a record in use is never reset";
+}
+
+TEST_F(Saves, AmountsBeyond32BitsAndIncomeBelowTheMoney) {
+    const auto big = PropInfo::GetNew(1, BigInt(2147483647));
+    EXPECT_EQ(big->PropNum, 0);
+    EXPECT_EQ(big->BigPropNum, "2147483647");
+    EXPECT_EQ(PropInfo::GetNew("63_4000")->PropNum, 4000);
+    EXPECT_ANY_THROW(PropInfo::GetNew("63"));
+
+    ChapterInfo chapter;
+    chapter.money = "500";
+    chapter.SetSumIncome(20);
+    EXPECT_EQ(chapter.sumIncome, "520");
+}
+
+TEST_F(Saves, AnUnreadableEntryIsSetAsideAndRestoredAndNoOtherIsTouched) {
+    OldUserQuestion::Close();
+    SaveGems(100);
+    Restart();
+    saves->SetRecord(eRecord::None, "kept");
+
+    const std::string damages[] = {"not Base64!",
+                                   "AAAA",
+                                   "",
+                                   PlayerPrefsHelper::RijndaelEncrypt("{}", std::string(32, 'k')),
+                                   PlayerPrefsHelper::Encode("{\"gem\":"),
+                                   PlayerPrefsHelper::Encode(R"({"gem":"many"})"),
+                                   PlayerPrefsHelper::Encode(R"({"VillageCoin":"1x"})")};
+    for (const std::string& damaged : damages) {
+        RestartWith("PlayerInfo", damaged);
+        EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 100) << damaged;
+    }
+    int number = 0;
+    for (const std::string& damaged : damages)
+        EXPECT_EQ(Store().Get(fmt::format("PlayerInfo.damaged-{}", ++number)), damaged);
+    EXPECT_THAT(log.errors, SizeIs(number));
+    EXPECT_THAT(log.notes, Contains("PlayerInfo was restored from the last good copy"));
+    EXPECT_EQ(saves->GetValue(eRecord::None), "kept");
+    EXPECT_FALSE(OldUserQuestion::IsOpen());
+}
+
+TEST_F(Saves, WithoutACopyItStartsOverAndOnlyAMainRecordReopensTheQuestion) {
+    EXPECT_TRUE(OldUserQuestion::IsOpen()) << "a new install";
+    OldUserQuestion::Close();
+    SaveGems(100);
+
+    RestartWith("SettingInfo", "broken");
+    EXPECT_TRUE(saves->Settings()->sound);
+    EXPECT_FALSE(OldUserQuestion::IsOpen());
+
+    RestartWith("ShopInfo", "broken");
+    EXPECT_EQ(saves->Load<ShopInfo>()->Coupons, 1);
+    EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 100);
+    EXPECT_THAT(log.notes, Contains(StartsWith("ShopInfo has no good copy")));
+    EXPECT_TRUE(OldUserQuestion::IsOpen());
+}
+
+TEST_F(Saves, ACopyFromBeforeTheAnswerReopensTheQuestion) {
+    Restart();
+    OldUserQuestion::Close();
+    RestartWith("PlayerInfo", "broken");
+    EXPECT_TRUE(OldUserQuestion::IsOpen());
+}
+
+TEST_F(Saves, AMutatedEntryLoadsOrIsAnErrorAndNeverACrash) {
+    const auto player = saves->Load<PlayerInfo>();
+    player->chapters.resize(1);
+    player->managers.resize(1);
+    int loaded = 0;
+    int refused = 0;
+    const auto load = [&](const std::string& stored) {
+        Store().Set("PlayerInfo", stored);
+        try {
+            const auto result = saves->Load<PlayerInfo>();
+            EXPECT_NO_THROW(FillFromJson<PlayerInfo>(ToJson(*result)));
+            ++loaded;
+        } catch (const std::exception&) {
+            ++refused;
+        }
+    };
+    ForEachMutation(PlayerPrefsHelper::Encode(ToJson(*player)), 300, load);
+    ForEachMutation(ToJson(*player), 600, [&](const std::string& json) { load(PlayerPrefsHelper::Encode(json)); });
+    load(PlayerPrefsHelper::Encode("{\"chapters\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}"));
+    EXPECT_GT(loaded, 0);
+    EXPECT_GT(refused, 0);
+}
+
+}  // namespace
