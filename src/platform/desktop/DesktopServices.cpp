@@ -7,8 +7,10 @@
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/FileRemoteConfig.h"
 #include "platform/desktop/Launch.h"
+#include "platform/desktop/LocalGameService.h"
 #include "platform/desktop/LocalReports.h"
 #include "platform/desktop/PhoneOnlyServices.h"
+#include "platform/desktop/SqlitePreferences.h"
 
 namespace platform {
 namespace {
@@ -23,6 +25,11 @@ void NotifyDesktop(const Notification& notification) {
 void ProvideDesktopServices(Audience audience) {
     using std::make_unique;
     const std::filesystem::path& data = Paths::Data();
+
+    // First, so that a second game on this folder stops before it has touched anything in it.
+    Withdraw<Preferences>();
+    Provide<Preferences>(make_unique<SqlitePreferences>(data));
+    Provide<GameService>(make_unique<LocalGameService>());
 
     Provide<Device>(make_unique<DesktopDevice>());
     Provide<Http>(make_unique<CurlHttp>());
