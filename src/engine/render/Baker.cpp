@@ -9,9 +9,10 @@ constexpr uint32_t kUnplaced = UINT32_MAX;
 constexpr float kGrazing = 0.02f;
 /// The sun reaches this far round the back of a curved surface.
 constexpr float kWrap = 0.15f;
-constexpr float kWallSkyShare = 0.97f;
+/// The warm light that the ground throws back on walls.
+constexpr Vec3 kBounce{0.09f, 0.06f, 0.0f};
 /// Walls darken towards their foot, where less of the sky reaches.
-constexpr float kFootShade = 0.17f;
+constexpr float kFootShade = 0.14f;
 constexpr float kFootHeight = 1.6f;
 constexpr float kGlint = 0.16f;
 /// Anything lower is floor, and casts no shadow.
@@ -55,7 +56,7 @@ Vec4 Baker::Lit(Vec3 colour, Vec3 normal, float height) const {
     const float sun = std::max(0.0f, glm::dot(normal, towardsSun_) + kWrap) / (towardsSun_.y + kWrap);
     const float foot =
         1.0f - kFootShade * (1.0f - std::max(normal.y, 0.0f)) * std::clamp(1.0f - height / kFootHeight, 0.0f, 1.0f);
-    const Vec3 light = (light_.sky * glm::mix(kWallSkyShare, 1.0f, normal.y) + light_.sunlight * sun) * foot;
+    const Vec3 light = (light_.sky + kBounce * (1.0f - std::abs(normal.y)) + light_.sunlight * sun) * foot;
     float glint = std::max(0.0f, glm::dot(normal, glint_));
     for (int squaring = 0; squaring < 4; ++squaring) glint *= glint;
     return {colour * light + glint * kGlint, sun};

@@ -7,9 +7,9 @@
 /// The light of a scene. Level ground shows its colour times `sky + sunlight` in the sun, times `sky` in shadow.
 struct Daylight {
     /// The way to the sun.
-    Vec3 sun{0.6f, 0.85f, -0.2f};
-    Vec3 sunlight{0.31f, 0.27f, 0.15f};
-    Vec3 sky{0.70f, 0.73f, 0.84f};
+    Vec3 sun{0.62f, 0.9f, -0.12f};
+    Vec3 sunlight{0.28f, 0.25f, 0.14f};
+    Vec3 sky{0.73f, 0.75f, 0.86f};
     /// Repaints the whole scene, after each model's own paint: the same tree is green or golden.
     PaintSet paint;
 

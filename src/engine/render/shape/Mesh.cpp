@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
+#include <span>
 
 #include "engine/render/shape/Dice.h"
 #include "engine/render/shape/Shape.h"
@@ -73,13 +74,12 @@ Matrices Moves(const Placement& placement, Dice& dice) {
             return moves;
         case Placement::Kind::Scatter: return Scatter(n[0], {n[1], n[2]}, dice);
         case Placement::Kind::Along: return Along(n);
-        case Placement::Kind::Avoid:
         case Placement::Kind::Jumble: break;
     }
     return {Mat4(1.0f)};
 }
 
-bool InsideAny(const std::vector<float>& rectangles, Vec3 point) {
+bool InsideAny(std::span<const float> rectangles, Vec3 point) {
     for (size_t i = 0; i < rectangles.size(); i += 4)
         if (point.x >= rectangles[i] && point.z >= rectangles[i + 1] && point.x <= rectangles[i + 2] &&
             point.z <= rectangles[i + 3])
@@ -96,8 +96,6 @@ Matrices Copies(const Part& part) {
         for (const Mat4& move : Moves(placement, dice))
             for (const Mat4& copy : copies) moved.push_back(move * copy);
         copies = std::move(moved);
-        if (placement.kind == Placement::Kind::Avoid)
-            std::erase_if(copies, [&](const Mat4& copy) { return InsideAny(placement.numbers, copy[3]); });
         if (placement.kind == Placement::Kind::Jumble) {
             const float spread = placement.numbers.empty() ? 0.2f : placement.numbers[0];
             for (Mat4& copy : copies) {
@@ -124,6 +122,8 @@ public:
         Paint paint;
         Finish finish;
         float brightness = 1.0f;
+        /// Rectangles that the copies of a direct member stay out of.
+        std::span<const float> avoid;
     };
 
     explicit Assembler(Detail detail) : detail_(detail) {}
@@ -144,6 +144,7 @@ public:
 private:
     void Add(const Part& part, const Context& outer) {
         Context context = outer;
+        context.avoid = part.avoid;
         context.finish = Inherit(part.finish, outer.finish);
         if (detail_ == Detail::Fine ? part.finish.farOnly : part.finish.nearOnly) return;
         if (detail_ == Detail::Shadow && (!context.finish.castsShadow || context.finish.opacity < 1.0f)) return;
@@ -154,6 +155,7 @@ private:
         const Solid solid = Solid::Of(part, detail_, scale);
         Dice dice(part.seed + 1);
         for (const Mat4& copy : Copies(part)) {
+            if (InsideAny(outer.avoid, copy[3])) continue;
             context.matrix = outer.matrix * copy;
             context.brightness = outer.brightness * (1.0f + dice.Signed() * part.finish.vary);
             if (!solid.triangles.empty()) AddPiece(solid, context);

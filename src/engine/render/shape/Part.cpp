@@ -39,7 +39,7 @@ const std::map<std::string_view, std::pair<Placement::Kind, Arity>> kPlacements 
     {"repeat", {Placement::Kind::Repeat, {4, 4}}},
     {"around", {Placement::Kind::Around, {1, 2}}},
     {"scatter", {Placement::Kind::Scatter, {3, 3}}},
-    {"avoid", {Placement::Kind::Avoid, {4, kMany, 4}}},
+    
     {"spots", {Placement::Kind::Spots, {2, kMany, 2}}},
     {"along", {Placement::Kind::Along, {5, kMany, 2}}},
     {"jumble", {Placement::Kind::Jumble, {0, 1}}},
@@ -179,6 +179,8 @@ bool ReadPlacement(std::string_view word, Words& words, Part& part) {
     } else if (word == "scale") {
         const auto numbers = words.Numbers(word, {1, 3, 2});
         part.scale = numbers.size() == 1 ? Vec3(numbers[0]) : Vec3(numbers[0], numbers[1], numbers[2]);
+    } else if (word == "avoid") {
+        part.avoid = words.Numbers(word, {4, kMany, 4});
     } else if (word == "seed") {
         part.seed = static_cast<unsigned>(words.Number(word));
     } else {

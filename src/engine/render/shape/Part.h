@@ -55,7 +55,7 @@ struct Finish {
 
 /// One step that moves a part or makes copies of it.
 struct Placement {
-    enum class Kind { At, Mirror, Repeat, Around, Scatter, Avoid, Spots, Along, Jumble };
+    enum class Kind { At, Mirror, Repeat, Around, Scatter, Spots, Along, Jumble };
     Kind kind;
     std::vector<float> numbers;
 };
@@ -86,6 +86,7 @@ struct Part {
     Vec3 rotation{0.0f};
     Vec3 scale{1.0f};
     std::vector<Placement> placements;
+    std::vector<float> avoid;
     unsigned seed = 0;
 };
 

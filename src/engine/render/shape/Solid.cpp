@@ -291,7 +291,7 @@ private:
         if (part_.arc < 360.0f)
             rim = RimOf(Circle(radius));
         else
-            for (const Vec2 point : Circle(radius)) rim.push_back({point, Unit(point), -Unit(point)});
+            for (const Vec2 point : Anticlockwise(Circle(radius))) rim.push_back({point, Unit(point), -Unit(point)});
         Extrude(rim, height, std::min(radius, Bevel(std::min(radius, height))), part_.axis != 'y');
     }
 

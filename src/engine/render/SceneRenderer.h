@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Frame.h"
+#include "engine/render/Gl.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/render/WorldTextRenderer.h"
+
+class Camera;
+
+/// Draws what a camera sees in a handful of calls. It is made for a software rasteriser, where each triangle
+/// counts: what is off screen or faces away is dropped beforehand, and pixels only look up their shadow.
+class SceneRenderer {
+  public:
+    SceneRenderer();
+
+    /// Leaves `target` bound, with depth testing off.
+    void Draw(const Camera& camera, const GlTarget& target);
+
+  private:
+    void Aim(const Camera& camera, const Daylight& light, glm::ivec2 pixels);
+    void Gather();
+    void DrawSurfaces(const GlProgram& program, const Batch& batch, const Daylight& light) const;
+
+    GlProgram plain_;
+    GlProgram patterned_;
+    GlProgram clear_;
+    GlStream stream_;
+    ShadowMap shadowMap_;
+    WorldTextRenderer texts_;
+    std::optional<GlSceneTarget> picture_;
+    Frame frame_;
+};

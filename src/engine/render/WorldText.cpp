@@ -1,0 +1,32 @@
+#include "engine/render/WorldText.h"
+
+#include "engine/core/Clock.h"
+#include "engine/scene/ComponentRegistry.h"
+
+QUELLAN_COMPONENT(WorldText);
+
+namespace {
+
+/// What a <size> tag is relative to.
+constexpr float kFontSize = 32;
+constexpr float kFadeSeconds = 0.4f;
+
+}  // namespace
+
+void WorldText::OnEnable() {
+    enabledAt_ = Clock::Time();
+    Join();
+}
+
+float WorldText::Opacity() const {
+    return lifetime > 0 ? Clamp01(static_cast<float>(enabledAt_ + lifetime - Clock::Time()) / kFadeSeconds) : 1;
+}
+
+const TextBlock& WorldText::Block() {
+    if (blockText_ != text || blockRevision_ != Typesetter::Revision()) {
+        block_ = Typesetter::Set(RichText::Parse(text), {.fontSize = kFontSize});
+        blockText_ = text;
+        blockRevision_ = Typesetter::Revision();
+    }
+    return block_;
+}

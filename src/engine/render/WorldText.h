@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/Registry.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Typesetter.h"
+
+/// Rich text in the scene, centred on its object and read from the object's front (+z).
+class WorldText final : public Component, public Registry<WorldText> {
+public:
+    std::string text;
+    /// The font size in world units.
+    float size = 1;
+    Color color;
+    /// As a share of the size.
+    float outline = 0;
+    Color outlineColor = Color::FromRgb(0x3B2A4A);
+    /// Faces the camera and shows over everything in the scene.
+    bool floating = false;
+    /// When above 0, the text has faded away this many seconds after it was enabled.
+    float lifetime = 0;
+    QUELLAN_FIELDS(text, size, color, outline, outlineColor, floating, lifetime);
+
+    const std::string& Text() const { return text; }
+    void SetText(std::string value) { text = std::move(value); }
+
+    float Opacity() const;
+    /// Set only when asked for, which an undrawn game never does.
+    const TextBlock& Block();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { Leave(); }
+
+    double enabledAt_ = 0;
+    TextBlock block_;
+    std::string blockText_;
+    std::optional<int> blockRevision_;
+};

@@ -1,0 +1,88 @@
+#include "engine/render/WorldTextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/Frame.h"
+#include "engine/render/WorldText.h"
+
+namespace {
+
+/// Glyph sizes come in steps of this ratio, so that zooming does not fill the atlas.
+constexpr float kSizeStep = 1.3f;
+
+constexpr std::string_view kVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 tint;
+layout(location = 2) in vec4 uvAndFloating;
+uniform mat4 viewProjection;
+out vec4 colour;
+out vec2 uv;
+void main() {
+    gl_Position = viewProjection * vec4(position, 1.0);
+    gl_Position.z = mix(gl_Position.z, -0.999, uvAndFloating.z);
+    colour = vec4(tint.rgb * tint.a, tint.a);
+    uv = uvAndFloating.xy;
+})";
+
+constexpr std::string_view kFragment = R"(
+in vec4 colour;
+in vec2 uv;
+uniform sampler2D glyphs;
+out vec4 pixel;
+void main() { pixel = colour * texture(glyphs, uv).a; })";
+
+}  // namespace
+
+WorldTextRenderer::WorldTextRenderer() : program_(kVertex, kFragment) {}
+
+void WorldTextRenderer::Draw(const Frame& frame, const GlStream& stream) {
+    atlas_.Trim();
+    for (Batch& batch : batches_) batch.Clear();
+    WorldText::ForEach([&](WorldText& text) { Add(text, frame); });
+
+    for (const UiAtlas::Upload& upload : atlas_.TakeUploads()) {
+        while (std::ssize(pages_) <= upload.page) pages_.emplace_back(UiAtlas::kPageSize, UiAtlas::kPageSize);
+        pages_[upload.page].Write(upload.x, upload.y, upload.bitmap.width, upload.bitmap.height, upload.bitmap.pixels.data());
+    }
+    program_.Use();
+    glUniformMatrix4fv(program_.Uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+    for (size_t page = 0; page < batches_.size(); ++page) {
+        pages_[page].Bind();
+        stream.Draw(std::as_bytes(std::span(batches_[page].vertices)), batches_[page].indices);
+    }
+}
+
+void WorldTextRenderer::Add(WorldText& text, const Frame& frame) {
+    const Mat4& matrix = text.Owner().WorldMatrix();
+    const Vec3 centre = matrix[3];
+    const float em = text.size * glm::length(Vec3(matrix[1]));
+    const float opacity = text.Opacity();
+    const Vec3 reach(em * static_cast<float>(text.Text().size()) / 2);
+    if (text.Text().empty() || em <= 0.0f || opacity <= 0.0f || !frame.Sees({centre - reach, centre + reach})) return;
+
+    const TextBlock& block = text.Block();
+    const Vec3 right = (text.floating ? frame.cameraAxes[0] : -glm::normalize(Vec3(matrix[0]))) * em / block.fontSize;
+    const Vec3 down = -(text.floating ? frame.cameraAxes[1] : glm::normalize(Vec3(matrix[1]))) * em / block.fontSize;
+    const float emPixels = std::pow(kSizeStep, std::ceil(std::log(em * frame.pixelsPerUnit) / std::log(kSizeStep)));
+    const float sharpness = emPixels / block.fontSize;
+
+    const auto addGlyph = [&](const TextBlock::Glyph& glyph, float outline, Color colour) {
+        const UiAtlas::Region& region = atlas_.ForGlyph(glyph.shape, glyph.size * sharpness, outline * emPixels, 0);
+        if (region.page < 0) return;
+        if (std::ssize(batches_) <= region.page) batches_.resize(region.page + 1);
+        Batch& batch = batches_[region.page];
+        const auto first = static_cast<uint32_t>(batch.vertices.size());
+        const glm::u8vec4 tint(glm::clamp(Vec4(colour.r, colour.g, colour.b, colour.a * opacity), 0.0f, 1.0f) * 255.0f);
+        const Vec2 pen = glyph.pen - Vec2(glyph.lineWidth, block.extent.y) / 2.0f;
+        for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+            const Vec2 at = pen + (region.offset + region.size * corner) / sharpness;
+            batch.vertices.push_back({centre + right * at.x + down * at.y, tint, {region.topLeftUv + region.sizeUv * corner, text.floating, 0}});
+        }
+        for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(first + corner);
+    };
+    if (text.outline > 0.0f)
+        for (const TextBlock::Glyph& glyph : block.glyphs) addGlyph(glyph, text.outline, text.outlineColor);
+    for (const TextBlock::Glyph& glyph : block.glyphs) addGlyph(glyph, 0.0f, glyph.color.value_or(text.color));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/render/Batch.h"
+#include "engine/render/Gl.h"
+#include "engine/ui/UiAtlas.h"
+
+struct Frame;
+class WorldText;
+
+/// Draws every `WorldText` from an atlas of glyphs, at about the size they have on screen.
+class WorldTextRenderer {
+  public:
+    WorldTextRenderer();
+
+    /// Expects premultiplied blending.
+    void Draw(const Frame& frame, const GlStream& stream);
+
+  private:
+    void Add(WorldText& text, const Frame& frame);
+
+    GlProgram program_;
+    UiAtlas atlas_;
+    std::deque<GlTexture> pages_;
+    std::vector<Batch> batches_;
+};
