@@ -79,7 +79,8 @@ void Stage::SetSheet(const std::vector<std::string>& names, const Options& optio
 
     const Vec2 view = Screen::Size() / Screen::Size().y * (2 * kSheetZoom);
     const int count = static_cast<int>(names.size());
-    const int columns = std::min(count, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count) * view.x / view.y))));
+    const int columns =
+        std::min(count, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count) * view.x / view.y))));
     const Vec2 cell = view / Vec2(columns, (count + columns - 1) / columns);
     for (int i = 0; i < count; ++i) {
         const Vec2 centre = ((Vec2(i % columns, i / columns) + 0.5f) * cell - view / 2.0f) * Vec2(1, -1);

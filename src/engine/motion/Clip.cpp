@@ -24,7 +24,7 @@ std::vector<Clip::Key> ReadKeys(const Value& value, Clip::Channel channel, float
     if (value.IsMap()) {
         for (const Value& key : value.Items()) keys.push_back({TimeOf(key, length), KeyValue(key, channel)});
         std::ranges::stable_sort(keys, {}, &Clip::Key::time);
-    } else if (value.IsList() && value.Items().size() > 1 && value.Items().front().IsList()) {
+    } else if (value.IsList() && value.Items().size() > 1 && std::ranges::any_of(value.Items(), &Value::IsList)) {
         const float spacing = length / static_cast<float>(value.Items().size() - 1);
         for (const Value& key : value.Items())
             keys.push_back({spacing * static_cast<float>(keys.size()), KeyValue(key, channel)});

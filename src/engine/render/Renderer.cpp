@@ -51,15 +51,17 @@ std::vector<uint32_t> Renderer::Pixels() const {
     std::vector<uint32_t> pixels;
     pixels.reserve(read.size());
     for (size_t row = height; row-- > 0;)
-        for (const glm::uvec4 pixel : std::span(read).subspan(row * width, width)) pixels.push_back(pixel.a << 24 | pixel.r << 16 | pixel.g << 8 | pixel.b);
+        for (const glm::uvec4 pixel : std::span(read).subspan(row * width, width))
+            pixels.push_back(pixel.a << 24 | pixel.r << 16 | pixel.g << 8 | pixel.b);
     return pixels;
 }
 
 void Renderer::SavePng(const std::filesystem::path& file) const {
     std::vector<uint32_t> pixels = Pixels();
     const GlTarget& picture = *passes_->picture;
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, picture.width,
-                                                                   picture.height, picture.width * static_cast<int>(sizeof(uint32_t)));
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                                                   CAIRO_FORMAT_ARGB32, picture.width, picture.height,
+                                                                   picture.width * static_cast<int>(sizeof(uint32_t)));
     const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + file.string());
@@ -69,5 +71,6 @@ void Renderer::CopyToWindow() const {
     const GlTarget& picture = passes_->picture.value();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, picture.width, picture.height, 0, 0, picture.width, picture.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, picture.width, picture.height, 0, 0, picture.width, picture.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }

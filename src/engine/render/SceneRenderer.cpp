@@ -85,7 +85,8 @@ void SceneRenderer::Draw(const Camera& camera, const GlTarget& target) {
     glActiveTexture(GL_TEXTURE0);
     shadowMap_.Draw(frame_.shadows, stream_);
 
-    if (!picture_ || picture_->width != target.width || picture_->height != target.height) picture_.emplace(target.width, target.height, kSamples);
+    if (!picture_ || picture_->width != target.width || picture_->height != target.height)
+        picture_.emplace(target.width, target.height, kSamples);
     picture_->Bind();
     glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

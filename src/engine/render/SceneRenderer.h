@@ -12,13 +12,13 @@ class Camera;
 /// Draws what a camera sees in a handful of calls. It is made for a software rasteriser, where each triangle
 /// counts: what is off screen or faces away is dropped beforehand, and pixels only look up their shadow.
 class SceneRenderer {
-  public:
+public:
     SceneRenderer();
 
     /// Leaves `target` bound, with depth testing off.
     void Draw(const Camera& camera, const GlTarget& target);
 
-  private:
+private:
     void Aim(const Camera& camera, const Daylight& light, glm::ivec2 pixels);
     void Gather();
     void DrawSurfaces(const GlProgram& program, const Batch& batch, const Daylight& light) const;

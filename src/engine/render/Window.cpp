@@ -20,7 +20,9 @@ constexpr int kLargestScale = 120;
 constexpr int kDesktopPercent = 92;
 constexpr int kMinimisedNapMs = 500;
 
-[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(std::string(what) + " (" + SDL_GetError() + ")"); }
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(std::string(what) + " (" + SDL_GetError() + ")");
+}
 
 void StartVideo(bool hidden) {
     const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
@@ -60,12 +62,15 @@ Window::Window(const Options& options) : window_(nullptr, SDL_DestroyWindow), co
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
 
     const glm::ivec2 size = options.size.x > 0 ? options.size : FittedSize();
     const glm::ivec2 surface = options.hidden ? kShape : size;
-    const Uint32 flags = SDL_WINDOW_OPENGL | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, surface.x, surface.y, flags));
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, surface.x,
+                                   surface.y, flags));
     if (!window_) Fail("cannot open a window with OpenGL ES 3");
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) Fail("OpenGL ES 3 is not available");
@@ -107,13 +112,16 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT || event.button.button == SDL_BUTTON_RIGHT) {
-                const auto button = event.button.button == SDL_BUTTON_LEFT ? PointerButton::Primary : PointerButton::Secondary;
-                (event.type == SDL_MOUSEBUTTONDOWN ? Input::PressPointer : Input::ReleasePointer)(ToScreen(event.button.x, event.button.y), button);
+                const auto button =
+                    event.button.button == SDL_BUTTON_LEFT ? PointerButton::Primary : PointerButton::Secondary;
+                (event.type == SDL_MOUSEBUTTONDOWN ? Input::PressPointer : Input::ReleasePointer)(
+                    ToScreen(event.button.x, event.button.y), button);
             }
             break;
         case SDL_MOUSEWHEEL: Input::TurnWheel(event.wheel.preciseY); break;
         case SDL_KEYDOWN:
-            if (const auto key = KeyOf(event.key.keysym.sym); key && (!event.key.repeat || key == Key::Backspace)) Input::PressKey(*key);
+            if (const auto key = KeyOf(event.key.keysym.sym); key && (!event.key.repeat || key == Key::Backspace))
+                Input::PressKey(*key);
             break;
         case SDL_TEXTINPUT: Input::TypeText(event.text.text); break;
         default: break;

@@ -44,7 +44,8 @@ void WorldTextRenderer::Draw(const Frame& frame, const GlStream& stream) {
 
     for (const UiAtlas::Upload& upload : atlas_.TakeUploads()) {
         while (std::ssize(pages_) <= upload.page) pages_.emplace_back(UiAtlas::kPageSize, UiAtlas::kPageSize);
-        pages_[upload.page].Write(upload.x, upload.y, upload.bitmap.width, upload.bitmap.height, upload.bitmap.pixels.data());
+        pages_[upload.page].Write(upload.x, upload.y, upload.bitmap.width, upload.bitmap.height,
+                                  upload.bitmap.pixels.data());
     }
     program_.Use();
     glUniformMatrix4fv(program_.Uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
@@ -69,7 +70,7 @@ void WorldTextRenderer::Add(WorldText& text, const Frame& frame) {
     const float sharpness = emPixels / block.fontSize;
 
     const auto addGlyph = [&](const TextBlock::Glyph& glyph, float outline, Color colour) {
-        const UiAtlas::Region& region = atlas_.ForGlyph(glyph.shape, glyph.size * sharpness, outline * emPixels, 0);
+        const auto& region = atlas_.ForGlyph(glyph.shape, glyph.size * sharpness, outline * emPixels, 0);
         if (region.page < 0) return;
         if (std::ssize(batches_) <= region.page) batches_.resize(region.page + 1);
         Batch& batch = batches_[region.page];
@@ -78,7 +79,9 @@ void WorldTextRenderer::Add(WorldText& text, const Frame& frame) {
         const Vec2 pen = glyph.pen - Vec2(glyph.lineWidth, block.extent.y) / 2.0f;
         for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
             const Vec2 at = pen + (region.offset + region.size * corner) / sharpness;
-            batch.vertices.push_back({centre + right * at.x + down * at.y, tint, {region.topLeftUv + region.sizeUv * corner, text.floating, 0}});
+            batch.vertices.push_back({centre + right * at.x + down * at.y,
+                                      tint,
+                                      {region.topLeftUv + region.sizeUv * corner, text.floating, 0}});
         }
         for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(first + corner);
     };

@@ -12,13 +12,13 @@ class WorldText;
 
 /// Draws every `WorldText` from an atlas of glyphs, at about the size they have on screen.
 class WorldTextRenderer {
-  public:
+public:
     WorldTextRenderer();
 
     /// Expects premultiplied blending.
     void Draw(const Frame& frame, const GlStream& stream);
 
-  private:
+private:
     void Add(WorldText& text, const Frame& frame);
 
     GlProgram program_;

@@ -39,7 +39,7 @@ const std::map<std::string_view, std::pair<Placement::Kind, Arity>> kPlacements 
     {"repeat", {Placement::Kind::Repeat, {4, 4}}},
     {"around", {Placement::Kind::Around, {1, 2}}},
     {"scatter", {Placement::Kind::Scatter, {3, 3}}},
-    
+
     {"spots", {Placement::Kind::Spots, {2, kMany, 2}}},
     {"along", {Placement::Kind::Along, {5, kMany, 2}}},
     {"jumble", {Placement::Kind::Jumble, {0, 1}}},

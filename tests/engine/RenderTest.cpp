@@ -1,0 +1,137 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+#include "engine/render/shape/Shape.h"
+#include "engine/scene/Template.h"
+#include "support/Frames.h"
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+MATCHER_P(IsAt, expected, "") { return glm::distance(arg, expected) < 0.01f; }
+
+Ref<SceneObject> Build(const std::string& yaml) {
+    Template::AddFile(yaml, "stage.yaml");
+    return Template::Get("stage").Instantiate();
+}
+
+/// Looks straight down on 20 by 20 units, x to the right and z up, with the sun on the right.
+class Drawing : public testing::Test {
+protected:
+    Ref<SceneObject> Stage(const std::string& children) {
+        return Build(R"(
+Lighting: {sun: [1, 1, 0]}
+children:
+  Camera: {at: [0, 50, 0], rot: [90, 0, 0], Camera: {orthographicSize: 10, background: "#000000"}}
+)" + children);
+    }
+
+    glm::ivec3 ColourAt(int x, int z) {
+        renderer.Draw();
+        const uint32_t pixel = renderer.Pixels().at((100 - z * 10) * 200 + 100 + x * 10);
+        return {(pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF};
+    }
+
+    Window window{{.size = {200, 200}, .hidden = true}};
+    Renderer renderer;
+};
+
+}  // namespace
+
+TEST(Camera, ConvertsInLogicalPixelsWithNoWindow) {
+    Screen::SetPixelSize(1080, 1920);
+    Screen::SetResolution(720, 1280);
+    Build("{at: [10, 20, 10], rot: [45, 225, 0], Camera: {orthographicSize: 32}}");
+    const auto camera = Camera::Main();
+    const SceneObject& eye = camera->Owner();
+    const Vec3 point = eye.Position() + eye.Forward() * 30.0f + eye.Right() * 9.0f + eye.Up() * 16.0f;
+
+    EXPECT_THAT(camera->WorldToScreenPoint(point), IsAt(Vec3(540, 960, 30)));
+    EXPECT_THAT(camera->ScreenPointToRay({540, 960}).At(30 - camera->nearClipPlane), IsAt(point));
+}
+
+TEST(Shape, PlacesAndSizesItsParts) {
+    const struct {
+        const char* parts;
+        Vec3 low, high;
+    } cases[] = {
+        {"box 2 1 4 at 3 0 0 turn 90", {1, 0, -1}, {5, 1, 1}},
+        {"cyl 1 4 x sides 4", {-2, -1, -1}, {2, 1, 1}},
+        {"box 1 1 1 at 2 0 0 mirror x repeat 3 0 0 2", {-2.5, 0, -0.5}, {2.5, 1, 4.5}},
+        {"group up 5 // a note; with a mark\n  ball 1 sides 4; rect 4 4\nrect 1 1", {-2, 0, -2}, {2, 6, 2}},
+        {"group avoid 1 -1 9 1\n  rect 1 1 spots 0 0 5 0", {-0.5, 0, -0.5}, {0.5, 0, 0.5}},
+        {"road 2 0 0 0 10 10 10 height 1", {-1, 0, 0}, {10, 1, 11}},
+    };
+    for (const auto& [parts, low, high] : cases) {
+        const Extent extent = Shape::FromText(parts).MeshAt(Detail::Fine).extent;
+        EXPECT_THAT(extent.low, IsAt(low)) << parts;
+        EXPECT_THAT(extent.high, IsAt(high)) << parts;
+    }
+}
+
+TEST(Shape, SolidsAreClosedAndFaceOutwards) {
+    for (const char* parts :
+         {"box 2 1 3", "box 2 1 3 round .5 taper .7", "cyl 1 2 z", "cone 1 2", "ball 1 2 1 flat", "torus 2 .5",
+          "wedge 1 2 3", "slab 1 0 0 4 0 4 4 2 1 0 4", "pipe .3 0 0 0 0 2 0 2 2 1 round .5"}) {
+        // Over a closed surface the areas, each along its outward normal, cancel.
+        Vec3 sum(0);
+        for (const Mesh::Piece& piece : Shape::FromText(parts).MeshAt(Detail::Fine).clusters.at(0).pieces) {
+            for (const auto& [corners, normal] : piece.triangles) {
+                const auto at = [&](int corner) { return piece.vertices[corners[corner]].position; };
+                sum += normal * glm::length(glm::cross(at(1) - at(0), at(2) - at(0)));
+            }
+        }
+        EXPECT_THAT(sum, IsAt(Vec3(0))) << parts;
+    }
+}
+
+TEST(Shape, MistakesAreNamed) {
+    Template::AddFile("shapes:\n  Loop: Loop up 1", "loop.yaml");
+    const std::pair<const char*, const char*> cases[] = {
+        {"box 1 1", "'box' cannot take 2 numbers"},
+        {"blob 1", "\"blob\""},
+        {"box 1 1 1 mauvish", "'mauvish'"},
+        {"box 1 1 1 mirror q", "needs an axis"},
+        {"Loop", "loop.yaml:2: a shape contains itself"},
+    };
+    for (const auto& [parts, message] : cases) {
+        EXPECT_THAT([&] { Shape::FromText(parts); }, ThrowsMessage<std::runtime_error>(HasSubstr(message)));
+    }
+}
+
+TEST_F(Drawing, ABoxCastsItsShadowAwayFromTheSun) {
+    Stage("  Scene: {parts: 'rect 20 20 #C8C8C8; box 4 4 4 #C8C8C8 at 0 0 5'}");
+    EXPECT_LT(ColourAt(-4, 5).r, ColourAt(4, 5).r - 30);
+    EXPECT_EQ(ColourAt(-4, -5), ColourAt(4, 5));
+    EXPECT_EQ(ColourAt(0, 5), ColourAt(4, 5)) << "the top must not shade itself";
+}
+
+TEST_F(Drawing, ChangesToAModelShowInTheNextFrame) {
+    const auto model = Stage("  Box: {parts: box 2 1 2 body glow, paint: 'body=#FF0000'}")->Find<Model>("Box");
+    EXPECT_EQ(ColourAt(0, 0), glm::ivec3(255, 0, 0));
+    model->SetMaterial("body=#00FF00");
+    EXPECT_EQ(ColourAt(0, 0), glm::ivec3(0, 255, 0));
+    model->Owner().SetPosition({5, 0, 0});
+    EXPECT_EQ(ColourAt(0, 0), glm::ivec3(0));
+    EXPECT_EQ(ColourAt(5, 0), glm::ivec3(0, 255, 0));
+    model->Owner().SetActive(false);
+    EXPECT_EQ(ColourAt(5, 0), glm::ivec3(0));
+}
+
+TEST_F(Drawing, StoppedParticlesFinishTheirFlight) {
+    const auto smoke =
+        Stage("  Smoke: {Particles: {parts: ball 3 glow, count: 1, loop: true}}")->Find<Particles>("Smoke");
+    smoke->Play();
+    RunSeconds(2.3f);
+    smoke->Stop();
+    RunSeconds(0.2f);
+    EXPECT_FALSE(smoke->IsPlaying());
+    EXPECT_EQ(ColourAt(0, 0), glm::ivec3(255));
+    RunSeconds(0.7f);
+    EXPECT_EQ(ColourAt(0, 0), glm::ivec3(0));
+}
