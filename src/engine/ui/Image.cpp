@@ -125,7 +125,11 @@ void Image::DrawSliced(UiPainter& painter, const Rect& area) const {
             const auto cell = [&](const std::array<Vec2, 4>& at) {
                 return Rect::FromCorners({at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y});
             };
-            painter.Quad(cell(lines), picture, cell(cuts));
+            if (row != 1 || column != 1 || !picture.plainMiddle || GetGradient()) {
+                painter.Quad(cell(lines), picture, cell(cuts));
+            } else if (picture.plainMiddle->a > 0) {
+                painter.Quad(cell(lines), painter.Picture(nullptr, 1), cell(cuts), *picture.plainMiddle * GetColor());
+            }
         }
     }
 }

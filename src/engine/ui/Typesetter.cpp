@@ -21,7 +21,9 @@ constexpr float kLineHeight = 1.2f;
 constexpr float kBaseline = 0.95f;
 /// The game's face is fattened with a round pen, which gives it its toy-like weight.
 constexpr float kFatten = 0.014f;
-constexpr float kBoldFatten = 0.016f;
+constexpr float kBoldFatten = 0.012f;
+/// Gives back the air that fattening takes from between the letters.
+constexpr float kTracking = 0.015f;
 constexpr float kSlant = 0.2f;
 
 const char* HanFamily(std::string_view language) {
@@ -94,6 +96,7 @@ PangoLayout* PrepareLayout(const RichText& text, const Typesetter::Request& requ
 
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
+    pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(std::lround(kTracking * kShapingSize * PANGO_SCALE)));
     for (std::size_t i = 0; i < text.spans.size(); ++i) {
         const RichText::Span& span = text.spans[i];
         if (!span.style.size) continue;

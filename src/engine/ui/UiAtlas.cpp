@@ -30,6 +30,22 @@ Bitmap WithGutter(const Bitmap& bitmap) {
     return padded;
 }
 
+std::optional<Color> PlainMiddle(const Sprite& sprite, const Bitmap& bitmap) {
+    const Vec2 scale = Vec2(bitmap.width, bitmap.height) / sprite.size;
+    const glm::ivec2 first(Vec2(sprite.border.left, sprite.border.top) * scale);
+    const glm::ivec2 end(glm::ceil((sprite.size - Vec2(sprite.border.right, sprite.border.bottom)) * scale));
+    if (first.x < 0 || first.y < 0 || first.x >= end.x || first.y >= end.y) return {};
+
+    const std::uint32_t pixel = bitmap.pixels[first.y * bitmap.width + first.x];
+    for (int y = first.y; y < std::min(end.y, bitmap.height); ++y) {
+        for (int x = first.x; x < std::min(end.x, bitmap.width); ++x) {
+            if (bitmap.pixels[y * bitmap.width + x] != pixel) return {};
+        }
+    }
+    const float alpha = static_cast<float>(pixel >> 24) / 255;
+    return alpha > 0 ? Color::FromRgb(pixel) * Color{1 / alpha, 1 / alpha, 1 / alpha, alpha} : Color::Clear();
+}
+
 }  // namespace
 
 Vec2 UiAtlas::WhiteUv() { return Vec2(kWhiteSide / 2.0f / kPageSize); }
@@ -37,7 +53,11 @@ Vec2 UiAtlas::WhiteUv() { return Vec2(kWhiteSide / 2.0f / kPageSize); }
 const AtlasRegion& UiAtlas::ForSprite(const Sprite& sprite, float pixelsPerUnit) {
     const glm::ivec2 size(glm::clamp(glm::round(sprite.size * pixelsPerUnit), Vec2(1), Vec2(kLargestSprite)));
     const auto [entry, isNew] = sprites_.try_emplace({&sprite, size.x, size.y});
-    if (isNew) entry->second = Place(Sprites::Rasterise(sprite, size.x, size.y));
+    if (isNew) {
+        const Bitmap bitmap = Sprites::Rasterise(sprite, size.x, size.y);
+        entry->second = Place(bitmap);
+        if (sprite.IsSliced()) entry->second.plainMiddle = PlainMiddle(sprite, bitmap);
+    }
     return entry->second;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +21,8 @@ struct AtlasRegion {
     /// In pixels, as in `Bitmap`; the size is zero when there is nothing to draw.
     Vec2 offset{0, 0};
     Vec2 size{0, 0};
+    /// The colour of a nine-sliced sprite's middle, when that is all one colour.
+    std::optional<Color> plainMiddle = {};
 };
 
 /// Packs sprites and glyphs into shared texture pages, rasterising each the first time it is drawn

@@ -13,6 +13,7 @@ constexpr float kZoomStepsPerOctave = 4;
 constexpr float kWorldStepsPerOctave = 2;
 /// How far outside its rectangle a graphic may still draw, in UI units: particles fly.
 constexpr float kReach = 400;
+constexpr float kPixelsWorthADrawCall = 20000;
 constexpr float kExactTolerance = 1e-3f;
 
 float RoundedUp(float value, float stepsPerOctave) {
@@ -27,9 +28,7 @@ UiPainter::Vertex Between(const UiPainter::Vertex& a, const UiPainter::Vertex& b
 
 void UiPainter::PaintFrame(Vec2 pixelSize) {
     atlas_.Trim();
-    batches_.resize(1);
-    batches_.front().vertices.clear();
-    batches_.front().indices.clear();
+    batches_.clear();
     pixelSize_ = pixelSize;
     pixelsPerUnit_ = pixelSize.x / UiSpace::Size().x;
     for (const Canvas::Entry& entry : Canvas::WorldGraphics()) Paint(entry);
@@ -92,14 +91,33 @@ void UiPainter::Polygon(int page, std::span<const Corner> corners) {
     }
     if (polygon_.size() < 3) return;
 
-    if (page != kAnyPage && page != batches_.back().page && !batches_.back().indices.empty()) batches_.emplace_back();
-    Batch& batch = batches_.back();
-    if (page != kAnyPage || batch.indices.empty()) batch.page = std::max(page, 0);
+    Batch& batch = BatchFor(InkFor(page), page);
     const auto first = static_cast<std::uint32_t>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), polygon_.begin(), polygon_.end());
     for (std::uint32_t i = 2; i < polygon_.size(); ++i) {
         batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
     }
+}
+
+UiPainter::Ink UiPainter::InkFor(int page) const {
+    if (page != kAnyPage) return Ink::Textured;
+    const Vertex& first = polygon_.front();
+    Vec2 min = first.position;
+    Vec2 max = first.position;
+    for (const Vertex& vertex : polygon_) {
+        if (vertex.color != first.color) return Ink::Textured;
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+    }
+    const bool joinsPlainBatch = !batches_.empty() && batches_.back().ink == Ink::Plain;
+    if ((max.x - min.x) * (max.y - min.y) < kPixelsWorthADrawCall) return joinsPlainBatch ? Ink::Plain : Ink::Textured;
+    return first.color.a < 1 ? Ink::Plain : Ink::Opaque;
+}
+
+UiPainter::Batch& UiPainter::BatchFor(Ink ink, int page) {
+    if (page == kAnyPage) page = batches_.empty() ? 0 : batches_.back().page;
+    if (batches_.empty() || batches_.back().ink != ink || batches_.back().page != page) batches_.push_back({ink, page});
+    return batches_.back();
 }
 
 UiPainter::Vertex UiPainter::ToVertex(const Corner& corner) const {

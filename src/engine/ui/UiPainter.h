@@ -10,7 +10,7 @@
 #include "engine/ui/UiAtlas.h"
 
 /// Turns what graphics draw, in their own units, into batches of triangles in the window's pixels.
-/// Masks are applied here, by cutting the triangles, so a whole screen is usually one batch.
+/// Masks are applied here, by cutting the triangles, so they never break a batch.
 class UiPainter {
 public:
     struct Corner {
@@ -29,8 +29,13 @@ public:
         float grey;
     };
 
-    /// Triangles that share an atlas page.
+    /// Without a GPU, the texture look-up and the blending are most of what a pixel costs, so wide
+    /// stretches of one colour do without the first, and when they can without both.
+    enum class Ink { Textured, Plain, Opaque };
+
+    /// Triangles that are drawn alike.
     struct Batch {
+        Ink ink = Ink::Textured;
         int page = 0;
         std::vector<Vertex> vertices = {};
         std::vector<std::uint32_t> indices = {};
@@ -64,6 +69,8 @@ public:
 private:
     void Paint(const Canvas::Entry& entry);
     Vertex ToVertex(const Corner& corner) const;
+    Ink InkFor(int page) const;
+    Batch& BatchFor(Ink ink, int page);
     void CutPolygonAt(int axis, float limit, float inwards);
 
     UiAtlas atlas_;
