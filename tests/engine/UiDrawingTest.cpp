@@ -47,6 +47,17 @@ TEST_F(UiDrawing, TheHoleMaskCoversAllButItsHole) {
     EXPECT_NEAR(PaintedArea(), 720 * 1280 - 200 * 100, 10);
 }
 
+TEST_F(UiDrawing, AWorldCanvasFacesTheCameraAndZoomsWithIt) {
+    Show("");
+    Template::AddFile(
+        "children: {Eye: {at: [0, 50, -50], rot: [45, 0, 0], Camera: {orthographicSize: 16}},"
+        "           Van: {rot: 70, children: {Sign: {use: WorldCanvas, color: ink}}}}",
+        "yard.yaml");
+    const Ref<SceneObject> yard = Template::Get("yard").Instantiate();
+    EXPECT_NEAR(PaintedArea(), 400 * 120, 1);
+    EXPECT_FALSE(yard->TryFind<RectTransform>("Van"));
+}
+
 TEST_F(UiDrawing, TextWrapsThenShrinksInEveryScript) {
     Show("Label: {text: '', fontSize: 30, size: [200, 120]}");
     const Ref<Text> label = Find<Text>("Label");

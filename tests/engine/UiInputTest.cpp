@@ -12,6 +12,8 @@ namespace {
 
 class UiInput : public UiFixture {
 protected:
+    UiInput() { Template::AddFile("{color: go, size: [260, 88], components: [Button]}", "PlainButton.yaml"); }
+
     template <class... Args>
     void Hear(Signal<Args...>& signal, std::string name) {
         signal.Add(Closure(this, [this, name] {
@@ -23,7 +25,7 @@ protected:
 };
 
 TEST_F(UiInput, OnlyPressesOffTheUiMakeGestures) {
-    Show("Ok: {use: GreenButton}");
+    Show("Ok: {use: PlainButton}");
     Hear(Find<Button>("Ok")->onClick, "click");
     Hear(Gestures::tap, "tap");
     Hear(Gestures::swipe, "swipe");
@@ -52,7 +54,7 @@ TEST_F(UiInput, HitsFollowSortingOrderMasksAndGroups) {
 }
 
 TEST_F(UiInput, AButtonIsPressedOnlyWhileThePressLasts) {
-    Show("Ok: {use: GreenButton}");
+    Show("Ok: {use: PlainButton}");
     const Ref<Button> button = Find<Button>("Ok");
     Hear(button->onClick, "click");
 
@@ -83,7 +85,7 @@ TEST_F(UiInput, AButtonIsPressedOnlyWhileThePressLasts) {
 TEST_F(UiInput, AListTakesTheDragFromItsButtonsCoastsAndComesToRest) {
     Show(
         "List: {use: ScrollList, size: [400, 400], children: {Viewport/Content: {children: {"
-        "  Row: {use: GreenButton, repeat: 20}}}}}");
+        "  Row: {use: PlainButton, repeat: 20}}}}}");
     const Ref<ScrollView> list = Find<ScrollView>("List");
     Hear(Find<Button>("List/Viewport/Content/Row3")->onClick, "click");
     const Vec2 start = Middle("List/Viewport/Content/Row3");

@@ -56,18 +56,18 @@ TEST_F(UiLayout, AGridWrapsAtItsWidth) {
     EXPECT_THAT(Box("Grid/Cell6"), ElementsAre(0, 0, 100, 50));
 }
 
-TEST_F(UiLayout, ALongPriceShrinksInsideItsButtonAndRecovers) {
-    Show("Buy: {use: PriceButton, text: 5, size: [200, 88]}");
-    const Ref<Text> price = Find<Text>("Buy/Text");
-    const auto shortBox = Box("Buy/Text");
+TEST_F(UiLayout, ALongPriceShrinksInsideItsRowAndRecovers) {
+    Show("Cost: {use: Amount, text: 5, size: [170, 48]}");
+    const Ref<Text> price = Find<Text>("Cost/Text");
+    const auto shortBox = Box("Cost/Text");
 
     price->SetText("123,456.78 K");
     RunFrames();
-    EXPECT_GE(Box("Buy/Icon")[0], Box("Buy")[0]);
+    EXPECT_GE(Box("Cost/Icon")[0], Box("Cost")[0]);
     EXPECT_LT(price->ShownFontSize(), price->FontSize());
     EXPECT_FALSE(price->Overflows());
 
     price->SetText("5");
     RunFrames();
-    EXPECT_EQ(Box("Buy/Text"), shortBox);
+    EXPECT_EQ(Box("Cost/Text"), shortBox);
 }

@@ -96,7 +96,8 @@ PangoLayout* PrepareLayout(const RichText& text, const Typesetter::Request& requ
 
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
-    pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(std::lround(kTracking * kShapingSize * PANGO_SCALE)));
+    pango_attr_list_insert(attributes,
+                           pango_attr_letter_spacing_new(std::lround(kTracking * kShapingSize * PANGO_SCALE)));
     for (std::size_t i = 0; i < text.spans.size(); ++i) {
         const RichText::Span& span = text.spans[i];
         if (!span.style.size) continue;
