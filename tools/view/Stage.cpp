@@ -1,5 +1,6 @@
 #include "Stage.h"
 
+#include "EnglishTexts.h"
 #include "engine/core/Loop.h"
 #include "engine/motion/Animation.h"
 #include "engine/render/Camera.h"
@@ -9,6 +10,7 @@
 #include "engine/render/WorldText.h"
 #include "engine/render/shape/Shape.h"
 #include "engine/scene/Template.h"
+#include "framework/services/Mgr.h"
 
 namespace {
 
@@ -97,6 +99,14 @@ void Stage::SetSheet(const std::vector<std::string>& names, const Options& optio
         label->color = label->outlineColor;
         label->floating = true;
     }
+}
+
+void Stage::SetPanels(const std::vector<std::string>& names) {
+    static EnglishTexts texts;
+    Mgr::localizationMgr = &texts;
+    AddCamera({}, kSheetZoom);
+    const auto canvas = Template::Get("ScreenCanvas").Instantiate();
+    for (const std::string& name : names) Template::Get(name).Instantiate(canvas)->SetActive(true);
 }
 
 void Stage::Run(float seconds) {

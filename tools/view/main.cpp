@@ -36,6 +36,7 @@ int main(int argc, char** argv) try {
     Stage::Options options;
     float seconds = 0;
     bool measure = false;
+    bool panels = false;
 
     CLI::App app("Draws templates, shapes or lines of parts: side by side, or with --at together as one scene.");
     app.add_option("names", names, "Templates, shapes or parts text")->required();
@@ -46,13 +47,16 @@ int main(int argc, char** argv) try {
     app.add_option("--turn", options.turn, "Degrees to turn each model by");
     app.add_option("--clip", options.clip, "A clip to play");
     app.add_option("--time", seconds, "Seconds to run first");
+    app.add_flag("--ui", panels, "The names are panels or widgets: draw them on a canvas");
     app.add_flag("--measure", measure, "Print the frame time and the triangle count");
     CLI11_PARSE(app, argc, argv);
 
-    const glm::ivec2 usual = at ? glm::ivec2(720, 1280) : glm::ivec2(1400, 1000);
+    const glm::ivec2 usual = at || panels ? glm::ivec2(720, 1280) : glm::ivec2(1400, 1000);
     const Window window({.size = size[0] > 0 ? glm::ivec2(size[0], size[1]) : usual, .hidden = true});
     Renderer renderer;
-    if (at) {
+    if (panels) {
+        Stage::SetPanels(names);
+    } else if (at) {
         Stage::SetScene(names, {(*at)[0], 0, (*at)[1]}, options);
     } else {
         Stage::SetSheet(names, options);

@@ -75,13 +75,13 @@ void Image::Draw(UiPainter& painter, const Rect& area) const {
     DrawWhole(painter, Rect::FromCorners(area.Center() - half, area.Center() + half));
 }
 
-Rect Image::FilledPart(const Rect& area) const {
-    const float rest = 1 - fillAmount_;
+Rect Image::FilledPart(const Rect& area, float amount) const {
+    const float rest = 1 - amount;
     switch (fill_) {
-        case FillMode::Right: return PartOf(area, {0, 0, fillAmount_, 1});
-        case FillMode::Left: return PartOf(area, {rest, 0, fillAmount_, 1});
-        case FillMode::Up: return PartOf(area, {0, 0, 1, fillAmount_});
-        case FillMode::Down: return PartOf(area, {0, rest, 1, fillAmount_});
+        case FillMode::Right: return PartOf(area, {0, 0, amount, 1});
+        case FillMode::Left: return PartOf(area, {rest, 0, amount, 1});
+        case FillMode::Up: return PartOf(area, {0, 0, 1, amount});
+        case FillMode::Down: return PartOf(area, {0, rest, 1, amount});
         default: return area;
     }
 }
@@ -93,7 +93,7 @@ AtlasRegion Image::Picture(UiPainter& painter, float zoom) const {
 void Image::DrawWhole(UiPainter& painter, const Rect& area) const {
     const AtlasRegion picture = Picture(painter, sprite_ ? LargerOf(area.Size() / sprite_->size) : 1);
     if (!FillsRadially() || fillAmount_ >= 1) {
-        return painter.Quad(FilledPart(area), picture, FilledPart({0, 0, 1, 1}));
+        return painter.Quad(FilledPart(area, fillAmount_), picture, FilledPart({0, 0, 1, 1}, fillAmount_));
     }
     const auto corner = [&](Vec2 at) { return UiPainter::Corner{area.Min() + area.Size() * at, picture.Uv(at)}; };
     const float way = fill_ == FillMode::Clockwise ? 1 : -1;
@@ -110,14 +110,15 @@ void Image::DrawSliced(UiPainter& painter, const Rect& area) const {
     const Edges& border = sprite_->border;
     // A rectangle too small for the borders shrinks them all alike, which keeps round corners round.
     const float zoom = 1 / std::max(1 / borderScale_, LargerOf(border.Total() / area.Size()));
-    const Rect outer = FilledPart(area);
-    const Vec2 squeeze = zoom / glm::max(Vec2(1), border.Total() * zoom / outer.Size());
+    // However little is filled, it shows both of its ends.
+    const int fillAxis = fill_ == FillMode::Up || fill_ == FillMode::Down ? 1 : 0;
+    const Rect outer = FilledPart(area, std::max(fillAmount_, (border.Total() * zoom / area.Size())[fillAxis]));
     const Vec2 low(border.left, border.bottom);
     const Vec2 high(border.right, border.top);
 
     // The lip of a held button stays on the ground while its face goes down.
-    const std::array<Vec2, 4> lines{outer.Min() + Vec2(0, std::min(painter.Sink(), low.y * squeeze.y)),
-                                    outer.Min() + low * squeeze, outer.Max() - high * squeeze, outer.Max()};
+    const std::array<Vec2, 4> lines{outer.Min() + Vec2(0, std::min(painter.Sink(), low.y * zoom)),
+                                    outer.Min() + low * zoom, outer.Max() - high * zoom, outer.Max()};
     const std::array<Vec2, 4> cuts{Vec2(0), low / sprite_->size, 1.0f - high / sprite_->size, Vec2(1)};
     const AtlasRegion picture = Picture(painter, zoom);
     for (int row = 0; row < 3; ++row) {
@@ -137,7 +138,7 @@ void Image::DrawSliced(UiPainter& painter, const Rect& area) const {
 void Image::DrawRepeated(UiPainter& painter, const Rect& area, const Rect& uv) const {
     if (uv.IsEmpty() || (uv.width + 1) * (uv.height + 1) > kMostTiles) return;
     const AtlasRegion picture = Picture(painter, LargerOf(area.Size() / (uv.Size() * sprite_->size)));
-    const Rect shown = FilledPart(uv);
+    const Rect shown = FilledPart(uv, fillAmount_);
     const glm::ivec2 first(glm::floor(shown.Min()));
     const glm::ivec2 end(glm::ceil(shown.Max()));
     for (int y = first.y; y < end.y; ++y) {

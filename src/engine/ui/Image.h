@@ -46,7 +46,7 @@ public:
 private:
     bool FillsRadially() const { return fill_ == FillMode::Clockwise || fill_ == FillMode::CounterClockwise; }
     AtlasRegion Picture(UiPainter& painter, float zoom) const;
-    Rect FilledPart(const Rect& area) const;
+    Rect FilledPart(const Rect& area, float amount) const;
     void DrawSliced(UiPainter& painter, const Rect& area) const;
     void DrawRepeated(UiPainter& painter, const Rect& area, const Rect& uv) const;
     void DrawWhole(UiPainter& painter, const Rect& area) const;
