@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/Kinds.h"
+#include "factory/scene/ReceiverCom.h"
+
+class AnimCom;
+class Animation;
+class BasePileCom;
+
+/// One stage's look of a station, which does the work: for each case it plays an enter clip, loops a work clip for
+/// `targetDuration` and plays an exit clip, whose event "case" makes the product.
+class BaseMachineCom final : public ReceiverCom {
+public:
+    /// Starts a cycle unless one is running. The case is not kept.
+    void Receive(int num, Vec3 start) override;
+    bool CanReceive() const override { return !isWorking_; }
+    bool IsWorking() const { return isWorking_; }
+    /// The seconds of a whole cycle.
+    float GetFullSec() const;
+
+    void SetAnimSpeed(float speed);
+    void SetUnlock(bool unlocked) { Owner().SetActive(unlocked); }
+    void PlayUpgradeEff();
+    void PlayUnlockEff();
+
+    /// Where products leave it.
+    Ref<SceneObject> outPos;
+
+    // The station sets these.
+    Ref<BasePileCom> outPile;
+    eMachineType machineType = eMachineType::None;
+    float targetDuration = 10;
+    Action onStartPlayAnimCb;
+    Action onCreateProductCb;
+
+    QUELLAN_DERIVED_FIELDS(ReceiverCom, outPos);
+
+private:
+    void OnLoaded() override;
+    void OnUpdate() override;
+    void OnAnimEvent(const std::string& text);
+
+    Ref<Animation> anim_;
+    Ref<AnimCom> animCom_;
+    bool isWorking_ = false;
+    bool isLoopWorking_ = false;
+    double startLoopTime_ = 0;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "factory/scene/BasePersonCom.h"
+
+class ProviderCom;
+class ReceiverCom;
+
+/// Carries one case at a time, on foot, from one of its providers to one of its receivers.
+class WorkerCom : public BasePersonCom {
+public:
+    void Idle();
+    /// Starts a trip, or redirects the one under way.
+    void Work(const Ref<ProviderCom>& provider, const Ref<ReceiverCom>& receiver);
+    /// Redirects a trip whose receiver has left `receivers`.
+    void RefreshReceiver();
+    /// Walks `factor` times as fast for a while.
+    void SetSpeed(float factor, float seconds);
+
+    void MoveTo(Vec3 position, Action callback) override;
+    /// At the player's animation speed.
+    void Play(std::string_view clip) override;
+
+    /// The case in its hands, shown while it carries one.
+    Ref<SceneObject> caseObj;
+    std::vector<Ref<ProviderCom>> providers;
+    std::vector<Ref<ReceiverCom>> receivers;
+    /// Where it waits.
+    Vec3 birthPos{0};
+    Quat birthRot;
+
+    std::string carryMoveAnim = "carry_move";
+    std::string moveAnim = "move";
+    std::string idleAnim = "idle";
+    std::string pickupAnim = "pickup";
+    std::string dropAnim = "drop";
+    std::string takeIdleAnim = "take_idle";
+
+    QUELLAN_DERIVED_FIELDS(BasePersonCom, caseObj, providers, receivers);
+
+protected:
+    void OnStart() override;
+    /// Takes the first animation player and AnimCom that show below the worker.
+    void FindAnimation();
+
+private:
+    float AgentSpeed() const;
+
+    float speedFactor_ = 1;
+    double speedUpEnd_ = 0;
+};
