@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "engine/core/BigInt.h"
 #include "engine/core/Math.h"
 

@@ -45,8 +45,8 @@ public:
     std::vector<Ref<TransportTruckCom>> transPortTrucks;
 
     QUELLAN_FIELDS(transportSpline, fields, newTransportOutSpline_, newQuellanCaseOutSpline_, quellanCaseTemplate_,
-                   transportTruckTemplate_, quellanCasePiles_, quellanCasePiles2_, quellanPhysicAnim_, quellanLadderAnim_,
-                   stickEff_, quellanOnLadder_);
+                   transportTruckTemplate_, quellanCasePiles_, quellanCasePiles2_, quellanPhysicAnim_,
+                   quellanLadderAnim_, stickEff_, quellanOnLadder_);
 
 private:
     void OnCreate() override { inst = this; }

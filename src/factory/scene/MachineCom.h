@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "data/Kinds.h"
 #include "factory/scene/BaseObjectCom.h"
 #include "framework/events/Payload.h"

@@ -49,7 +49,9 @@ public:
     bool IsEmpty() const { return peoples_.empty(); }
     int GetCurrentPeopleNum() const { return static_cast<int>(peoples_.size()); }
     int GetOpenQueuePosNum() const { return static_cast<int>(queuePos.size()) - GetCurrentPeopleNum(); }
-    Ref<SceneObject> GetLastPosTransformInTheQueue() const { return queuePos.at(std::max(GetCurrentPeopleNum() - 1, 0)); }
+    Ref<SceneObject> GetLastPosTransformInTheQueue() const {
+        return queuePos.at(std::max(GetCurrentPeopleNum() - 1, 0));
+    }
     Vec3 GetLastPosInTheQueue() const { return GetLastPosTransformInTheQueue()->Position(); }
     Vec3 GetEnterPos() const { return enterPos->Position(); }
 

@@ -62,7 +62,8 @@ private:
 /// Takes the transport loop to the centre machine and tips the load.
 class TransportTruckUnloadQuellanState final : public BaseState {
 public:
-    TransportTruckUnloadQuellanState(TransportTruckCom& truck, int enterPoint) : truck_(truck), enterPoint_(enterPoint) {}
+    TransportTruckUnloadQuellanState(TransportTruckCom& truck, int enterPoint)
+        : truck_(truck), enterPoint_(enterPoint) {}
     void Enter() override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "factory/scene/BasePileCom.h"
 #include "factory/scene/Cases.h"
 
@@ -12,7 +13,8 @@ public:
     void WareHouseReceive(int num, int kind, Vec3 start);
     /// Takes up to `num` cases at once and says how many there were.
     int WareHouseTakeAway(int kind, int num);
-    /// Takes the top case of a kind out of the stock, unreported, and leaves it to the caller. Empty when there is none.
+    /// Takes the top case of a kind out of the stock, unreported, and leaves it to the caller. Empty when there is
+    /// none.
     Ref<SceneObject> LiftCase(int kind);
 
     /// Adds as many cases as fit, at once. Only a call for none reports a change.

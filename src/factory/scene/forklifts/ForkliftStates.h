@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "framework/fsm/BaseState.h"

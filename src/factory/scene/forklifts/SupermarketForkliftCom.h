@@ -12,7 +12,9 @@ public:
 
     void GoToTakeProps() override;
     void GoToGive() override;
-    std::shared_ptr<PropModel> Wanted() const override { return produceProps_.empty() ? nullptr : produceProps_.front(); }
+    std::shared_ptr<PropModel> Wanted() const override {
+        return produceProps_.empty() ? nullptr : produceProps_.front();
+    }
     void ChangeWareHouseProps(int cur, int tar) override;
 
     /// The route back from a pile that it found empty.

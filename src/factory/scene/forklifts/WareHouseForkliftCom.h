@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "factory/scene/forklifts/GoodsForkliftCom.h"
 
 class LineCom;
