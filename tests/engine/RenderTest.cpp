@@ -81,8 +81,8 @@ TEST(Shape, SolidsAreClosedAndFaceOutwards) {
         // Over a closed surface the areas, each along its outward normal, cancel.
         Vec3 sum(0);
         for (const Mesh::Piece& piece : Shape::FromText(parts).MeshAt(Detail::Fine).clusters.at(0).pieces) {
-            for (const auto& [corners, normal] : piece.triangles) {
-                const auto at = [&](int corner) { return piece.vertices[corners[corner]].position; };
+            for (const auto& [corners, normal] : piece.solid->triangles) {
+                const auto at = [&](int corner) { return piece.solid->vertices[corners[corner]].position; };
                 sum += normal * glm::length(glm::cross(at(1) - at(0), at(2) - at(0)));
             }
         }

@@ -55,7 +55,8 @@ Extent SeenExtent(const SceneObject& object, const Camera& camera) {
         const Mat4 matrix = toCamera * model->Owner().WorldMatrix();
         for (const Mesh::Cluster& cluster : model->parts->MeshAt(Detail::Fine).clusters) {
             for (const Mesh::Piece& piece : cluster.pieces) {
-                for (const Mesh::Vertex& vertex : piece.vertices) extent.Add(matrix * Vec4(vertex.position, 1));
+                for (const Solid::Vertex& vertex : piece.solid->vertices)
+                    extent.Add(matrix * piece.matrix * Vec4(vertex.position, 1));
             }
         }
     }

@@ -6,7 +6,7 @@ namespace {
 
 constexpr uint32_t kUnplaced = UINT32_MAX;
 /// Faces seen edge-on cover no pixel.
-constexpr float kGrazing = 0.02f;
+constexpr float kGrazing = 0.001f;
 /// The sun reaches this far round the back of a curved surface.
 constexpr float kWrap = 0.15f;
 /// The warm light that the ground throws back on walls.
@@ -20,10 +20,18 @@ constexpr float kLowestCaster = 0.3f;
 
 glm::u8vec4 Bytes(Vec4 colour) { return glm::u8vec4(glm::clamp(colour, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-/// A world direction in the model's frame; zero, so that nothing faces it, when the model is squashed flat.
-Vec3 Local(const glm::mat3& basis, Vec3 direction) {
-    return std::abs(glm::determinant(basis)) < 1e-9f ? Vec3(0.0f) : glm::normalize(glm::inverse(basis) * direction);
-}
+/// Where one piece of a model stands in the world.
+struct Pose {
+    explicit Pose(const Mat4& placed) : matrix(placed), inverse(glm::inverse(glm::mat3(placed))) {}
+
+    bool IsSquashedFlat() const { return !std::isfinite(inverse[0].x + inverse[1].y + inverse[2].z); }
+    Vec3 ToLocal(Vec3 direction) const { return glm::normalize(inverse * direction); }
+    Vec3 Point(Vec3 local) const { return matrix * Vec4(local, 1.0f); }
+    Vec3 Normal(Vec3 local) const { return glm::normalize(local * inverse); }
+
+    Mat4 matrix;
+    glm::mat3 inverse;
+};
 
 }  // namespace
 
@@ -38,14 +46,14 @@ bool Baker::Matches(const Daylight& light, Vec3 towardsCamera) const {
 }
 
 template <class MakeVertex>
-void Baker::AddFacing(const Mesh::Piece& piece, Vec3 direction, Batch& out, MakeVertex make) {
-    placed_.assign(piece.vertices.size(), kUnplaced);
-    for (const Mesh::Triangle& triangle : piece.triangles) {
+void Baker::AddFacing(const Solid& solid, Vec3 direction, Batch& out, MakeVertex make) {
+    placed_.assign(solid.vertices.size(), kUnplaced);
+    for (const Solid::Triangle& triangle : solid.triangles) {
         if (glm::dot(triangle.normal, direction) < kGrazing) continue;
         for (const uint32_t corner : triangle.corners) {
             if (placed_[corner] == kUnplaced) {
                 placed_[corner] = static_cast<uint32_t>(out.vertices.size());
-                out.vertices.push_back(make(piece.vertices[corner]));
+                out.vertices.push_back(make(solid.vertices[corner]));
             }
             out.indices.push_back(placed_[corner]);
         }
@@ -63,40 +71,34 @@ Vec4 Baker::Lit(Vec3 colour, Vec3 normal, float height) const {
 }
 
 void Baker::BakeSurfaces(const Mesh::Cluster& cluster, const Mat4& matrix, const Coat& coat, Surfaces& out) {
-    const Vec3 view = Local(matrix, towardsCamera_);
-    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(matrix)));
     for (const Mesh::Piece& piece : cluster.pieces) {
+        const Pose pose(matrix * piece.matrix);
+        if (pose.IsSquashedFlat()) continue;
         const Vec3 colour = light_.paint.Apply(coat.paint.Apply(piece.paint)).Rgb() * coat.tint * piece.brightness;
-        const Pattern& pattern = piece.finish.pattern;
         const float opacity = piece.finish.opacity * coat.opacity;
+        const Pattern& pattern = piece.finish.pattern;
+        const float strength = pattern.thin ? -pattern.strength : pattern.strength;
+        // Stripes are checks that stay in the middle of one row.
         const Vec2 offset =
-            pattern.v == Vec3(0.0f) ? Vec2(coat.patternOffset.x + coat.patternOffset.y, 0.0f) : coat.patternOffset;
+            pattern.v == Vec3(0.0f) ? Vec2(coat.patternOffset.x + coat.patternOffset.y, 0.25f) : coat.patternOffset;
+
         Batch& batch = opacity < 1.0f ? out.clear : pattern.strength > 0.0f ? out.patterned : out.plain;
-        AddFacing(piece, view, batch, [&](const Mesh::Vertex& vertex) {
-            const Vec3 position = matrix * Vec4(vertex.position, 1.0f);
-            Vec4 lit = piece.finish.glows ? Vec4(colour, 0.0f)
-                                          : Lit(colour, glm::normalize(normals * vertex.normal), position.y);
+        AddFacing(*piece.solid, pose.ToLocal(towardsCamera_), batch, [&](const Solid::Vertex& vertex) {
+            const Vec3 position = pose.Point(vertex.position);
+            Vec4 lit = piece.finish.glows ? Vec4(colour, 0.0f) : Lit(colour, pose.Normal(vertex.normal), position.y);
             if (opacity < 1.0f) lit.a = opacity;
-            return Batch::Vertex{
-                position,
-                Bytes(lit),
-                {vertex.pattern + offset, pattern.thin ? -pattern.strength : pattern.strength, pattern.scroll}};
+            const Vec2 place = Vec2(glm::dot(pattern.u, vertex.grain), glm::dot(pattern.v, vertex.grain)) + offset;
+            return Batch::Vertex{position, Bytes(lit), {place, strength, pattern.scroll}};
         });
     }
 }
 
 void Baker::BakeShadow(const Mesh::Cluster& cluster, const Mat4& matrix, Batch& out) {
-    const Vec3 sun = Local(matrix, towardsSun_);
     for (const Mesh::Piece& piece : cluster.pieces) {
-        const size_t vertices = out.vertices.size(), indices = out.indices.size();
-        float top = 0.0f;
-        AddFacing(piece, sun, out, [&](const Mesh::Vertex& vertex) {
-            const Vec3 position = matrix * Vec4(vertex.position, 1.0f);
-            top = std::max(top, position.y);
-            return Batch::Vertex{position, {}, {}};
+        const Pose pose(matrix * piece.matrix);
+        if (pose.IsSquashedFlat() || piece.solid->extent.Moved(pose.matrix).high.y < kLowestCaster) continue;
+        AddFacing(*piece.solid, pose.ToLocal(towardsSun_), out, [&](const Solid::Vertex& vertex) {
+            return Batch::Vertex{pose.Point(vertex.position), {}, {}};
         });
-        if (top >= kLowestCaster) continue;
-        out.vertices.resize(vertices);
-        out.indices.resize(indices);
     }
 }

@@ -30,7 +30,7 @@ public:
 
 private:
     template <class MakeVertex>
-    void AddFacing(const Mesh::Piece& piece, Vec3 direction, Batch& out, MakeVertex make);
+    void AddFacing(const Solid& solid, Vec3 direction, Batch& out, MakeVertex make);
     Vec4 Lit(Vec3 colour, Vec3 normal, float height) const;
 
     Daylight light_;

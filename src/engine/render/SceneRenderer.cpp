@@ -10,6 +10,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/Model.h"
 #include "engine/render/Particles.h"
+#include "engine/render/shape/Shape.h"
 
 namespace {
 
@@ -115,6 +116,8 @@ void SceneRenderer::Aim(const Camera& camera, const Daylight& light, glm::ivec2 
         static unsigned versions = 0;
         frame_.baker = Baker(light, towardsCamera);
         frame_.bakerVersion = ++versions;
+        // Another light means another scene, and a landscape is too large to keep for nothing.
+        Shape::DropMeshes();
     }
     shadowMap_.Aim(frame_.viewProjection, light.sun, pixels);
     frame_.shadowProjection = shadowMap_.Projection();

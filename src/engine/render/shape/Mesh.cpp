@@ -134,7 +134,7 @@ public:
 
     Mesh Finished() && {
         for (auto& [cell, cluster] : clusters_) {
-            // Models are written from the ground up; drawn the other way round, hidden pixels are never shaded.
+            // Models are written from the ground up; drawn the other way round, a GPU skips hidden pixels.
             std::ranges::reverse(cluster.pieces);
             mesh_.clusters.push_back(std::move(cluster));
         }
@@ -152,13 +152,13 @@ private:
         if (part.paint) context.paint = Repainted(*part.paint);
 
         const float scale = glm::length(Vec3(outer.matrix[0])) * std::max({part.scale.x, part.scale.y, part.scale.z});
-        const Solid solid = Solid::Of(part, detail_, scale);
+        const auto& solid = SolidOf(part, scale);
         Dice dice(part.seed + 1);
         for (const Mat4& copy : Copies(part)) {
             if (InsideAny(outer.avoid, copy[3])) continue;
             context.matrix = outer.matrix * copy;
             context.brightness = outer.brightness * (1.0f + dice.Signed() * part.finish.vary);
-            if (!solid.triangles.empty()) AddPiece(solid, context);
+            if (!solid->triangles.empty()) AddPiece(solid, context);
             if (part.shape) Add(part.shape->Parts(), context);
             Add(part.members, context);
         }
@@ -179,53 +179,34 @@ private:
                std::max({size.x * size.y, size.y * size.z, size.x * size.z}) >= kSmallestShadowArea;
     }
 
-    void AddPiece(const Solid& solid, const Context& context) {
-        Mesh::Piece piece{context.paint, context.brightness, context.finish, {}, {}};
-        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(context.matrix)));
-        const Pattern& pattern = context.finish.pattern;
-        const float across = pattern.v == Vec3(0.0f) ? 0.25f : 0.0f;  // The middle of a light band.
-        Extent extent;
-        for (const Solid::Vertex& v : solid.vertices) {
-            const Vec3 position = context.matrix * Vec4(v.position, 1.0f);
-            piece.vertices.push_back({position,
-                                      glm::normalize(normals * v.normal),
-                                      {glm::dot(pattern.u, v.grain), glm::dot(pattern.v, v.grain) + across}});
-            extent.Add(position);
-        }
+    const std::shared_ptr<const Solid>& SolidOf(const Part& part, float scale) {
+        const float step = std::round(std::log2(std::max(scale, 0.01f)));
+        auto& solid = solids_[{&part, step}];
+        if (!solid) solid = std::make_shared<Solid>(Solid::Of(part, detail_, std::exp2(step)));
+        return solid;
+    }
+
+    void AddPiece(const std::shared_ptr<const Solid>& solid, const Context& context) {
+        const Extent extent = solid->extent.Moved(context.matrix);
         if (!IsWorthDrawing(extent)) return;
-        for (const auto& corners : solid.triangles) {
-            const Mesh::Vertex &a = piece.vertices[corners[0]], &b = piece.vertices[corners[1]],
-                               &c = piece.vertices[corners[2]];
-            const Vec3 normal = glm::normalize(glm::cross(b.position - a.position, c.position - a.position));
-            piece.triangles.push_back(
-                {corners, glm::dot(normal, a.normal + b.normal + c.normal) < 0.0f ? -normal : normal});
-        }
 
         // Wide floors stay out of the clusters of what stands on them, which they would keep from being culled.
         const bool wide = std::max(extent.Size().x, extent.Size().z) > 2 * kClusterSize;
         const glm::ivec3 cell = wide ? glm::ivec3(0) : glm::ivec3(glm::round(extent.Centre() / kClusterSize));
         Mesh::Cluster& cluster = clusters_[{wide, cell.x, cell.z}];
-        for (Extent* grown : {&cluster.extent, &mesh_.extent}) {
-            grown->Add(extent.low);
-            grown->Add(extent.high);
-        }
-        cluster.pieces.push_back(std::move(piece));
+        cluster.extent.Add(extent);
+        mesh_.extent.Add(extent);
+        cluster.pieces.push_back({solid, context.matrix, context.paint, context.brightness, context.finish});
     }
 
     Detail detail_;
     std::vector<const PaintSet*> repaints_;
     std::map<std::array<int, 3>, Mesh::Cluster> clusters_;
+    std::map<std::pair<const Part*, float>, std::shared_ptr<const Solid>> solids_;
     Mesh mesh_;
 };
 
 }  // namespace
-
-Extent Extent::Moved(const Mat4& matrix) const {
-    const Vec3 centre = matrix * Vec4(Centre(), 1.0f), half = Size() / 2.0f;
-    const Vec3 reach =
-        glm::abs(Vec3(matrix[0])) * half.x + glm::abs(Vec3(matrix[1])) * half.y + glm::abs(Vec3(matrix[2])) * half.z;
-    return {centre - reach, centre + reach};
-}
 
 Mesh Mesh::Of(const std::vector<Part>& parts, Detail detail) {
     Assembler assembler(detail);

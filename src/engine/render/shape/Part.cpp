@@ -22,16 +22,16 @@ struct Arity {
 };
 
 const std::map<std::string_view, std::pair<Primitive, Arity>> kPrimitives = {
-    {"group", {Primitive::Group, {0, 0}}},         {"box", {Primitive::Box, {3, 3}}},
-    {"cyl", {Primitive::Cylinder, {2, 2}}},        {"cone", {Primitive::Cone, {2, 2}}},
-    {"ball", {Primitive::Ball, {1, 3, 2}}},        {"dome", {Primitive::Dome, {1, 2}}},
-    {"lathe", {Primitive::Lathe, {4, kMany, 2}}},  {"torus", {Primitive::Torus, {2, 2}}},
-    {"roof", {Primitive::Roof, {3, 3}}},           {"wedge", {Primitive::Wedge, {3, 3}}},
-    {"prism", {Primitive::Prism, {7, kMany, 2}}},  {"slab", {Primitive::Slab, {7, kMany, 2}}},
-    {"star", {Primitive::Star, {3, 3}}},           {"rect", {Primitive::Rect, {2, 2}}},
-    {"disc", {Primitive::Disc, {1, 1}}},           {"ring", {Primitive::Ring, {2, 2}}},
-    {"poly", {Primitive::Polygon, {6, kMany, 2}}}, {"road", {Primitive::Road, {5, kMany, 2}}},
-    {"pipe", {Primitive::Pipe, {7, kMany, 3}}},
+    {"group", {Primitive::Group, {0, 0}}},        {"box", {Primitive::Box, {3, 3}}},
+    {"cyl", {Primitive::Cylinder, {2, 2}}},       {"cone", {Primitive::Cone, {2, 2}}},
+    {"ball", {Primitive::Ball, {1, 3, 2}}},       {"dome", {Primitive::Dome, {1, 2}}},
+    {"lathe", {Primitive::Lathe, {4, kMany, 2}}}, {"torus", {Primitive::Torus, {2, 2}}},
+    {"roof", {Primitive::Roof, {3, 3}}},          {"wedge", {Primitive::Wedge, {3, 3}}},
+    {"prism", {Primitive::Prism, {7, kMany, 2}}}, {"slab", {Primitive::Slab, {7, kMany, 2}}},
+    {"star", {Primitive::Star, {3, 3}}},          {"rect", {Primitive::Rect, {2, 2}}},
+    {"floor", {Primitive::Floor, {4, kMany, 4}}}, {"disc", {Primitive::Disc, {1, 1}}},
+    {"ring", {Primitive::Ring, {2, 2}}},          {"poly", {Primitive::Polygon, {6, kMany, 2}}},
+    {"road", {Primitive::Road, {5, kMany, 2}}},   {"pipe", {Primitive::Pipe, {7, kMany, 3}}},
 };
 
 const std::map<std::string_view, std::pair<Placement::Kind, Arity>> kPlacements = {

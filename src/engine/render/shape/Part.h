@@ -25,6 +25,7 @@ enum class Primitive {
     Slab,
     Star,
     Rect,
+    Floor,
     Disc,
     Ring,
     Polygon,

@@ -9,6 +9,9 @@
 
 namespace {
 
+/// By their text. An entry is empty while it is being read.
+std::unordered_map<std::string, std::optional<Shape>> shapes;
+
 const Shape& Read(const Value& value) {
     try {
         return Shape::FromText(value.Text());
@@ -22,8 +25,6 @@ const Shape& Read(const Value& value) {
 }  // namespace
 
 const Shape& Shape::FromText(const std::string& text) {
-    // An entry is empty while its text is being read.
-    static std::unordered_map<std::string, std::optional<Shape>> shapes;
     const auto [entry, isNew] = shapes.try_emplace(text);
     std::optional<Shape>& shape = entry->second;
     if (shape) return *shape;
@@ -40,6 +41,10 @@ const Shape& Shape::Named(std::string_view name) {
     const Value* text = Template::Definition("shapes", name);
     if (!text) throw std::runtime_error(fmt::format("unknown primitive or shape \"{}\"", name));
     return Read(*text);
+}
+
+void Shape::DropMeshes() {
+    for (auto& [text, shape] : shapes) shape->meshes_ = {};
 }
 
 const Mesh& Shape::MeshAt(Detail detail) const {

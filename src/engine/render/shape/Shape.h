@@ -16,6 +16,9 @@ public:
     /// An entry under a library file's `shapes`. Throws when there is none.
     static const Shape& Named(std::string_view name);
 
+    /// Frees every mesh; those that are still wanted are made again.
+    static void DropMeshes();
+
     const std::vector<Part>& Parts() const { return parts_; }
     const Mesh& MeshAt(Detail detail) const;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <set>
 #include <span>
 
 #include "engine/render/shape/Part.h"
@@ -109,6 +110,7 @@ public:
         AddPrimitive();
         Deform();
         if (part_.axis != 'y') LayDown();
+        Measure();
         if (part_.finish.faceted) Facet();
         return std::move(solid_);
     }
@@ -130,6 +132,7 @@ private:
             case Primitive::Slab: return Extrude(RimOf(Outline(1)), n_[0], Bevel(n_[0]), false);
             case Primitive::Star: return Extrude(RimOf(Star(n_[0], n_[1])), n_[2], 0.0f, false);
             case Primitive::Rect: return Cap(Anticlockwise(Rounded(Rectangle(n_[0], n_[1]))), 0.0f, kUp);
+            case Primitive::Floor: return Floor(Pairs(n_));
             case Primitive::Disc: return Cap(Anticlockwise(Circle(n_[0])), 0.0f, kUp);
             case Primitive::Ring: return Lathe({{std::max(n_[0], n_[1]), 0}, {std::min(n_[0], n_[1]), 0}});
             case Primitive::Polygon: return Cap(Anticlockwise(Outline(0)), 0.0f, kUp);
@@ -203,7 +206,7 @@ private:
     }
 
     void Triangle(uint32_t a, uint32_t b, uint32_t c) {
-        if (glm::length(AreaVector({a, b, c})) > kTiny / 10) solid_.triangles.push_back({a, b, c});
+        if (glm::length(AreaVector({a, b, c})) > kTiny / 10) solid_.triangles.push_back({{a, b, c}, {}});
     }
 
     /// Joins the rows of `width` vertices added since `first`.
@@ -242,6 +245,28 @@ private:
             left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
             misses = 0;
         }
+    }
+
+    /// The first pair of corners less the later ones. It is cut on one grid, so that no crack opens between cells.
+    void Floor(const Points& corners) {
+        std::set<float> xs, zs;
+        for (const Vec2 corner : corners) {
+            const Vec2 inside = glm::min(glm::max(corner, corners[0]), corners[1]);
+            xs.insert(inside.x);
+            zs.insert(inside.y);
+        }
+        for (const float z : zs) {
+            for (const float x : xs) Add({x, 0, z}, kUp);
+        }
+        Stitch(0, static_cast<uint32_t>(xs.size()), false);
+        std::erase_if(solid_.triangles, [&](const Solid::Triangle& triangle) {
+            Vec3 centre(0.0f);
+            for (const uint32_t corner : triangle.corners) centre += solid_.vertices[corner].position / 3.0f;
+            for (size_t hole = 2; hole < corners.size(); hole += 2) {
+                if (Rect::FromCorners(corners[hole], corners[hole + 1]).Contains({centre.x, centre.z})) return true;
+            }
+            return false;
+        });
     }
 
     void Extrude(const std::vector<Rim>& rim, float height, float bevel, bool bevelsBase) {
@@ -482,19 +507,21 @@ private:
         }
     }
 
-    void Facet() {
-        Solid faceted;
-        for (const auto& corners : solid_.triangles) {
-            Vec3 normal = glm::normalize(AreaVector(corners));
+    void Measure() {
+        for (const Solid::Vertex& v : solid_.vertices) solid_.extent.Add(v.position);
+        for (auto& [corners, normal] : solid_.triangles) {
             Vec3 outward(0.0f);
             for (const uint32_t corner : corners) outward += solid_.vertices[corner].normal;
+            normal = Normalized(AreaVector(corners) / kTiny);
             if (glm::dot(normal, outward) < 0.0f) normal = -normal;
-            const auto first = static_cast<uint32_t>(faceted.vertices.size());
-            for (const uint32_t corner : corners)
-                faceted.vertices.push_back({solid_.vertices[corner].position, normal, solid_.vertices[corner].grain});
-            faceted.triangles.push_back({first, first + 1, first + 2});
         }
-        solid_ = std::move(faceted);
+    }
+
+    void Facet() {
+        const std::vector<Solid::Vertex> shared = std::exchange(solid_.vertices, {});
+        for (auto& [corners, normal] : solid_.triangles) {
+            for (uint32_t& corner : corners) corner = Add(shared[corner].position, normal, shared[corner].grain);
+        }
     }
 
     const Part& part_;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/render/shape/Extent.h"
 
 struct Part;
 
@@ -19,8 +19,14 @@ struct Solid {
         Vec3 grain;  ///< What patterns are measured on: the position, or the distance along a road.
     };
 
+    struct Triangle {
+        std::array<uint32_t, 3> corners;
+        Vec3 normal;
+    };
+
     std::vector<Vertex> vertices;
-    std::vector<std::array<uint32_t, 3>> triangles;
+    std::vector<Triangle> triangles;
+    Extent extent;
 
     /// `scale` is how much the part will be enlarged, which decides how round it has to be.
     static Solid Of(const Part& part, Detail detail, float scale);
