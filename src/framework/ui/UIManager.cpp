@@ -14,6 +14,7 @@
 #include "framework/ui/UIPanelTweenCtrl.h"
 #include "framework/ui/layout/SafeArea.h"
 #include "framework/ui/widgets/SurpButton.h"
+#include "framework/ui/widgets/UIMultiClickButton.h"
 
 inline namespace CFramework {
 
@@ -110,6 +111,7 @@ void UIManager::CloseWithEffect(PanelPtr ui, bool force) {
     // Or a second tap on "buy" would pay again while the panel leaves.
     for (const auto& button : ui->m_go->GetComponentsInChildren<Button>(true)) button->onClick.Clear();
     for (const auto& button : ui->m_go->GetComponentsInChildren<SurpButton>(true)) button->onClickDisModel = nullptr;
+    for (const auto& button : ui->m_go->GetComponentsInChildren<UIMultiClickButton>(true)) button->SetActive(false);
 }
 
 void UIManager::Close(PanelPtr ui, bool force, bool isESC) {
