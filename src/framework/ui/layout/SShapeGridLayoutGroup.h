@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/ui/GridLayout.h"
 
 inline namespace CFramework {

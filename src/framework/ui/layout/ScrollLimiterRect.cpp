@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -48,7 +49,8 @@ void ScrollLimiterRect::MeasureRange() {
         IsClamp = false;
         return Log::Error("ViewPort is null,please set it and try again");
     }
-    const Vec2 one = ViewPort->AnchoredPosition() + ViewPort->Pivot() * ViewPort->Size() - Content().Size() * Content().Pivot();
+    const Vec2 one =
+        ViewPort->AnchoredPosition() + ViewPort->Pivot() * ViewPort->Size() - Content().Size() * Content().Pivot();
     const Vec2 other = one - ViewPort->Size() + Content().Size();
     min_ = glm::min(one, other);
     max_ = glm::max(one, other);
@@ -157,7 +159,8 @@ void ScrollLimiterList::Select(int index, Action onComplete) {
 int ScrollLimiterList::GetCenterItem() const {
     if (anchoredPositionList_.empty()) return -1;
     const auto distance = [now = Content().AnchoredPosition()](Vec2 position) { return glm::distance(position, now); };
-    return static_cast<int>(std::ranges::min_element(anchoredPositionList_, {}, distance) - anchoredPositionList_.begin());
+    return static_cast<int>(std::ranges::min_element(anchoredPositionList_, {}, distance) -
+                            anchoredPositionList_.begin());
 }
 
 void ScrollLimiterList::OnUpdate() {

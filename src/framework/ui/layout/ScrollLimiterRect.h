@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/motion/Ease.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiEvents.h"

@@ -21,7 +21,9 @@ void GreyButtonCom::OnUpdate() {
     if (IsTargetEnabled() != lastEnable_) Refresh();
 }
 
-bool GreyButtonCom::IsTargetEnabled() const { return target_ ? target_->IsInteractable() : multiBtnTarget_->IsActive(); }
+bool GreyButtonCom::IsTargetEnabled() const {
+    return target_ ? target_->IsInteractable() : multiBtnTarget_->IsActive();
+}
 
 void GreyButtonCom::Refresh() {
     lastEnable_ = IsTargetEnabled();

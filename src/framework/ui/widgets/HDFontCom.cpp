@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Text.h"
 

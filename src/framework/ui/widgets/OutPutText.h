@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+
 #include "engine/scene/Component.h"
 
 inline namespace CFramework {

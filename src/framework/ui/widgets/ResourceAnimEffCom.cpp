@@ -42,7 +42,8 @@ Routine Shower(Action callback, Ref<SceneObject> icon, Vec3 start, Vec3 end, int
 
 }  // namespace
 
-void ResourceAnimEffCom::CreateResourceEffect(Action callback, const Ref<SceneObject>& icon, Vec3 start, Vec3 end, int coinNum) {
+void ResourceAnimEffCom::CreateResourceEffect(Action callback, const Ref<SceneObject>& icon, Vec3 start, Vec3 end,
+                                              int coinNum) {
     Routine::Start(Shower(std::move(callback), icon, start, end, coinNum));
 }
 

@@ -1,6 +1,7 @@
 #include "framework/ui/widgets/TabColorAreaCom.h"
 
 #include <stdexcept>
+
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
@@ -11,7 +12,8 @@ QUELLAN_COMPONENT(TabColorAreaCom);
 
 void TabColorAreaCom::OnCreate() {
     if (buttons.size() != tabs.size()) throw std::logic_error("Tab buttons cannot match tab gameobjects!");
-    for (int i = 0; i < std::ssize(buttons); ++i) AddButtonListener(buttons[i], Bind(this, &TabColorAreaCom::Select), i);
+    for (int i = 0; i < std::ssize(buttons); ++i)
+        AddButtonListener(buttons[i], Bind(this, &TabColorAreaCom::Select), i);
     Refresh();
 }
 

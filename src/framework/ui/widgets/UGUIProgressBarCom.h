@@ -7,7 +7,8 @@ class Text;
 
 inline namespace CFramework {
 
-QUELLAN_ENUM(eProgressDirection, Horizontal_LeftToRight, Horizontal_RightToLeft, Vertical_TopToBottom, Vertical_BottomToTop);
+QUELLAN_ENUM(eProgressDirection, Horizontal_LeftToRight, Horizontal_RightToLeft, Vertical_TopToBottom,
+             Vertical_BottomToTop);
 QUELLAN_ENUM(eUGUIProgressBarAnimType, Smooth, Anim, Immediately);
 
 /// A bar that sizes its foreground to a progress and flashes when that changes. Anchor the foreground, at its full

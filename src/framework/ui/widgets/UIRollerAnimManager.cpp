@@ -2,6 +2,7 @@
 
 #include <map>
 #include <stdexcept>
+
 #include "engine/core/Clock.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
@@ -123,7 +124,8 @@ void UIRollerAnimManager::Move(Symbol& symbol) {
         }
     }
     symbol.image->SetLocalPosition(Lerp(slots_[slot], slots_[slot + 1], past));
-    symbol.image->SetLocalScale(Lerp(originScale_, targetScale_, std::abs(symbol.progress - static_cast<float>(centreSlot_))));
+    symbol.image->SetLocalScale(
+        Lerp(originScale_, targetScale_, std::abs(symbol.progress - static_cast<float>(centreSlot_))));
 }
 
 bool UIRollerAnimManager::MayLandOn(const Symbol& symbol) const {

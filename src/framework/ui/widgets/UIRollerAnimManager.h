@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+
 #include "engine/core/Ref.h"
 
 class Image;
