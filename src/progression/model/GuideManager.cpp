@@ -1,0 +1,120 @@
+#include "progression/model/GuideManager.h"
+
+#include "data/Const.h"
+#include "engine/core/Format.h"
+#include "factory/model/ChapterModel.h"
+#include "factory/model/MachineModel.h"
+#include "framework/events/EvtDispatcher.h"
+#include "framework/services/Mgr.h"
+#include "player/DataStatic.h"
+#include "player/PlayerModel.h"
+#include "player/PlayerRecordModel.h"
+#include "progression/panels/GuidePanel.h"
+#include "services/analytics/AnalyticsManager.h"
+
+namespace {
+
+constexpr int kTapConstructionSite = 68;
+constexpr int kBuildYard = 69;
+constexpr int kCloseConstruction = 76;
+constexpr int kOpenVillageOrders = 77;
+constexpr int kCollectHouseIncome = 83;
+constexpr int kShowHouseUpgrade = 85;
+constexpr int kLastVillageStep = 91;
+constexpr int kPickVillageManager = 95;
+constexpr int kFirstHouseId = 1;
+
+/// Whoever has passed the first of a pair needs no lesson on the second, even if their save has never heard of it.
+constexpr std::pair<int, int> kImpliedSteps[] = {
+    {GuideId::FirstOrderClaim, GuideId::WarehouseIntro}, {GuideId::FirstOrderClaim, GuideId::WatchFirstOrder},
+    {GuideId::FirstManager, GuideId::ChestOpened},       {GuideId::FirstManager, GuideId::ShopButton},
+    {GuideId::FirstManager, GuideId::FirstChest},        {GuideId::SupermarketCollect, GuideId::SupermarketSale},
+};
+
+}  // namespace
+
+GuideManager& GuideManager::Ins() {
+    static GuideManager instance;
+    instance.PassImpliedSteps();
+    return instance;
+}
+
+void GuideManager::PassImpliedSteps() {
+    if (hasPassedImpliedSteps_ || !DataStatic::playerRecord) return;
+    hasPassedImpliedSteps_ = true;
+    for (const auto& [passed, implied] : kImpliedSteps) {
+        if (isPass(passed)) PassGuide(implied);
+    }
+}
+
+bool GuideManager::isPass(int id) {
+    if (!DataStatic::playerRecord) return true;
+    Ins().PassImpliedSteps();
+    return std::ranges::any_of(DataStatic::playerRecord->GetGuidePass(),
+                               [id](int passed) { return passed == id || passed == GuideId::Everything; });
+}
+
+void GuideManager::PassGuide(int id) { DataStatic::playerRecord->SetGuidePass(id); }
+
+void GuideManager::PassGuide() {
+    PassGuide(GuideId::Everything);
+    FinishGuide(true);
+}
+
+void GuideManager::StartGuide(std::shared_ptr<GuideModel> step) {
+    guideModel_ = step;
+    Mgr::analyMgr->Event(Format(Const::STEP, step->GuideId()));
+    GuidePanel::AddGuide(std::move(step));
+}
+
+void GuideManager::StartGuide(int id, Ref<SceneObject> target, bool targetIsShow) {
+    StartGuide(std::make_shared<GuideModel>(id, std::move(target), targetIsShow));
+}
+
+void GuideManager::NextGuideModel(bool send) {
+    const auto step = guideModel_;
+    if (!step) return;
+    if (step->IsSavePoint()) SaveGuide();
+    if (step->IsCompeleter()) {
+        FinishGuide(send);
+    } else if (step->NextGuideId() >= 0) {
+        StartGuide(step->NextGuideId());
+    }
+}
+
+void GuideManager::SaveGuide() {
+    if (!guideModel_) return;
+    // The step's purchase first: a passed step whose purchase was lost could never be done again.
+    DataStatic::player->Save();
+    PassGuide(guideModel_->GuideId());
+}
+
+void GuideManager::FinishGuide(bool send) {
+    GuidePanel::Dismiss();
+    if (send) EvtDispatcher::Trigger(Events::InspectGuide);
+}
+
+void GuideManager::InspectGuide(int id, Ref<SceneObject> target) {
+    if (isPass(id)) return FinishGuide(false);
+    if (id == kTapConstructionSite) return InspectConstructionSite();
+    if (id < kTapConstructionSite || (id > kLastVillageStep && id != kPickVillageManager)) return;
+
+    if (id == kCloseConstruction || id == kOpenVillageOrders) PassGuide(id - 1);
+    if (id == kCollectHouseIncome) GuidePanel::LookAtHouse(kFirstHouseId);
+    StartGuide(id, std::move(target), id == kShowHouseUpgrade);
+}
+
+void GuideManager::InspectConstructionSite() {
+    const auto chapter = DataStatic::player->GetCurrentNormalChapter();
+    if (chapter->GetChapterType() != eChapterType::Normal) return;
+    if (isPass(GuideId::ConstructionSite) && !isPass(kBuildYard)) return StartGuide(kTapConstructionSite);
+    if (!chapter->GetMachineModelById(Const::WashMachine2Id)->IsUnlocked()) return;
+    PassGuide(GuideId::ConstructionSite);
+    EvtDispatcher::Trigger(Events::RefreshConstruction);
+}
+
+void GuideManager::InspectOrderGuide() {
+    if (isPass(GuideId::VipVisitor) && !isPass(GuideId::WarehouseIntro) && GuidePanel::IsHudFree()) {
+        EvtDispatcher::Trigger(Events::InspectGuide);
+    }
+}

@@ -1,0 +1,49 @@
+#include "save/CloudSaveData.h"
+
+#include "engine/core/Paths.h"
+#include "framework/services/Mgr.h"
+#include "player/DataStatic.h"
+#include "save/GameSaveManager.h"
+#include "save/PlayerInfo.h"
+#include "save/PlayerRecordInfo.h"
+#include "save/ShopInfo.h"
+#include "save/TutorialInfo.h"
+
+namespace {
+
+CloudSaveData Live() {
+    return {DataStatic::GetPlayerInfo(), DataStatic::GetTutorialInfo(), DataStatic::GetRecordInfo(),
+            DataStatic::GetShopInfo()};
+}
+
+void MakeLive(const CloudSaveData& data) {
+    DataStatic::SetPlayerInfo(data.playerInfo);
+    DataStatic::SetTutorialInfo(data.tutorialInfo);
+    DataStatic::SetRecordInfo(data.playerRecordInfo);
+    DataStatic::SetShopInfo(data.shopInfo);
+    // Together, or a kill could leave restored progress beside a new game's shop record.
+    Mgr::saveMgr->Save(data.playerInfo, data.tutorialInfo, data.playerRecordInfo, data.shopInfo);
+}
+
+}  // namespace
+
+std::filesystem::path CloudSaveData::StagingFile() { return Paths::Data() / "tmp_save.sav"; }
+
+void CloudSaveData::Save() { WriteFile(StagingFile(), ToJson(Live())); }
+
+void CloudSaveData::Load(std::string_view body) {
+    if (body.empty()) return;
+    const auto loaded = FromJson<CloudSaveData>(body);
+    VisitFields(*loaded, [](std::string_view name, const auto& record) {
+        if (!record) throw std::runtime_error(std::string(name) + " is missing");
+        record->Validate();
+    });
+
+    const CloudSaveData before = Live();
+    try {
+        MakeLive(*loaded);
+    } catch (...) {
+        MakeLive(before);  // A model refused its record.
+        throw;
+    }
+}
