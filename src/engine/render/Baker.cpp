@@ -10,7 +10,7 @@ constexpr float kGrazing = 0.001f;
 /// The sun reaches this far round the back of a curved surface.
 constexpr float kWrap = 0.15f;
 /// The warm light that the ground throws back on walls.
-constexpr Vec3 kBounce{0.09f, 0.06f, 0.0f};
+constexpr Vec3 kBounce{0.15f, 0.11f, 0.03f};
 /// Walls darken towards their foot, where less of the sky reaches.
 constexpr float kFootShade = 0.14f;
 constexpr float kFootHeight = 1.6f;

@@ -7,9 +7,9 @@
 /// The light of a scene. Level ground shows its colour times `sky + sunlight` in the sun, times `sky` in shadow.
 struct Daylight {
     /// The way to the sun.
-    Vec3 sun{0.62f, 0.9f, -0.12f};
-    Vec3 sunlight{0.28f, 0.25f, 0.14f};
-    Vec3 sky{0.73f, 0.75f, 0.86f};
+    Vec3 sun{0.66f, 0.86f, -0.36f};
+    Vec3 sunlight{0.34f, 0.3f, 0.17f};
+    Vec3 sky{0.67f, 0.7f, 0.83f};
     /// Repaints the whole scene, after each model's own paint: the same tree is green or golden.
     PaintSet paint;
 

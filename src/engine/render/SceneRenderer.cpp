@@ -136,7 +136,7 @@ void SceneRenderer::Gather() {
 
 void SceneRenderer::DrawSurfaces(const GlProgram& program, const Batch& batch, const Daylight& light) const {
     // A surface must not shade itself where the blurred map is a little higher than it is.
-    const float bias = 0.12f + 1.5f * shadowMap_.TexelSize();
+    const float bias = 0.08f + 1.2f * shadowMap_.TexelSize();
     program.Use();
     glUniformMatrix4fv(program.Uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(frame_.viewProjection));
     glUniformMatrix4fv(program.Uniform("shadowProjection"), 1, GL_FALSE, glm::value_ptr(frame_.shadowProjection));
