@@ -61,7 +61,7 @@ void Baker::AddFacing(const Solid& solid, Vec3 direction, Batch& out, MakeVertex
 }
 
 Vec4 Baker::Lit(Vec3 colour, Vec3 normal, float height) const {
-    const float sun = std::max(0.0f, glm::dot(normal, towardsSun_) + kWrap) / (towardsSun_.y + kWrap);
+    const float sun = Clamp01((glm::dot(normal, towardsSun_) + kWrap) / (towardsSun_.y + kWrap));
     const float foot =
         1.0f - kFootShade * (1.0f - std::max(normal.y, 0.0f)) * std::clamp(1.0f - height / kFootHeight, 0.0f, 1.0f);
     const Vec3 light = (light_.sky + kBounce * (1.0f - std::abs(normal.y)) + light_.sunlight * sun) * foot;
