@@ -141,7 +141,7 @@ void ChapterModel::SetWareHousePropInfos(PropList props) {
 
 void ChapterModel::SetCurrentOrders(const ModelList<OrderModel>& orders) {
     Records<OrderInfo> records;
-    for (const auto& order : orders) records.push_back(order->GetOrderInfo());
+    for (const auto& order : orders) records.push_back(order->GetInfo());
     info_->currentOrders = std::move(records);
     orderModels_ = OrderModel::Info2Model(info_->currentOrders);
 }

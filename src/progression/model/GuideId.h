@@ -20,8 +20,16 @@ inline constexpr int WarehouseIntro = 37;
 inline constexpr int WatchFirstOrder = 38;
 inline constexpr int ShopButton = 39;
 inline constexpr int FirstChest = 40;
+inline constexpr int UnlockSupermarket = 45;
+inline constexpr int BuildSupermarket = 46;
+inline constexpr int OpenSupermarket = 48;
+inline constexpr int SupermarketCapacity = 49;
+inline constexpr int SupermarketBonus = 50;
+inline constexpr int SupermarketStock = 51;
 inline constexpr int SupermarketCollect = 54;
 inline constexpr int SupermarketSale = 55;
+inline constexpr int AcceptConstructionOrder = 78;
+inline constexpr int AcceptOrder = 79;
 
 // Flags, which code passes and nothing shows.
 inline constexpr int ConstructionSite = 9990;

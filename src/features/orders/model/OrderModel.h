@@ -28,7 +28,6 @@ public:
     }
 
     const std::shared_ptr<OrderInfo>& GetInfo() const { return orderInfo_; }
-    const std::shared_ptr<OrderInfo>& GetOrderInfo() const { return orderInfo_; }
 
     int GetOrderId() const;
     void SetOrderId(int id);

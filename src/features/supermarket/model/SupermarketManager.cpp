@@ -148,7 +148,9 @@ void SupermarketManager::ChangeWareHouseProps(const Payload& payload) {
 
 void SupermarketManager::UpdateStage() {
     using enum eSupermarketOrderStage;
-    supermarketOrderStage_ = FirstStocked(GetInStockProps()) ? InStock : FirstStocked(GetCapacityProps()) ? Open : SellOut;
+    supermarketOrderStage_ = FirstStocked(GetInStockProps())    ? InStock
+                             : FirstStocked(GetCapacityProps()) ? Open
+                                                                : SellOut;
 }
 
 bool SupermarketManager::CanInStock() const {
