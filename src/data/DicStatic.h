@@ -95,7 +95,7 @@ inline const auto& GetConstructOrders() { return m_ConstructOrderData; }
 inline const auto& GetAllVillageHouses() { return m_VillageHouseData; }
 inline int GetGuideLength() { return static_cast<int>(m_guideData.size()); }
 
-/// New offers over the shop rows, by type, in table order.
-std::map<ShopItemType, std::vector<std::shared_ptr<ShopItemInfo>>> GetShopItemInfos();
+/// New offers over the shop rows, by type. Types and offers both keep the order of the table.
+std::vector<std::pair<ShopItemType, std::vector<std::shared_ptr<ShopItemInfo>>>> GetShopItemInfos();
 
 }  // namespace DicStatic

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "engine/core/Enum.h"
-
-QUELLAN_ENUM(ChestType, ShopPanel_GUIDE, ShopPanel_FREECHEST, ShopPanel_RARECHEST, ShopPanel_EPICCHEST,
-             ShopPanel_ARCHITECTUREECHEST, ShopPanel_HOUSEOWNERCHEST, ShopPanel_BLUEPRINTCHEST);
+#include "shop/model/ChestRoll.h"
 
 /// TODO(unbuilt): the chest opening.
 class ChestOpenPanel {

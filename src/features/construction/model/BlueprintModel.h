@@ -4,4 +4,5 @@
 class BlueprintModel {
 public:
     void UpdateBarsh() {}
+    bool CanGetBluePrint() const { return false; }
 };
