@@ -37,6 +37,12 @@ void Withdraw() {
     detail::provided<Interface>.reset();
 }
 
+/// For a service that the game can do without; null when there is none.
+template <class Interface>
+Interface* Find() {
+    return detail::provided<Interface>.get();
+}
+
 template <class Interface>
 Interface& Get() {
     if (!detail::provided<Interface>) {

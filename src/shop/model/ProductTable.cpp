@@ -9,7 +9,7 @@ ProductTable::ProductTable(std::string_view json) {
     try {
         Read(json);
     } catch (const nlohmann::json::exception& error) {
-        Log::Warning("The product table cannot be read: {}", error.what());
+        Log::Warning("The product table cannot be read: " + std::string(error.what()));
         Read(Const::SHOP_IAP_PRODUCTIDS);
     }
 }

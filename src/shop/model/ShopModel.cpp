@@ -71,13 +71,13 @@ ShopItemPtr ShopModel::FindOffer(const std::string& (ShopItemInfo::*key)() const
 
 ShopItemPtr ShopModel::GetShopGiftItemInfoByShopId(std::string_view shopId) const {
     ShopItemPtr offer = FindOffer(&ShopItemInfo::ShopId, shopId);
-    if (!offer) Log::Error("ShopItemInfo: {} Not Find!", shopId);
+    if (!offer) Log::Error(Format("ShopItemInfo: {0} Not Find!", shopId));
     return offer;
 }
 
 ShopItemPtr ShopModel::GetShopItemInfoByProductId(std::string_view productId) const {
     ShopItemPtr offer = FindOffer(&ShopItemInfo::ProductId, productId);
-    if (!offer) Log::Error("[ShopItemInfo] {} Not Find!", productId);
+    if (!offer) Log::Error(Format("[ShopItemInfo] {0} Not Find!", productId));
     return offer;
 }
 
