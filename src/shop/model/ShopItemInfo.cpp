@@ -90,7 +90,8 @@ std::string ShopItemInfo::GetIconUrl(ShopItemType type, ThemeImgType moneyPictur
     using enum ShopItemType;
     switch (type) {
         case Money:
-            return AppUtils::GetThemeSprite(moneyPicture, DataStatic::player->GetCurrentNormalChapter()->GetThemeType());
+            return AppUtils::GetThemeSprite(moneyPicture,
+                                            DataStatic::player->GetCurrentNormalChapter()->GetThemeType());
         case Star: return "Common/ic_star_blackborder";
         case Gem: return "Common/ic_dem_blackborder";
         case GiftBag:
