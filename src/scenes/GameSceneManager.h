@@ -17,6 +17,9 @@ public:
     /// Loads that chapter. The caller covers the screen.
     void ChangeToScence(Action cb, const std::shared_ptr<ChapterModel>& target);
 
+    /// Tells analytics that the player has entered the current chapter.
+    static void ReportChapterStart();
+
     /// From the start of a change until the chapter is bound and `cb` has run.
     bool isLoading = false;
 
