@@ -1,14 +1,17 @@
 // TODO(unbuilt): weak stand-ins that let the game link until the real bodies exist. Delete this file then.
 #include "factory/scene/ChapterCom.h"
-#include "framework/audio/AudioManager.h"
-#include "services/analytics/AnalyticsManager.h"
+#include "factory/scene/CameraMovementController.h"
+#include "factory/scene/OfflineTimeCounter.h"
 
-[[gnu::weak]] void AnalyticsManager::Event(std::string) {}
-[[gnu::weak]] void AudioManager::PlaySound(const std::string&, float, bool) {}
+[[gnu::weak]] void ChapterCom::Init(std::shared_ptr<ChapterModel>) {}
+[[gnu::weak]] void ChapterCom::InitVillageHouse() {}
+[[gnu::weak]] void CameraMovementController::ChangeSize(bool) {}
+[[gnu::weak]] void OfflineTimeCounter::Init() {}
+[[gnu::weak]] void OfflineTimeCounter::CheckOffline() {}
 [[gnu::weak]] Ref<MachineCom> ChapterCom::GetMachineById(int) const { return {}; }
 [[gnu::weak]] Ref<QuellanFieldCom> ChapterCom::GetQuellanFieldById(int) const { return {}; }
 
 asm(".pushsection .rodata\n"
-    ".weak _ZTI2S1, _ZTI10ChapterCom, _ZTI10MachineCom, _ZTI15QuellanFieldCom\n"
-    "_ZTI2S1: _ZTI10ChapterCom: _ZTI10MachineCom: _ZTI15QuellanFieldCom: .zero 32\n"
+    ".weak _ZTI10ChapterCom, _ZTI10MachineCom, _ZTI15QuellanFieldCom\n"
+    "_ZTI10ChapterCom: _ZTI10MachineCom: _ZTI15QuellanFieldCom: .zero 32\n"
     ".popsection");

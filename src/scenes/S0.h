@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Text;
+
+/// The script of the boot scene. It starts the services, loads the tables and the saves, gives the cloud a moment to
+/// sign in, and hands over to the first chapter.
+class S0 final : public Component {
+public:
+    /// Shown, with the reason, when the game cannot start.
+    Ref<SceneObject> failureCard;
+    Ref<Text> failureReason;
+    QUELLAN_FIELDS(failureCard, failureReason);
+
+private:
+    void OnStart() override;
+
+    void OnServicesReady();
+    void LoadFromCloudAndGoOn();
+    void LoadAndGoToNextScene();
+    void ShowFailure(const std::string& reason);
+
+    int cloudTryTime_ = 0;
+};

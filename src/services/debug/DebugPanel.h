@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/ui/Panel.h"
+
+/// TODO(unbuilt): the debug panel.
+class DebugPanel final : public UIObject {
+public:
+
+};

@@ -1,0 +1,67 @@
+#include "services/system/panels/LoadingPanel.h"
+
+#include "Settings.h"
+#include "engine/render/Screen.h"
+#include "framework/time/TimeScaleStatic.h"
+#include "framework/utils/AppUtils.h"
+#include "player/DataStatic.h"
+
+QUELLAN_COMPONENT(LoadingPanelCom);
+
+LoadingPanel::LoadingPanel() {
+    uiLayer = eUILayer::Loadinging;
+    canBack = false;
+}
+
+void LoadingPanel::Init() {
+    FitPicture();
+    m_panel->Version->SetText(Localize("Common_Version", QUELLAN_VERSION));
+    if (DataStatic::FirstLoadFinish) return Begin();
+    m_panel->Logo->onComplete.Add(Bind(this, &LoadingPanel::Begin));
+    m_panel->Logo->Restart();
+}
+
+void LoadingPanel::Close() {
+    EvtDispatcher::Trigger(Events::LoadPanelRemove);
+    UIPanel::Close();
+}
+
+void LoadingPanel::SetLoadingProgress(float progress) {
+    currentProgress_ = progress;
+    changeProgressSpeed_ = progress - m_panel->Loading->GetValue();
+}
+
+void LoadingPanel::FitPicture() {
+    constexpr float kPictureAspect = 1080.0f / 1920;
+    if (AppUtils::IsIPad()) {
+        m_panel->Bg->SetKeepAspect(false);
+        m_panel->Bg->Transform().FillParent();
+    } else {
+        // It is as wide as the screen, so only a taller screen needs it enlarged.
+        m_panel->Bg->Owner().SetLocalScale(std::max(1.0f, Screen::Size().y / Screen::Size().x * kPictureAspect));
+    }
+}
+
+void LoadingPanel::Begin() {
+    DataStatic::FirstLoadFinish = true;
+    EveryFrame(Bind(this, &LoadingPanel::MoveBar));
+    StartRoutine(CountDots());
+}
+
+void LoadingPanel::MoveBar() {
+    const float shown = m_panel->Loading->GetValue();
+    if (shown >= 1) {
+        CloseSelf();
+    } else if (shown < currentProgress_) {
+        m_panel->Loading->SetValue(shown + changeProgressSpeed_ * TimeScaleStatic::Inst().GetGameTimeDeltaTime());
+    }
+}
+
+Routine LoadingPanel::CountDots() {
+    constexpr size_t kMostDots = 3;
+    constexpr float kSecondsPerDot = 0.5f;
+    for (size_t dots = 1;; dots = dots % kMostDots + 1) {
+        m_panel->LoadingTitle->SetText(Localize("Common_Loading") + std::string(dots, '.'));
+        co_await Seconds(kSecondsPerDot);
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/motion/TweenAnimation.h"
+#include "engine/ui/Slider.h"
+#include "framework/ui/Panel.h"
+
+class LoadingPanelCom final : public ViewCom {
+public:
+    Widget<Image> Bg{this, "Bg"};
+    Widget<TweenAnimation> Logo{this, "Logo"};
+    Widget<Text> Version{this, "Version"};
+    Widget<Slider> Loading{this, "Loading"};
+    Widget<Text> LoadingTitle{this, "Loading/LoadingTitle"};
+};
+
+/// Covers the first load of a run. The logo comes in, the bar follows the reported progress, and when the bar is full
+/// the panel closes and raises `LoadPanelRemove`.
+class LoadingPanel final : public UIPanel<LoadingPanelCom> {
+public:
+    LoadingPanel();
+
+    void Init() override;
+    void Close() override;
+
+    /// The bar gets there in one second.
+    void SetLoadingProgress(float progress);
+    float GetProgress() const { return currentProgress_; }
+
+private:
+    void FitPicture();
+    void Begin();
+    void MoveBar();
+    Routine CountDots();
+
+    float currentProgress_ = 0;
+    float changeProgressSpeed_ = 0;
+};
