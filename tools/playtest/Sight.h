@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+
+/// What a player can see on the screen right now.
+namespace Sight {
+
+/// The names of the shown panels, top last.
+std::vector<std::string> Panels();
+bool IsOpen(std::string_view panel);
+/// The highest panel that the player has to deal with: not the top bar or a passing hint.
+std::string TopPanel();
+
+/// The active objects at a script's path. Its first step is looked for anywhere, and in any step
+/// "*" matches a run of characters, "**" any number of steps, and "#2" the third active child.
+std::vector<Ref<SceneObject>> FindAll(std::string_view path);
+/// The first of them, or an empty handle.
+Ref<SceneObject> Find(std::string_view path);
+/// A path that finds this object again.
+std::string PathOf(const SceneObject& object);
+
+bool IsWidget(const SceneObject& object);
+/// On the screen, and neither transparent nor scrolled away.
+bool IsVisible(const SceneObject& object);
+/// False for a disabled control.
+bool IsEnabled(const SceneObject& object);
+/// The labels on and below the object, joined with spaces.
+std::string TextOf(const SceneObject& object);
+
+/// The middle of the object in screen space, wherever that is.
+Vec2 Middle(const SceneObject& object);
+/// A place where a press reaches the object, or nothing when it is hidden or covered.
+std::optional<Vec2> PressPoint(const SceneObject& object);
+
+/// Every visible label and control, in the order of the hierarchy.
+std::vector<Ref<SceneObject>> Widgets();
+
+}  // namespace Sight
