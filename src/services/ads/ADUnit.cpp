@@ -96,7 +96,7 @@ void RewardVideoADUnit::Show(Callback<bool> onReceiveRewardCb, Action onCloseCb)
 }
 
 void RewardVideoADUnit::OnShow(const std::string& id, bool success) {
-    if (id == unitId && !success) Callback(onCloseCb_)();
+    if (id == unitId && !success) onCloseCb_();
 }
 
 void RewardVideoADUnit::OnLoaded(const std::string& id, bool success) {

@@ -7,4 +7,5 @@ class ChestOpenPanel {
 public:
     /// Rolls and grants one chest, and with `isShow` shows it.
     static void OpenChest(ChestType, bool /*isShow*/) {}
+    static void OpenChapterChest(ChestType) {}
 };
