@@ -35,7 +35,7 @@ public:
     static inline int WorkShopUnlockTime = 0;
     static inline bool IsDebug = false;
     static inline bool isDebuggerModel = false;  ///< Adds lines to the log.
-    static inline std::string FUID;  ///< The analytics service's id of this install.
+    static inline std::string FUID;              ///< The analytics service's id of this install.
     static inline bool IsInited = false;
     static inline bool ReportCrashlytics = false;
     static inline int ReportLogType = 4;           ///< The one kind that is reported: exceptions.

@@ -32,7 +32,8 @@ void StartMusicOf(const ChapterModel& chapter) {
 void GameSceneManager::ChangeToS1(Action cb) {
     isLoading = true;
     const auto chapter = DataStatic::player->GetCurrentNormalChapter();
-    const ProgressCallback showProgress = Bind(Mgr::uiMgr->Add<LoadingPanel>().get(), &LoadingPanel::SetLoadingProgress);
+    const ProgressCallback showProgress =
+        Bind(Mgr::uiMgr->Add<LoadingPanel>().get(), &LoadingPanel::SetLoadingProgress);
     const auto bind = [=, this] {
         showProgress(1);
         OrderManager::Ins().ChangerChapter();

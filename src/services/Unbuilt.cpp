@@ -1,6 +1,6 @@
 // TODO(unbuilt): weak stand-ins that let the game link until the real bodies exist. Delete this file then.
-#include "factory/scene/ChapterCom.h"
 #include "factory/scene/CameraMovementController.h"
+#include "factory/scene/ChapterCom.h"
 #include "factory/scene/OfflineTimeCounter.h"
 
 [[gnu::weak]] void ChapterCom::Init(std::shared_ptr<ChapterModel>) {}

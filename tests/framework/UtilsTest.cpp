@@ -21,20 +21,31 @@ TEST(BigInt, ReadsOnlyWholeNumbersAndRefusesWhatDoesNotFit) {
 
 TEST(NumberUtils, MultipliesInSinglePrecisionAndCutsTowardZero) {
     const std::tuple<BigInt, float, BigInt> cases[] = {
-        {12345, 1.5f, 18517},       {-7, 0.5f, -3},
-        {100000, 0.7f, 70000},      {10000, 4.35f, 43500},
-        {10000, 2.3456789f, 23456}, {1000000, 0.00005f, 0},
-        {10, 10000.9f, 100000},     {3, 0x1p100f, BigInt::Pow(2, 100) * 3},
-        {10, NAN, 10},              {10, INFINITY, 10},
+        {12345, 1.5f, 18517},
+        {-7, 0.5f, -3},
+        {100000, 0.7f, 70000},
+        {10000, 4.35f, 43500},
+        {10000, 2.3456789f, 23456},
+        {1000000, 0.00005f, 0},
+        {10, 10000.9f, 100000},
+        {3, 0x1p100f, BigInt::Pow(2, 100) * 3},
+        {10, NAN, 10},
+        {10, INFINITY, 10},
     };
     for (const auto& [n, factor, product] : cases) EXPECT_EQ(NumberUtils::Mutifloat(n, factor), product) << factor;
 }
 
 TEST(StringUtils, ShortensAmountsWithoutEverRoundingUp) {
     const std::pair<BigInt, const char*> cases[] = {
-        {999, "999"},       {-5000, "-5000"},      {1000, "1.0K"},
-        {1005, "1.0K"},     {1299, "1.2K"},        {999999, "999.9K"},
-        {123456789, "123.4M"}, {BigInt::Pow(10, 69) - 1, "999.9c"}, {BigInt::Pow(10, 69), "1.0e69"},
+        {999, "999"},
+        {-5000, "-5000"},
+        {1000, "1.0K"},
+        {1005, "1.0K"},
+        {1299, "1.2K"},
+        {999999, "999.9K"},
+        {123456789, "123.4M"},
+        {BigInt::Pow(10, 69) - 1, "999.9c"},
+        {BigInt::Pow(10, 69), "1.0e69"},
     };
     for (const auto& [amount, text] : cases) EXPECT_EQ(StringUtils::GetNumStr(amount), text);
     EXPECT_EQ(StringUtils::GetNumStr(2.5f), "2");

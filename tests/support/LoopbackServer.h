@@ -21,8 +21,9 @@ public:
 
     /// With a larger `announced` length, the connection breaks off in the middle of the body.
     static std::string Answer(int status, const std::string& body, size_t announced = 0) {
-        return "HTTP/1.1 " + std::to_string(status) + " Status\r\nConnection: close\r\nContent-Length: " +
-               std::to_string(std::max(announced, body.size())) + "\r\n\r\n" + body;
+        return "HTTP/1.1 " + std::to_string(status) +
+               " Status\r\nConnection: close\r\nContent-Length: " + std::to_string(std::max(announced, body.size())) +
+               "\r\n\r\n" + body;
     }
 
     explicit LoopbackServer(std::vector<std::string> answers) {

@@ -39,7 +39,9 @@ Json Follow(Json value, const std::string& path) {
     for (std::string step; std::getline(steps, step, '.');) {
         const auto pointer = Json::json_pointer("/" + step);
         if (step == "size" && !value.contains(pointer)) return value.size();
-        value = value.contains(pointer) ? Json(value.at(pointer)) : throw StepFailure(fmt::format("there is no \"{}\" in {:.300}", step, value.dump()));
+        value = value.contains(pointer)
+                    ? Json(value.at(pointer))
+                    : throw StepFailure(fmt::format("there is no \"{}\" in {:.300}", step, value.dump()));
     }
     return value;
 }
@@ -126,8 +128,6 @@ std::string ReadKey(const Play& play, const std::string& key) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
-int GuideStep() {
-    return Sight::IsOpen("GuidePanel") ? GuideManager::Ins().CurrentGuideModel()->GuideId() : -1;
-}
+int GuideStep() { return Sight::IsOpen("GuidePanel") ? GuideManager::Ins().CurrentGuideModel()->GuideId() : -1; }
 
 bool IsGuidePassed(int id) { return DataStatic::playerRecord && GuideManager::isPass(id); }

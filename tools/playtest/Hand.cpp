@@ -31,7 +31,8 @@ void AwaitRest(Play& play, const Ref<SceneObject>& object) {
 std::optional<Rect> DragArea(const SceneObject& object) {
     if (!Sight::IsWidget(object)) {
         const Rect middle = Rect::FromCorners(Screen::Size() * 0.3f, Screen::Size() * 0.7f);
-        return UiEvents::TopHit(middle.Center()) && Sight::TopPanel() != "MainPanel" ? std::nullopt : std::optional(middle);
+        return UiEvents::TopHit(middle.Center()) && Sight::TopPanel() != "MainPanel" ? std::nullopt
+                                                                                     : std::optional(middle);
     }
     for (const SceneObject* above = object.ParentPointer(); above; above = above->ParentPointer()) {
         if (!above->ComponentPointer<ScrollView>()) continue;
@@ -97,6 +98,7 @@ void Hand::Press(Play& play, const std::string& path, float seconds) {
 
     const auto object = Sight::Find(path);
     const auto cover = object && Sight::IsVisible(*object) ? UiEvents::TopHit(Sight::Middle(*object)) : nullptr;
-    const std::string reason = !object ? "is not there" : (cover ? "is covered by " + Sight::PathOf(*cover) : "is out of reach");
+    const std::string reason =
+        !object ? "is not there" : (cover ? "is covered by " + Sight::PathOf(*cover) : "is out of reach");
     throw StepFailure(fmt::format("{} {} (open: {})", path, reason, fmt::join(Sight::Panels(), " ")));
 }

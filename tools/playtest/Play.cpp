@@ -57,7 +57,8 @@ int PlayOneProcess(const Script& script, const PlayOptions& options, const PlayP
 }  // namespace
 
 bool AddCommand(const char* word, Command command) {
-    if (!Commands().emplace(word, command).second) throw std::logic_error(fmt::format("two commands are called {}", word));
+    if (!Commands().emplace(word, command).second)
+        throw std::logic_error(fmt::format("two commands are called {}", word));
     return true;
 }
 
@@ -85,7 +86,8 @@ void Play::Run(const Script& script) {
             Commands().at(words.Word())(*this, words);
             if (words.Left() > 0) throw StepFailure(fmt::format("\"{}\" is too much", words.Rest()));
         } catch (const std::exception& failure) {
-            throw StepFailure(fmt::format("{}\n    failed at {:.1f} s: {}", origin_, progress.playedSeconds, failure.what()));
+            throw StepFailure(
+                fmt::format("{}\n    failed at {:.1f} s: {}", origin_, progress.playedSeconds, failure.what()));
         }
         std::fflush(stdout);
     }

@@ -79,8 +79,8 @@ using Command = void (*)(Play& play, Words& words);
 /// Defines the script line that begins with `word`:
 ///
 ///     PLAYTEST_COMMAND(Wait, "wait") { play.Wait(words.Number()); }
-#define PLAYTEST_COMMAND(Name, word)                               \
-    static void Do##Name(Play& play, Words& words);                \
+#define PLAYTEST_COMMAND(Name, word)                                                \
+    static void Do##Name(Play& play, Words& words);                                 \
     [[maybe_unused]] static const bool k##Name##Added = AddCommand(word, Do##Name); \
     static void Do##Name([[maybe_unused]] Play& play, [[maybe_unused]] Words& words)
 

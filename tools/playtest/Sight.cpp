@@ -126,7 +126,8 @@ bool Sight::IsEnabled(const SceneObject& object) {
 
 std::string Sight::TextOf(const SceneObject& object) {
     std::string text;
-    for (const auto& label : object.GetComponentsInChildren<Text>()) text += (text.empty() ? "" : " ") + label->PlainText();
+    for (const auto& label : object.GetComponentsInChildren<Text>())
+        text += (text.empty() ? "" : " ") + label->PlainText();
     return text;
 }
 
@@ -141,7 +142,8 @@ std::optional<Vec2> Sight::PressPoint(const SceneObject& object) {
     if (!IsWidget(object)) return UiEvents::TopHit(Middle(object)) ? std::nullopt : std::optional(Middle(object));
 
     const Rect area = UiSpace::VisibleScreenRect(object);
-    for (const Vec2 share : {Vec2(0.5f, 0.5f), Vec2(0.25f, 0.25f), Vec2(0.75f, 0.75f), Vec2(0.25f, 0.75f), Vec2(0.75f, 0.25f)}) {
+    for (const Vec2 share :
+         {Vec2(0.5f, 0.5f), Vec2(0.25f, 0.25f), Vec2(0.75f, 0.75f), Vec2(0.25f, 0.75f), Vec2(0.75f, 0.25f)}) {
         const Vec2 point = area.Min() + area.Size() * share;
         const auto hit = UiEvents::TopHit(point);
         // A label takes no presses itself, but a press on it reaches the button that carries it.

@@ -42,10 +42,12 @@ int main(int argc, char** argv) try {
     const auto date = DateTime::Parse(start);
     if (!date) throw std::invalid_argument("--start takes a date such as \"2026-03-02 09:00:00\"");
     options.start = *date;
-    if (std::sscanf(size.c_str(), "%5dx%5d", &options.size.x, &options.size.y) != 2 || options.size.x < 1 || options.size.y < 1) {
+    if (std::sscanf(size.c_str(), "%5dx%5d", &options.size.x, &options.size.y) != 2 || options.size.x < 1 ||
+        options.size.y < 1) {
         throw std::invalid_argument("--size takes a size such as 720x1280");
     }
-    if (script.empty() && options.galleryFolder.empty()) throw std::invalid_argument("give a script or --gallery; see --help");
+    if (script.empty() && options.galleryFolder.empty())
+        throw std::invalid_argument("give a script or --gallery; see --help");
 
     return (script.empty() ? RunGallery(options) : RunScript(LoadScript(script), options)) ? 0 : 1;
 } catch (const std::exception& failure) {

@@ -1,9 +1,9 @@
 #include "framework/effects/DoorCom.h"
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/core/Clock.h"
 #include "engine/motion/TriggerBox.h"
 #include "engine/motion/TweenAnimation.h"
+#include "engine/scene/ComponentRegistry.h"
 
 QUELLAN_COMPONENT(DoorCom);
 

@@ -1,7 +1,7 @@
 #include "framework/effects/RandomAngle.h"
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/core/Random.h"
+#include "engine/scene/ComponentRegistry.h"
 
 QUELLAN_COMPONENT(RandomAngle);
 

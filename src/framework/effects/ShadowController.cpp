@@ -1,7 +1,7 @@
 #include "framework/effects/ShadowController.h"
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/render/Model.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/events/EvtDispatcher.h"
 
 QUELLAN_COMPONENT(ShadowController);

@@ -1,8 +1,8 @@
 #include "framework/effects/TextureOffsetAnim.h"
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Model.h"
+#include "engine/scene/ComponentRegistry.h"
 
 QUELLAN_COMPONENT(TextureOffsetAnim);
 

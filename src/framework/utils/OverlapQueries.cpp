@@ -35,7 +35,8 @@ std::vector<Ref<SceneObject>> ObjectsInTriangle(Vec3 start, Vec3 end, float angl
     const Vec3 right = start + FromEuler({0, angle / 2, 0}) * (end - start);
     auto objects = ObjectsInSphere(start, 2 * glm::distance(start, end));
     std::erase_if(objects, [&](const Ref<SceneObject>& object) {
-        return !IsINTriangle(object->Position(), left, end, start) && !IsINTriangle(object->Position(), right, end, start);
+        return !IsINTriangle(object->Position(), left, end, start) &&
+               !IsINTriangle(object->Position(), right, end, start);
     });
     return objects;
 }

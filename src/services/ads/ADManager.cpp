@@ -1,8 +1,8 @@
 #include "services/ads/ADManager.h"
 
+#include "Settings.h"
 #include "engine/core/Log.h"
 #include "framework/services/Mgr.h"
-#include "Settings.h"
 #include "services/ads/MediationADHandler.h"
 #include "services/analytics/AnalyticsManager.h"
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
-#include "framework/events/EvtDispatcher.h"
 #include "engine/core/Object.h"
+#include "framework/events/EvtDispatcher.h"
 
 namespace {
 
@@ -107,7 +107,8 @@ void RewardVideoADUnit::OnLoaded(const std::string& id, bool success) {
 
 void RewardVideoADUnit::OnRewardReceive(const std::string& id, bool rewarded) {
     if (id != unitId) return;
-    Log::Info(fmt::format("[RewardVideoUnit_Log] {}+:OnRewardReceive!{}", FullTypeName(typeid(handler)), Word(rewarded)));
+    Log::Info(
+        fmt::format("[RewardVideoUnit_Log] {}+:OnRewardReceive!{}", FullTypeName(typeid(handler)), Word(rewarded)));
     CallOnce(onReceiveRewardCb_, rewarded);
 }
 

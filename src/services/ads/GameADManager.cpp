@@ -1,11 +1,11 @@
 #include "services/ads/GameADManager.h"
 
+#include "Settings.h"
 #include "engine/core/Log.h"
 #include "framework/events/EvtDispatcher.h"
 #include "framework/services/Mgr.h"
 #include "framework/time/SupportBehavior.h"
 #include "framework/time/TimeScaleStatic.h"
-#include "Settings.h"
 #include "player/DataStatic.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PlayerStatic.h"

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
 #include "framework/events/EvtDispatcher.h"
 #include "framework/services/Mgr.h"
 #include "framework/time/SupportBehavior.h"
-#include "Settings.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/Revenue.h"
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "Settings.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "framework/utils/Extend.h"
 #include "framework/utils/TimeUtils.h"
-#include "Settings.h"
 #include "platform/Device.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
@@ -21,9 +21,7 @@ float ScreenDpi() { return platform::Get<platform::Device>().ScreenDpi(); }
 
 float ScreenInches() { return glm::length(Screen::Size()) / ScreenDpi(); }
 
-bool IsInActivity() {
-    return DataStatic::player && DataStatic::player->GetIsAtActivityChapter();
-}
+bool IsInActivity() { return DataStatic::player && DataStatic::player->GetIsAtActivityChapter(); }
 
 }  // namespace
 
@@ -88,7 +86,8 @@ void AnalyticsManager::AddWatchTime() {
     constexpr int kSecondsPerHour = 3600;
     PlayerRecordModel& record = *DataStatic::playerRecord;
     const int watched = record.GetTodayWatchRewardADTime();
-    const int hours = static_cast<int>(TimeUtils::GetTimeSub(Clock::Now(), record.GetInstallGameDate()) / kSecondsPerHour);
+    const int hours =
+        static_cast<int>(TimeUtils::GetTimeSub(Clock::Now(), record.GetInstallGameDate()) / kSecondsPerHour);
     const bool isMilestone = watched == 5 || watched == 10 || watched == 15;
     if (isMilestone && hours % kHoursPerDay < kEarlyHours) Event(fmt::format("Watch{}ADToday", watched));
 }

@@ -82,7 +82,8 @@ void TrackPurchase(const std::string& name, const PurchaseContext& purchase, con
     if (DataStatic::isDebuggerModel) {
         Log::Error(fmt::format("{} token:{} factor:{}", name, DataStatic::playerRecord->GetAdjustToken(name),
                                AppStatic::ADJUST_REVENUE_PER));
-        Log::Error(fmt::format("revenue:{} {} transaction:{}", revenue, purchase.isoCurrencyCode, purchase.transactionId));
+        Log::Error(
+            fmt::format("revenue:{} {} transaction:{}", revenue, purchase.isoCurrencyCode, purchase.transactionId));
     }
     Mgr::analyMgr->Event(reporterName);
 }

@@ -4,11 +4,11 @@
 
 #include <charconv>
 
+#include "Settings.h"
 #include "engine/core/Log.h"
 #include "framework/events/EvtDispatcher.h"
 #include "framework/time/SupportBehavior.h"
 #include "framework/utils/Extend.h"
-#include "Settings.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ std::string BuiltInProductTable() {
     };
     std::vector<std::string> entries;
     for (const auto& [shopId, kind] : kProducts) {
-        entries.push_back(fmt::format(R"({{"shopId":"{}","productId":"trelvik.{}","type":{}}})", shopId, ToLower(shopId),
-                                      static_cast<int>(kind)));
+        entries.push_back(fmt::format(R"({{"shopId":"{}","productId":"trelvik.{}","type":{}}})", shopId,
+                                      ToLower(shopId), static_cast<int>(kind)));
     }
     return fmt::format(R"({{"products":[{}]}})", fmt::join(entries, ","));
 }

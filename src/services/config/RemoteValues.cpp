@@ -29,7 +29,7 @@ void ApplyRemoteValues(const IRemoteConfigManager& remote) {
 
     DataStatic::playerRecord->UpdateAdjustToken(remote.GetStringValue(app_AdjustEvents));
     DataStatic::playerRecord->UpdateRevenueReportsName(remote.GetStringValue(taichi_v5));
-    DataStatic::player->SMModel()->freeSlot = whole(SLOTADNUM);
+    DataStatic::player->SMModel()->SetFreeSlot(whole(SLOTADNUM));
 
     DataStatic::ReportCrashlytics = remote.GetBoolValue(REPORTCRASHLYTICS);
     DataStatic::ReportTimeInterval = remote.GetDoubleValue(REPORTTIMEINTERVAL);

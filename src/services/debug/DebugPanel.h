@@ -5,5 +5,4 @@
 /// TODO(unbuilt): the debug panel.
 class DebugPanel final : public UIObject {
 public:
-
 };

@@ -62,7 +62,8 @@ std::string DailyText() {
     const int number = Random::Range(1, canNameChapter ? kProgressText + 1 : kProgressText);
     const std::string key = "DailyPush" + std::to_string(number);
     if (number != kProgressText) return Localize(key);
-    return Localize(key, Random::Range(kLeastPercent, kMostPercent + 1), Localize(chapters[position]->GetDisplayName()));
+    return Localize(key, Random::Range(kLeastPercent, kMostPercent + 1),
+                    Localize(chapters[position]->GetDisplayName()));
 }
 
 void ScheduleDailyReminder() {
@@ -74,7 +75,8 @@ void ScheduleDailyReminder() {
 void ScheduleLoginReward() {
     constexpr int kLastRemindedDay = 5;
     if (DataStatic::playerRecord->GetSignupDays() > kLastRemindedDay) return;
-    Schedule(kLoginReward, Localize("Push_LoginActivity"), SecondsUntil(Clock::Now().Date().AddDays(1).AddHours(kNoon)));
+    Schedule(kLoginReward, Localize("Push_LoginActivity"),
+             SecondsUntil(Clock::Now().Date().AddDays(1).AddHours(kNoon)));
 }
 
 }  // namespace

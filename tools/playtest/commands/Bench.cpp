@@ -36,6 +36,6 @@ PLAYTEST_COMMAND(Bench, "bench") {
     const double step = MeanSeconds(frames, [&] { play.Step(); });
     MeanSeconds(kWarmUpFrames, drawnFrame);
     const double frame = MeanSeconds(std::min(frames, kMostDrawnFrames), drawnFrame);
-    fmt::print("{{\"step_us\":{:.1f},\"frame_ms\":{:.2f},\"draw_calls\":{},\"rss_mb\":{:.0f}}}\n", step * 1e6, frame * 1e3,
-               play.Draw().DrawCalls(), ResidentMegabytes());
+    fmt::print("{{\"step_us\":{:.1f},\"frame_ms\":{:.2f},\"draw_calls\":{},\"rss_mb\":{:.0f}}}\n", step * 1e6,
+               frame * 1e3, play.Draw().DrawCalls(), ResidentMegabytes());
 }

@@ -45,7 +45,8 @@ private:
     Vec2 OnAControl() {
         constexpr int kTries = 12;
         auto controls = Sight::Widgets();
-        std::erase_if(controls, [](const auto& widget) { return !widget->template ComponentPointer<PointerHandler>(); });
+        std::erase_if(controls,
+                      [](const auto& widget) { return !widget->template ComponentPointer<PointerHandler>(); });
         for (int i = 0; i < kTries && !controls.empty(); ++i) {
             const auto& control = controls[chance_.Range(0, static_cast<int>(controls.size()))];
             if (const auto point = Sight::PressPoint(*control)) return *point;

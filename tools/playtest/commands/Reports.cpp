@@ -66,7 +66,8 @@ PLAYTEST_COMMAND(Ui, "ui") {
         const auto pixels = [](float logical) { return std::lround(logical * Screen::PixelScale()); };
         const nlohmann::ordered_json line{
             {"path", path},
-            {"rect", {pixels(area.x), Screen::PixelHeight() - pixels(area.Max().y), pixels(area.width), pixels(area.height)}},
+            {"rect",
+             {pixels(area.x), Screen::PixelHeight() - pixels(area.Max().y), pixels(area.width), pixels(area.height)}},
             {"text", Sight::TextOf(*widget)},
             {"enabled", Sight::IsEnabled(*widget)},
         };

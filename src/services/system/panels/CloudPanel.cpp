@@ -16,7 +16,9 @@ constexpr float kBeat = 0.5f;
 /// How far from the middle a cloud's centre stands when closed, and its near edge when open.
 constexpr float kCloudOffset = 400;
 
-void Fade(const Ref<SceneObject>& object, float alpha, float seconds) { Tween::Fade(object, alpha, seconds).RealTime(); }
+void Fade(const Ref<SceneObject>& object, float alpha, float seconds) {
+    Tween::Fade(object, alpha, seconds).RealTime();
+}
 
 void FadeFrom(Graphic& graphic, float from, float to) {
     graphic.SetColor(graphic.GetColor().WithAlpha(from));

@@ -5,5 +5,4 @@
 /// TODO(unbuilt): the exit dialog.
 class ExitPanel final : public UIObject {
 public:
-
 };
