@@ -12,6 +12,6 @@
 [[gnu::weak]] Ref<QuellanFieldCom> ChapterCom::GetQuellanFieldById(int) const { return {}; }
 
 asm(".pushsection .rodata\n"
-    ".weak _ZTI10ChapterCom, _ZTI10MachineCom, _ZTI15QuellanFieldCom\n"
-    "_ZTI10ChapterCom: _ZTI10MachineCom: _ZTI15QuellanFieldCom: .zero 32\n"
+    ".weak _ZTI24CameraMovementController, _ZTI10ChapterCom, _ZTI10MachineCom, _ZTI15QuellanFieldCom\n"
+    "_ZTI24CameraMovementController: _ZTI10ChapterCom: _ZTI10MachineCom: _ZTI15QuellanFieldCom: .zero 32\n"
     ".popsection");
