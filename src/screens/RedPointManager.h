@@ -1,9 +1,14 @@
 #pragma once
 
-/// TODO(unbuilt): the rules of the red dots.
+/// The rules of the red dots. Each recomputes one group from the player's state, once the tutorial has introduced it.
+/// Nothing runs on a timer: the screens that show a group, and the balances that it depends on, ask.
 class RedPointManager {
 public:
-    static void InspectManager() {}
-    static void InspectMap() {}
-    static void InspectMission() {}
+    /// All but the missions.
+    static void InspectAll();
+    static void InspectMachineVechicles();
+    static void InspectManager();
+    static void InspectShop();
+    static void InspectMap();
+    static void InspectMission();
 };

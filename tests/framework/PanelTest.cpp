@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+#include "UiFixture.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSpace.h"
+#include "framework/ui/layout/SafeArea.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct SheetCom final : ViewCom {
+    Widget<SurpButton> Btn{this, "Btn"};
+};
+
+template <eUILayer Layer, bool Modal>
+struct Sheet : UIPanel<SheetCom> {
+    Sheet() { uiLayer = Layer; }
+    void Init() override {
+        ++inits;
+        if (Modal) HoldMask();
+        Listen(Events::UpdateStar, Closure(this, [this] { ++heard; }));
+        EveryFrame(Closure(this, [this] { ++frames; }));
+    }
+    void Close() override { ++closes; }
+    int inits = 0, heard = 0, frames = 0, closes = 0;
+};
+
+struct PlainPanel final : Sheet<eUILayer::UI, false> {};
+struct BarPanel final : Sheet<eUILayer::Top, false> {};
+struct HintPanel final : Sheet<eUILayer::Pop, false> {};
+// These two have effects, by their names.
+struct MissionPanel final : Sheet<eUILayer::UI, true> {};
+struct SettingPanel final : Sheet<eUILayer::Pop, true> {};
+
+struct Panels : UiTest, Object {
+    Panels() {
+        EvtDispatcher::AddListener(Events::CloseUIPanel, Closure(this, [this](const Payload& p) { closed.push_back(p.Get<std::string>(0)); }));
+    }
+
+    /// The panel that the mask is blocking the screen for, by sorting order; 0 when it blocks nothing.
+    int MaskedOrder() const {
+        const auto mask = ui.GetUIRoot()->TryFind<Canvas>("Mask");
+        return mask && mask->Owner().IsActive() ? mask->SortingOrder() + 1 : 0;
+    }
+
+    std::vector<std::string> closed;
+};
+
+TEST_F(Panels, StackByLayerThenByAgeAndOpenOnlyOnce) {
+    const auto plain = ui.Add<PlainPanel>();
+    EXPECT_EQ(plain->GetCurrentSortLayer(), 2);
+    EXPECT_EQ(ui.Add<BarPanel>()->GetCurrentSortLayer(), 3004);
+    EXPECT_EQ(ui.GetTopLayer(), plain);
+    EXPECT_EQ(ui.Add<HintPanel>()->m_go->GetComponent<Canvas>()->SortingOrder(), 6006);
+    EXPECT_TRUE(ui.IsTop<HintPanel>());
+
+    EXPECT_EQ(ui.Add<PlainPanel>(), plain);
+    EXPECT_EQ(plain->inits, 1);
+    EXPECT_TRUE(ui.Get<HintPanel>()->IsShown());
+}
+
+TEST_F(Panels, ClosingTakesBackEverythingEvenWithoutTheBaseClose) {
+    const auto panel = ui.Add<MissionPanel>();
+    EvtDispatcher::Trigger(Events::UpdateStar);
+    RunFrames(2);
+    ui.Close(panel);
+    EvtDispatcher::Trigger(Events::UpdateStar);
+    RunFrames(2);
+
+    EXPECT_EQ(panel->heard, 1);
+    EXPECT_EQ(panel->frames, 2);
+    EXPECT_EQ(ui.GetUIRoot()->ChildCount(), 0);
+    EXPECT_THAT(closed, ElementsAre("MissionPanel"));
+}
+
+TEST_F(Panels, ALeavingPanelClosesOnceAndTakesNoMoreClicks) {
+    const auto panel = ui.Add<SettingPanel>();
+    int purchases = 0;
+    panel->m_panel->Btn->onClick.Add(Unowned([&] {
+        ++purchases;
+        panel->CloseSelf();
+    }));
+    panel->m_panel->Btn->TriggerClick();
+    RunSeconds(0.1f);
+    panel->m_panel->Btn->TriggerClick();
+    ui.Close<SettingPanel>();
+    ui.Close(panel, false, true);
+    EXPECT_EQ(ui.Get<SettingPanel>(), panel);
+    RunSeconds(1);
+
+    EXPECT_EQ(purchases, 1);
+    EXPECT_EQ(panel->closes, 1);
+    EXPECT_THAT(closed, ElementsAre("SettingPanel"));
+}
+
+TEST_F(Panels, AddingALeavingPanelGivesANewOneThatStays) {
+    const auto old = ui.Add<SettingPanel>();
+    ui.Close<SettingPanel>();
+    const auto fresh = ui.Add<SettingPanel>();
+    RunSeconds(1);
+
+    EXPECT_NE(fresh, old);
+    EXPECT_EQ(ui.Get<SettingPanel>(), fresh);
+    EXPECT_EQ(MaskedOrder(), fresh->GetCurrentSortLayer());
+    EXPECT_THAT(closed, ElementsAre("SettingPanel"));
+}
+
+TEST_F(Panels, HidingPopUpsLeavesTheMaskOfTheNewPanel) {
+    const auto setting = ui.Add<SettingPanel>();
+    const auto mission = ui.Add<MissionPanel>();
+    EXPECT_FALSE(setting->IsShown());
+    EXPECT_EQ(MaskedOrder(), mission->GetCurrentSortLayer());
+
+    ui.Add<PlainPanel>();
+    ui.Close(mission);
+    EXPECT_EQ(MaskedOrder(), 0) << "its holder is hidden";
+
+    ui.Close<PlainPanel>();
+    EXPECT_TRUE(setting->IsShown());
+    EXPECT_EQ(MaskedOrder(), setting->GetCurrentSortLayer());
+}
+
+TEST_F(Panels, ASystemPanelIsOnlyHiddenUnlessForced) {
+    const auto panel = ui.Add<PlainPanel>();
+    panel->isSystemUI = true;
+    ui.Close<PlainPanel>();
+    EXPECT_EQ(ui.GetTopLayer(), nullptr);
+    EXPECT_EQ(ui.Add<PlainPanel>(), panel);
+    ui.Close<PlainPanel>(true, true);
+    EXPECT_EQ(ui.Get<PlainPanel>(), nullptr);
+    EXPECT_EQ(closed.size(), 2u);
+}
+
+TEST_F(Panels, OneThatFailsToOpenLeavesNothingBehind) {
+    struct Nameless final : UIObject {};
+    struct BrokenPanel final : UIObject {
+        void Init() override {
+            HoldMask();
+            m_go->Find("Absent");
+        }
+    };
+    EXPECT_ANY_THROW(ui.Add<Nameless>());
+    EXPECT_ANY_THROW(ui.Add<BrokenPanel>());
+    EXPECT_TRUE(ui.OpenPanels().empty());
+    EXPECT_EQ(MaskedOrder(), 0);
+}
+
+TEST_F(Panels, EffectsPlayWhileTheGameIsPausedAndMoveTheMenus) {
+    std::vector<bool> menusShown;
+    EvtDispatcher::AddListener(Events::OnMoveMainNode, Unowned([&](const Payload& p) { menusShown.push_back(p.Get<bool>(0)); }));
+    Clock::SetTimeScale(0);
+    const auto panel = ui.Add<MissionPanel>();
+    EXPECT_EQ(panel->m_go->LocalScale(), Vec3(0));
+    RunSeconds(0.4f);
+    EXPECT_EQ(panel->m_go->LocalScale(), Vec3(1));
+    ui.Add<SettingPanel>();
+    ui.Close<MissionPanel>();
+    EXPECT_THAT(menusShown, ElementsAre(false, true));
+}
+
+TEST_F(Panels, TheMaskCoversWhatTheSafeAreaLeavesOut) {
+    ui.GetUIRoot()->GetComponent<SafeArea>()->ApplySafeArea({0, 60, Screen::Size().x, Screen::Size().y - 150});
+    const auto panel = ui.Add<MissionPanel>();
+    RunSeconds(0.4f);
+    const Rect mask = UiSpace::ScreenRect(*ui.GetUIRoot()->Find("Mask/BG"));
+    EXPECT_NEAR(UiSpace::ScreenRect(*panel->m_go).y, 60, 0.01);
+    EXPECT_NEAR(mask.y, 0, 0.01);
+    EXPECT_NEAR(mask.height, Screen::Size().y, 0.01);
+}
+
+}  // namespace
