@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+
 #include "data/Const.h"
 #include "data/DicStatic.h"
 #include "data/RedPointEvent.h"
@@ -65,7 +66,8 @@ void CollectImprovableVehicles(PathSet& written, PathSet& lit) {
         const auto forklift = chapter->GetForkliftModelByForkliftId(row->ForkliftId);
         if (!forklift) continue;
         const int owned = chapter->GetForkliftNumByForkliftId(row->ForkliftId);
-        const bool canUpgrade = forklift->IsUnlocked() && !forklift->IsMaxLv() && IsWithinMeans(forklift->GetCurrentLvUpgradeCost());
+        const bool canUpgrade =
+            forklift->IsUnlocked() && !forklift->IsMaxLv() && IsWithinMeans(forklift->GetCurrentLvUpgradeCost());
         const bool canAdd = owned < forklift->GetMaxQuantity() && IsWithinMeans(forklift->GetNextQuantityCost(owned));
         const std::string path = Format("{0}/{1}", RedPointEvent::MachineVechicles_Right, forklift->GetName());
         written.insert(path);
@@ -84,7 +86,8 @@ bool HasBeenIntroduced(const ManagerModel& manager) {
 }
 
 bool CanLevelUp(const ManagerModel& manager) {
-    const bool belongsHere = (manager.GetManagerType() == eManagerType::Village) == DataStatic::player->GetIsAtVillageChapter();
+    const bool belongsHere =
+        (manager.GetManagerType() == eManagerType::Village) == DataStatic::player->GetIsAtVillageChapter();
     return HasBeenIntroduced(manager) && belongsHere && manager.GetLv() < Const::MANAGER_MAX_LEVEL &&
            DataStatic::player->HasEnoughRes(manager.GetCurrentUpgradeCost()) &&
            manager.GetUnusedCardNum() >= manager.GetCurrentUpgradeCard();
@@ -123,7 +126,8 @@ void RedPointManager::InspectMachineVechicles() {
 void RedPointManager::InspectManager() {
     if (!GuideManager::isPass(GuideId::OrdersLearnt)) return;
     for (const auto& manager : DataStatic::player->GetAllManager()) {
-        RedPointHandler::TriggerRed(Format("{0}/{1}", TabOf(manager->GetManagerType()), manager->GetName()), CanLevelUp(*manager));
+        RedPointHandler::TriggerRed(Format("{0}/{1}", TabOf(manager->GetManagerType()), manager->GetName()),
+                                    CanLevelUp(*manager));
     }
 }
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+
 #include "UiFixture.h"
 #include "framework/localization/LocalizationManager.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -14,9 +15,13 @@ TEST(TextTable, ReadsLinesExactlyAndSkipsBadOnes) {
 
 TEST(SystemLanguage, ComesFromTheSystemsTag) {
     using enum SystemLanguage;
-    const std::pair<const char*, SystemLanguage> cases[] = {
-        {"de_DE.UTF-8", German}, {"pt", Portuguese}, {"zh_CN", ChineseSimplified}, {"zh_TW", ChineseTraditional},
-        {"zh-HK", ChineseTraditional}, {"nl_NL", Unknown}, {"", Unknown}};
+    const std::pair<const char*, SystemLanguage> cases[] = {{"de_DE.UTF-8", German},
+                                                            {"pt", Portuguese},
+                                                            {"zh_CN", ChineseSimplified},
+                                                            {"zh_TW", ChineseTraditional},
+                                                            {"zh-HK", ChineseTraditional},
+                                                            {"nl_NL", Unknown},
+                                                            {"", Unknown}};
     for (const auto& [tag, language] : cases) EXPECT_EQ(LanguageFromTag(tag), language) << tag;
 }
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+
 #include "UiFixture.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -35,7 +36,8 @@ struct SettingPanel final : Sheet<eUILayer::Pop, true> {};
 
 struct Panels : UiTest, Object {
     Panels() {
-        EvtDispatcher::AddListener(Events::CloseUIPanel, Closure(this, [this](const Payload& p) { closed.push_back(p.Get<std::string>(0)); }));
+        EvtDispatcher::AddListener(
+            Events::CloseUIPanel, Closure(this, [this](const Payload& p) { closed.push_back(p.Get<std::string>(0)); }));
     }
 
     /// The panel that the mask is blocking the screen for, by sorting order; 0 when it blocks nothing.
@@ -148,7 +150,8 @@ TEST_F(Panels, OneThatFailsToOpenLeavesNothingBehind) {
 
 TEST_F(Panels, EffectsPlayWhileTheGameIsPausedAndMoveTheMenus) {
     std::vector<bool> menusShown;
-    EvtDispatcher::AddListener(Events::OnMoveMainNode, Unowned([&](const Payload& p) { menusShown.push_back(p.Get<bool>(0)); }));
+    EvtDispatcher::AddListener(Events::OnMoveMainNode,
+                               Unowned([&](const Payload& p) { menusShown.push_back(p.Get<bool>(0)); }));
     Clock::SetTimeScale(0);
     const auto panel = ui.Add<MissionPanel>();
     EXPECT_EQ(panel->m_go->LocalScale(), Vec3(0));

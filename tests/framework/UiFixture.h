@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+
 #include "engine/scene/Template.h"
 #include "engine/ui/UiEvents.h"
 #include "framework/assets/AssetManager.h"

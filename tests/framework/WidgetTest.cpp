@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+
 #include "UiFixture.h"
 #include "framework/ui/layout/SShapeGridLayoutGroup.h"
 #include "framework/ui/layout/ScrollLimiterRect.h"
@@ -34,7 +35,9 @@ struct Lists : UiTest {
     }
 
     /// Rows of 88 with gaps of 12 in a window of 300.
-    Ref<UGUIListAdapter> list = Build("{use: ScrollList, size: 300, padding: 0, children: {Viewport/Content: {UGUIListAdapter: {itemTemplate: BlankButton}}}}")
+    Ref<UGUIListAdapter> list = Build(
+                                    "{use: ScrollList, size: 300, padding: 0, children: {Viewport/Content: "
+                                    "{UGUIListAdapter: {itemTemplate: BlankButton}}}}")
                                     ->Find<UGUIListAdapter>("Viewport/Content");
 };
 
@@ -79,7 +82,7 @@ TEST_F(Lists, MovingToARowBringsItsLowerEdgeIntoViewAndPulsesIt) {
 }
 
 TEST_F(Widgets, AHeldButtonRepeatsFasterAfterAWhileUntilItIsStopped) {
-    const auto object = Build("{use: BlankButton, repeats: 0.15}");
+    const auto object = Build("{use: BlankButton, repeats: 0.14}");
     const auto button = object->GetComponent<SurpButton>();
     int clicks = 0, refusals = 0;
     button->onClick.Add(Unowned([&] { ++clicks; }));
@@ -87,9 +90,9 @@ TEST_F(Widgets, AHeldButtonRepeatsFasterAfterAWhileUntilItIsStopped) {
 
     Send(object, &PointerHandler::OnPointerDown);
     RunSeconds(3);
-    EXPECT_NEAR(std::exchange(clicks, 0), 19, 1);
+    EXPECT_EQ(std::exchange(clicks, 0), 19);
     RunSeconds(1);
-    EXPECT_NEAR(std::exchange(clicks, 0), 12, 1);
+    EXPECT_EQ(std::exchange(clicks, 0), 12);
 
     button->StopClick();
     RunSeconds(1);
@@ -120,8 +123,9 @@ TEST_F(Widgets, AMultiClickButtonTriggersForATapButNotForTheEndOfAHold) {
 }
 
 TEST_F(Widgets, ABarEasesOrJumpsToItsProgress) {
-    const auto object = Build("{UGUIProgressBarCom: {fg: Fg, numberTxt: Num, smooth: 0.5, fullWidth: 100},"
-                              " children: {Fg: {color: go, size: [100, 10]}, Num: {use: Label}}}");
+    const auto object = Build(
+        "{UGUIProgressBarCom: {fg: Fg, numberTxt: Num, smooth: 0.5, fullWidth: 100},"
+        " children: {Fg: {color: go, size: [100, 10]}, Num: {use: Label}}}");
     const auto bar = object->GetComponent<UGUIProgressBarCom>();
     const auto fg = object->Find<RectTransform>("Fg");
     bar->SetProgress(1.7f);
@@ -147,7 +151,8 @@ TEST_F(Widgets, TypingNeverShowsHalfATagOrHalfACharacter) {
 }
 
 TEST_F(Widgets, ARollerComesToRestOnTheChosenOption) {
-    const auto object = Build("{RollNumCom: {cell: Cell}, children: {Cell: {size: 50, children: {TextNum: {use: Label}}}}}");
+    const auto object =
+        Build("{RollNumCom: {cell: Cell}, children: {Cell: {size: 50, children: {TextNum: {use: Label}}}}}");
     const auto roller = object->GetComponent<RollNumCom>();
     roller->SetRandOptions({{"1", 50}, {"2", 50}});
     roller->Select({}, "jackpot");
@@ -162,7 +167,8 @@ TEST_F(Widgets, ReelsLandInOrderOnTheirTargets) {
     std::vector<Ref<SceneObject>> columns;
     std::vector<std::shared_ptr<UIRollerAnimManager>> reels;
     for (int i = 0; i < 3; ++i) {
-        columns.push_back(Build("children: {S: {repeat: {count: 6, first: 1}, size: 200, SlotRewardItemCom: {rewardId: $i}}}"));
+        columns.push_back(
+            Build("children: {S: {repeat: {count: 6, first: 1}, size: 200, SlotRewardItemCom: {rewardId: $i}}}"));
         reels.push_back(std::make_shared<UIRollerAnimManager>(columns[i]->Children(), eRollerDirection::Vertical_dowm,
                                                               Unowned([&, i] { landed.push_back(i); }), 120));
         reels[i]->SetAnim(5 - 2 * static_cast<float>(i), 0, 10);
@@ -180,9 +186,10 @@ TEST_F(Widgets, ReelsLandInOrderOnTheirTargets) {
 }
 
 TEST_F(Widgets, AScrollLimiterSnapsToStepsAndGlidesToItems) {
-    const auto view = Build("{size: 280, pivot: left, children: {Strip: {dock: left, size: [880, 280], row: 20,"
-                            " ScrollLimiterList: {ViewPort: .., Item: Item0, Vertical: false},"
-                            " children: {Item: {repeat: 3, size: 280}}}}}");
+    const auto view = Build(
+        "{size: 280, pivot: left, children: {Strip: {dock: left, size: [880, 280], row: 20,"
+        " ScrollLimiterList: {ViewPort: .., Item: Item0, Vertical: false},"
+        " children: {Item: {repeat: 3, size: 280}}}}}");
     const auto list = view->Find<ScrollLimiterList>("Strip");
     const auto strip = view->Find<RectTransform>("Strip");
     list->SetItemCount(3);
@@ -204,10 +211,12 @@ TEST_F(Widgets, AScrollLimiterSnapsToStepsAndGlidesToItems) {
 }
 
 TEST_F(Widgets, AWindingGridReversesEverySecondLine) {
-    const auto grid = Build("{size: 300, SShapeGridLayoutGroup: {columns: 3, isSShape: true}, children: {C: {repeat: 7, size: 1}}}");
+    const auto grid =
+        Build("{size: 300, SShapeGridLayoutGroup: {columns: 3, isSShape: true}, children: {C: {repeat: 7, size: 1}}}");
     RunFrames();
     using enum SShapeGridLayoutGroup::Direction;
-    EXPECT_THAT(grid->GetComponent<SShapeGridLayoutGroup>()->s_direction, ElementsAre(Forward, Forward, Turn, Backward, Backward, Turn, Turn));
+    EXPECT_THAT(grid->GetComponent<SShapeGridLayoutGroup>()->s_direction,
+                ElementsAre(Forward, Forward, Turn, Backward, Backward, Turn, Turn));
     EXPECT_EQ(grid->Child(3)->LocalPosition().x, grid->Child(2)->LocalPosition().x);
     EXPECT_EQ(grid->Child(6)->LocalPosition().x, grid->Child(0)->LocalPosition().x);
 }

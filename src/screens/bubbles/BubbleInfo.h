@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+
 #include "engine/core/Callback.h"
 #include "engine/scene/SceneObject.h"
 #include "player/PropTypes.h"

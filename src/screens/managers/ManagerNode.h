@@ -9,5 +9,7 @@ class ManagerNodeCom final : public ViewCom {};
 class ManagerNode final : public ListRow<ManagerNodeCom, std::shared_ptr<ManagerModel>> {
 public:
     void UpdateView(int, const std::shared_ptr<ManagerModel>& manager) override { ShowView(manager); }
-    void ShowView(const std::shared_ptr<ManagerModel>& manager) { m_panel->Find<Image>("")->SetSprite(manager->GetCard()); }
+    void ShowView(const std::shared_ptr<ManagerModel>& manager) {
+        m_panel->Find<Image>("")->SetSprite(manager->GetCard());
+    }
 };

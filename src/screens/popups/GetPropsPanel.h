@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "engine/motion/TweenAnimation.h"
 #include "framework/ui/Panel.h"
 #include "player/PropTypes.h"

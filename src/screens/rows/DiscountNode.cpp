@@ -10,4 +10,6 @@ void DiscountNode::SetText(std::string text) {
     if (Text) Text->SetText(std::move(text));
 }
 
-void DiscountNode::SetDiscountStr(const std::string& percent) { SetText(Localize("Common_xOff", percent, DiscountSize, DescSize)); }
+void DiscountNode::SetDiscountStr(const std::string& percent) {
+    SetText(Localize("Common_xOff", percent, DiscountSize, DescSize));
+}

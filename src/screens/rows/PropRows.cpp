@@ -28,7 +28,8 @@ void PropItem::UpdateView(int, const PropPtr& prop) {
 }
 
 void PropItem2::UpdateView(int, const PropPtr& prop) {
-    m_panel->IconImg->SetSprite(prop->GetPropId() == Const::Money ? ThemedSprite(ThemeImgType::Money) : prop->GetIconUrl());
+    m_panel->IconImg->SetSprite(prop->GetPropId() == Const::Money ? ThemedSprite(ThemeImgType::Money)
+                                                                  : prop->GetIconUrl());
     m_panel->ItemNumTxt->SetText("x" + StringUtils::GetNumStr(prop->GetPropNum()));
     if (m_panel->AutoSetColor) m_panel->ItemNumTxt->SetColor(prop->GetMultiple() > 1 ? kRaisedAmount : kPlainAmount);
 }

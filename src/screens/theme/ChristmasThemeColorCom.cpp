@@ -1,6 +1,7 @@
 #include "screens/theme/ChristmasThemeColorCom.h"
 
 #include <stdexcept>
+
 #include "data/ImgNameConst.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
@@ -26,7 +27,8 @@ void ChristmasThemeColorCom::Refresh() {
         using enum eChristmasSpriteType;
         case normal: return image->SetSprite(festive ? christmasSprite : originSprite);
         case leftRightBtn:
-            return image->SetSprite((festive ? ImgNameConst::LeftRightBtn_Christmas : ImgNameConst::LeftRightBtn)[showsDisabled ? 0 : 1]);
+            return image->SetSprite(
+                (festive ? ImgNameConst::LeftRightBtn_Christmas : ImgNameConst::LeftRightBtn)[showsDisabled ? 0 : 1]);
         case managerNode: return image->SetColor(showsDisabled ? color : Color::White());
         case colorOfDetail:
         case colorOfScrollRect: return image->SetColor(color);

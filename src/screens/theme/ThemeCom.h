@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "framework/ui/ViewCom.h"
 #include "framework/utils/ThemeType.h"
 
