@@ -51,10 +51,14 @@ void CreateServices(Mgr& mgr) {
 
 }  // namespace
 
-void App::Start(platform::Audience audience) {
+void App::ProvideServices(platform::Audience audience) {
     platform::ProvideDesktopServices(audience);
     platform::Provide<platform::AdNetwork>(std::make_unique<platform::HouseAdNetwork>(AdvertCardPanel::Present));
     Mgr::Inst().createServices = CreateServices;
+}
+
+void App::Start(platform::Audience audience) {
+    ProvideServices(audience);
     Template::Get("watchers").Instantiate();
     Scene::Load("boot");
 }

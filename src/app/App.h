@@ -8,4 +8,7 @@ namespace App {
 /// Throws when another game holds the data folder.
 void Start(platform::Audience audience);
 
+/// The first half of Start: the services are ready for `Mgr::Init`, and no scene is loaded.
+void ProvideServices(platform::Audience audience);
+
 }  // namespace App

@@ -36,6 +36,15 @@ std::vector<PurchaseHint> FieldHints(const ChapterModel& chapter, const BigInt& 
     return hints;
 }
 
+/// A chapter has so many places for washers, and so many for the machines of its lines.
+bool HasRoomFor(const ChapterModel& chapter, const MachineModel& machine) {
+    const auto isWasher = [](const MachineModel& any) { return any.GetMachineType() == eMachineType::Wash; };
+    const auto built = std::ranges::count_if(chapter.machines, [&](const auto& other) {
+        return other->IsUnlocked() && isWasher(*other) == isWasher(machine);
+    });
+    return built < (isWasher(machine) ? chapter.GetCanUnlockWashMachineNum() : chapter.GetCanUnlockMachineNum());
+}
+
 bool CanBuild(const PlayerModel& player, const std::shared_ptr<MachineModel>& machine, const BigInt& money) {
     const auto front = player.GetPrevMachineModel(machine);
     return front && front->GetIncomeLv() >= Const::UnlockMachineLv && machine->GetUnlockCost() <= money;
@@ -74,15 +83,13 @@ std::vector<PurchaseHint> FindPurchaseHints(const PlayerModel& player) {
     const BigInt money = chapter->GetMoney();
 
     std::vector<PurchaseHint> hints = FieldHints(*chapter, money);
-    const int machineLimit = chapter->GetCanUnlockWashMachineNum() + chapter->GetCanUnlockMachineNum();
-    bool mayOfferMachine = CountUnlocked(chapter->machines) < machineLimit &&
-                           std::ranges::count(hints, Offer::Unlock, &PurchaseHint::offer) == 0;
+    bool mayOfferMachine = std::ranges::count(hints, Offer::Unlock, &PurchaseHint::offer) == 0;
 
     for (const auto& machine : chapter->machines) {
         Offer offer = Offer::None;
         if (machine->IsUnlocked()) {
             if (CanUpgrade(player, *machine, money)) offer = Offer::Upgrade;
-        } else if (mayOfferMachine && CanBuild(player, machine, money)) {
+        } else if (mayOfferMachine && HasRoomFor(*chapter, *machine) && CanBuild(player, machine, money)) {
             offer = Offer::Unlock;
             mayOfferMachine = false;
         }

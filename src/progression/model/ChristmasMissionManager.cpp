@@ -1,8 +1,12 @@
 #include "progression/model/ChristmasMissionManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "framework/events/EvtDispatcher.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
+#include "player/PropModel.h"
+#include "progression/model/ActivityAnalytics.h"
 #include "progression/model/RotationActivityManager.h"
 
 eChristmasMissionState ChristmasMissionModel::State() const {
@@ -25,6 +29,10 @@ ChristmasMissionManager& ChristmasMissionManager::Inst() {
     return instance;
 }
 
+ChristmasMissionManager::ChristmasMissionManager() {
+    Loop::OnQuit().Add([] { Inst().OpenWaitingChests(false); });
+}
+
 BigInt ChristmasMissionManager::Income() {
     return DataStatic::player->GetSumIncome(RotationActivityManager::Inst().GetRelevanceChapterId());
 }
@@ -44,16 +52,50 @@ std::shared_ptr<ChristmasMissionModel> ChristmasMissionManager::GetChristmasMiss
     return mission;
 }
 
+ModelList<ChristmasMissionModel> ChristmasMissionManager::SmallMissions() const {
+    auto missions = allMissions_;
+    if (!missions.empty()) missions.pop_back();
+    return missions;
+}
+
+std::shared_ptr<ChristmasMissionModel> ChristmasMissionManager::BigMission() const {
+    return allMissions_.empty() ? nullptr : allMissions_.back();
+}
+
+bool ChristmasMissionManager::HasRewardDue() const {
+    return FirstWith(allMissions_, &ChristmasMissionModel::RefreshState, eChristmasMissionState::able) != nullptr;
+}
+
+PropList ChristmasMissionManager::ClaimRewards() {
+    PropList granted;
+    for (const auto& mission : allMissions_) {
+        if (mission->RefreshState() != eChristmasMissionState::able) continue;
+        mission->SetState(eChristmasMissionState::isGet);
+        for (const PropPtr& prop : mission->Prop()) (prop->IsChest() ? waitingChests_ : granted).push_back(prop);
+        ReportActivityEvent(fmt::format("Christmas_g_reward{}", mission->Id() + 1));
+    }
+    DataStatic::player->AddProp(granted, false);
+    DataStatic::player->Save();
+    EvtDispatcher::Trigger(Events::UpdateChristmasMission);
+    return granted;
+}
+
+void ChristmasMissionManager::OpenWaitingChests(bool needShow) {
+    if (waitingChests_.empty()) return;
+    DataStatic::player->AddProp(std::exchange(waitingChests_, {}), needShow);
+    DataStatic::player->Save();
+}
+
 void ChristmasMissionManager::SetProgressPoint(const std::vector<float>& points) {
-    if (progressWidth_ == 0) progressPosPoint_ = points;
+    if (!HasProgressLayout()) progressPosPoint_ = points;
 }
 
 void ChristmasMissionManager::SetProgressWidth(float width) {
-    if (progressWidth_ == 0) progressWidth_ = width;
+    if (!HasProgressLayout()) progressWidth_ = width;
 }
 
 float ChristmasMissionManager::PlaceOf(size_t target) const {
-    return target < progressPosPoint_.size() && progressWidth_ > 0 ? progressPosPoint_[target] / progressWidth_ : 1;
+    return target < progressPosPoint_.size() && HasProgressLayout() ? progressPosPoint_[target] / progressWidth_ : 1;
 }
 
 float ChristmasMissionManager::GetProgressValue() {

@@ -43,6 +43,18 @@ public:
     /// Logs an error and gives null when there is none.
     std::shared_ptr<ChristmasMissionModel> GetChristmasMissionModelById(int id) const;
 
+    /// All but the last, and the last, which is null for an activity without missions.
+    ModelList<ChristmasMissionModel> SmallMissions() const;
+    std::shared_ptr<ChristmasMissionModel> BigMission() const;
+
+    bool HasRewardDue() const;
+    /// Takes every reward that is due. Chests wait for `OpenWaitingChests`, so that they can be shown after the rest,
+    /// which is granted and given back.
+    PropList ClaimRewards();
+    /// Also runs, unseen, when the game quits.
+    void OpenWaitingChests(bool needShow);
+
+    bool HasProgressLayout() const { return progressWidth_ > 0; }
     /// Where the targets before the last stand on the bar, and then its width. Only the first layout counts.
     void SetProgressPoint(const std::vector<float>& points);
     void SetProgressWidth(float width);
@@ -50,9 +62,11 @@ public:
     float GetProgressValue();
 
 private:
+    ChristmasMissionManager();
     float PlaceOf(size_t target) const;
 
     ModelList<ChristmasMissionModel> allMissions_;
+    PropList waitingChests_;
     std::vector<float> progressPosPoint_;
     float progressWidth_ = 0;
     float maxProgress_ = 0;

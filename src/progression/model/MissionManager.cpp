@@ -101,6 +101,11 @@ void Restart(MissionModel& mission) {
 
 }  // namespace
 
+MissionList ClosestFirst(MissionList missions) {
+    std::ranges::stable_sort(missions, std::greater(), &MissionModel::Percent);
+    return missions;
+}
+
 MissionManager& MissionManager::Inst() {
     static MissionManager instance;
     return instance;

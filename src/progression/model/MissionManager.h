@@ -5,6 +5,9 @@
 
 using MissionList = ModelList<MissionModel>;
 
+/// Ordered by how far along they are.
+MissionList ClosestFirst(MissionList missions);
+
 /// The player's goals: the next three of the chapter missions, and three daily ones. Every change raises
 /// Events::UpdateMission, whose listeners may ask for the lists again, so those are handed out as copies.
 class MissionManager {

@@ -49,6 +49,8 @@ PropPtr MissionModel::Prop() const {
     return HasLevels() ? PropModel::New(Const::Gem, AtDailyLevel(kDailyGems, Id())) : propModel_;
 }
 
+bool MissionModel::PaysMoney() const { return Prop() && Prop()->GetPropId() == Const::Money; }
+
 BigInt MissionModel::MaxValue() const {
     return HasLevels() ? BigInt(AtDailyLevel(kDailyTargets.at(Id() - kFirstDailyId), Id())) : maxValue_;
 }

@@ -41,6 +41,7 @@ public:
     std::string Desc() const;
     /// The reward; null for a mission without one.
     PropPtr Prop() const;
+    bool PaysMoney() const;
 
     BigInt MaxValue() const;
     int CurrentValue() const;

@@ -56,6 +56,12 @@ void RotationActivityManager::UnlockActivity() {
 
 void RotationActivityManager::Dispose() { DataStatic::player->Save(); }
 
+std::shared_ptr<ChapterModel> RotationActivityManager::GetChapter() const {
+    auto chapter = DataStatic::player->GetChapterModelByIndex(GetRelevanceChapterId());
+    if (!chapter) throw std::logic_error("no activity is current");
+    return chapter;
+}
+
 std::vector<std::string> RotationActivityManager::GetCondition() const {
     return raModel_ ? raModel_->GetCondition() : std::vector<std::string>();
 }

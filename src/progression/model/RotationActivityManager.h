@@ -2,6 +2,7 @@
 
 #include "progression/model/RotationActivityModle.h"
 
+class ChapterModel;
 class PlayerModel;
 
 /// Chooses the one time-limited activity that is current. They take turns, unless the table gives one fixed dates.
@@ -27,6 +28,8 @@ public:
     double GetDuration() const { return raModel_ ? raModel_->GetDuration() : 0; }
     /// The id of its chapter; -1 for none.
     int GetRelevanceChapterId() const { return raModel_ ? raModel_->GetChapterId() : -1; }
+    /// Throws when there is no activity.
+    std::shared_ptr<ChapterModel> GetChapter() const;
     std::vector<std::string> GetCondition() const;
     std::vector<PropList> GetRewards() const;
 

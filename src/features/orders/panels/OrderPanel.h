@@ -1,0 +1,8 @@
+#pragma once
+
+#include "framework/ui/Panel.h"
+
+/// TODO(unbuilt): only the way in is here.
+class OrderPanel final : public UIObject {
+public:
+};

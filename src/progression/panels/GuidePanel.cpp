@@ -1,0 +1,192 @@
+#include "progression/panels/GuidePanel.h"
+
+#include "engine/core/Clock.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSpace.h"
+#include "factory/scene/CameraMovementController.h"
+#include "progression/model/GuideManager.h"
+#include "screens/hud/MainPanel.h"
+
+QUELLAN_COMPONENT(GuidePanelCom);
+
+namespace {
+
+constexpr int kShowsMascot = 1;
+constexpr float kCameraSeconds = 0.2f;
+
+constexpr float kFastForward = 4;
+/// A player who presses more often than this wants it over with, and is spared the holding.
+constexpr int kPressesToHold = 3;
+constexpr float kStopDistance = 2;
+
+constexpr Vec2 kSceneFocusSize{200, 200};
+constexpr Vec3 kSceneFocusLift{0, 1.5f, 0};
+constexpr Vec2 kFocusMargin{16, 16};
+/// A target that stays away for this long has gone with its panel, and the step would hold the player for good.
+constexpr float kLostTargetSeconds = 3;
+
+constexpr float kDescriptionFloor = 150;
+constexpr float kRoomForHand = 110;
+constexpr float kRoomAboveFocus = 60;
+
+}  // namespace
+
+void GuidePanel::AddGuide(std::shared_ptr<GuideModel> step) {
+    Mgr::uiMgr->Add<GuidePanel>()->InitModel(std::move(step));
+}
+
+void GuidePanel::Dismiss() { Mgr::uiMgr->Close<GuidePanel>(); }
+bool GuidePanel::IsShowing() { return Mgr::uiMgr->Get<GuidePanel>() != nullptr; }
+bool GuidePanel::IsHudFree() { return !IsShowing() && Mgr::uiMgr->IsTop<MainPanel>(); }
+
+void GuidePanel::LookAtHouse(int id) {
+    if (const auto house = GuideTarget::Find(fmt::format("Village_{}", id)).object) {
+        CameraMovementController::MoveTo(house->Position(), kCameraSeconds);
+    }
+}
+
+std::optional<Vec2> GuidePanel::WantedTap() {
+    const auto panel = Mgr::uiMgr->Get<GuidePanel>();
+    if (!panel || panel->IsFollowing()) return {};
+    if (panel->TakesAnyTap()) return UiSpace::ScreenRect(panel->m_panel->ContentTxt->Owner()).Center();
+    if (!panel->IsTargetInSight()) return {};
+    return UiSpace::ToScreen(panel->m_go->TransformPoint(Vec3(panel->Focus().Center(), 0)));
+}
+
+void GuidePanel::Init() { EveryFrame(Bind(this, &GuidePanel::Update)); }
+
+void GuidePanel::Close() {
+    StopAccept();
+    UIPanel::Close();
+}
+
+void GuidePanel::InitModel(std::shared_ptr<GuideModel> step) {
+    guideModel_ = std::move(step);
+    if (guideModel_->IsAutoNext()) return onClickFocusing();
+    UpdateTarget();
+    UpdateView();
+}
+
+void GuidePanel::UpdateTarget() {
+    StopAccept();
+    clickTime_ = 0;
+    secondsOutOfSight_ = 0;
+    sceneTarget_ = GuideTarget::Find(guideModel_->TargetStr());
+    if (sceneTarget_.object) {
+        if (!IsFollowing()) {
+            guideModel_->SetTarget(sceneTarget_.object);
+            CameraMovementController::MoveTo(sceneTarget_.object->Position(), kCameraSeconds);
+        }
+        CameraMovementController::ZoomCtr(false);
+    }
+    hasTarget_ = static_cast<bool>(guideModel_->Target());
+    m_panel->Permeate->SetTarget(TakesAnyTap() ? nullptr : guideModel_->Target());
+}
+
+void GuidePanel::UpdateView() {
+    m_panel->ContentTxt->SetText(guideModel_->HasText() ? guideModel_->Desc() : "");
+    SetShown(m_panel->DescNode, guideModel_->HasText());
+    SetShown(m_panel->Alice, guideModel_->ShowType() == kShowsMascot);
+    SetShown(m_panel->Img, TakesAnyTap() && !IsFollowing());
+    SetShown(m_panel->AcceptBtn, IsFollowing());
+    SetShown(m_panel->BlackImg, !hasTarget_ && !IsFollowing());
+    m_panel->MaskImg->RestartAnimation();
+    UpdateFocusingPos();
+}
+
+void GuidePanel::Update() {
+    UpdateFocusingPos();
+    secondsOutOfSight_ = hasTarget_ && !IsTargetInSight() ? secondsOutOfSight_ + Clock::DeltaTime() : 0;
+
+    if (IsFollowing()) {
+        Follow();
+    } else if (Input::PointerWentDown()) {
+        OnPress();
+    } else if (secondsOutOfSight_ > kLostTargetSeconds) {
+        GuideManager::Ins().FinishGuide(true);
+    }
+}
+
+bool GuidePanel::IsTargetInSight() const { return guideModel_->Target() && guideModel_->Target()->IsActive(); }
+bool GuidePanel::TakesAnyTap() const { return !hasTarget_ || guideModel_->TargetIsShow(); }
+
+Rect GuidePanel::Focus() const {
+    const SceneObject& target = *guideModel_->Target();
+    Vec3 center;
+    Vec2 size = kSceneFocusSize;
+    if (sceneTarget_.object) {
+        center = UiSpace::FromScene(target.Position() + kSceneFocusLift);
+    } else {
+        const Rect bounds = UiSpace::Bounds(target);
+        center = Vec3(bounds.Center(), 0);
+        size = bounds.Size() + kFocusMargin;
+    }
+    const Vec2 local = m_go->InverseTransformPoint(center);
+    return Rect::FromCorners(local - size / 2.0f, local + size / 2.0f);
+}
+
+void GuidePanel::UpdateFocusingPos() {
+    const auto focus = IsTargetInSight() ? std::optional(Focus()) : std::nullopt;
+    SetShown(m_panel->MaskImg, focus.has_value());
+    SetShown(m_panel->Hand, focus && !TakesAnyTap());
+    if (focus) {
+        m_panel->MaskImg->SetHole(focus->Center(), focus->Size());
+        m_panel->Hand->SetLocalPosition(Vec3(focus->Center(), 0));
+    }
+    PlaceDescription(focus);
+}
+
+// The text keeps to the foot of the screen unless it would cover the focus, and the mascot to the far side of it.
+void GuidePanel::PlaceDescription(const std::optional<Rect>& focus) {
+    float y = kDescriptionFloor - RectTransform::Of(*m_go).Height() / 2;
+    if (focus && focus->Min().y - kRoomForHand < y + m_panel->DescNode->Height()) y = focus->Max().y + kRoomAboveFocus;
+    m_panel->DescNode->Owner().SetLocalPosition({0, y, 0});
+    m_panel->Top->SetLocalScale({focus && focus->Center().x < -kFocusMargin.x ? -1 : 1, 1, 1});
+}
+
+void GuidePanel::OnPress() {
+    if (TakesAnyTap()) return onClickFocusing();
+    if (!IsTargetInSight()) return;
+
+    // Twice the hole's size counts, so that a near miss is forgiven.
+    const Rect focus = Focus();
+    const Vec2 miss = glm::abs(UiSpace::ScreenToLocal(*m_go, Input::PointerPosition()) - focus.Center());
+    if (miss.x > focus.Size().x || miss.y > focus.Size().y) {
+        m_panel->MaskImg->RestartAnimation();
+    } else if (const Ref<SceneObject> object = sceneTarget_.object) {
+        object->SendClick();
+    }
+}
+
+void GuidePanel::onClickFocusing() { GuideManager::Ins().NextGuideModel(true); }
+
+void GuidePanel::Follow() {
+    if (Input::PointerWentDown()) {
+        ++clickTime_;
+        AcceptTime();
+    }
+    if (Input::PointerWentUp() && clickTime_ <= kPressesToHold) StopAccept();
+
+    if (const Ref<SceneObject> vehicle = sceneTarget_.object) {
+        CameraMovementController::MoveTo(vehicle->Position(), 0);
+        auto& stop = sceneTarget_.stop;
+        if (!stop) return;
+        if (glm::distance(vehicle->Position(), stop->position) < kStopDistance) stop->seconds -= Clock::DeltaTime();
+        if (stop->seconds > 0) return;
+    }
+    StopAccept();
+    sceneTarget_ = {};
+    onClickFocusing();
+    EvtDispatcher::Trigger(Events::InspectGuide);
+}
+
+void GuidePanel::AcceptTime() {
+    Clock::SetTimeScale(kFastForward);
+    m_panel->AcceptBtn->SetInteractable(false);
+}
+
+// Undoes only the overlay's own speed-up: a game that an advert has paused stays paused.
+void GuidePanel::StopAccept() {
+    if (IsFollowing() && Clock::TimeScale() == kFastForward) Clock::SetTimeScale(1);
+    m_panel->AcceptBtn->SetInteractable(true);
+}

@@ -1,0 +1,280 @@
+#include "data/Const.h"
+#include "data/DicStatic.h"
+#include "factory/model/MachineModel.h"
+#include "factory/model/ManagerModel.h"
+#include "features/village/model/VillageHouseModel.h"
+#include "player/PlayerRecordModel.h"
+#include "player/PropModel.h"
+#include "player/PurchaseHints.h"
+#include "save/PlayerInfo.h"
+#include "save/PlayerRecordInfo.h"
+#include "support/game/EventSpy.h"
+#include "support/game/NewGame.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Offer = PurchaseHint::Offer;
+
+class PlayerModelTest : public NewGame {
+protected:
+    static int ItemOfType(PropType type) {
+        return FirstWith(DicStatic::m_ItemData, &ItemData::Type, static_cast<int>(type))->Id;
+    }
+
+    static Offer OfferOn(bool isField, int id) {
+        for (const PurchaseHint& hint : FindPurchaseHints(Player())) {
+            if (hint.isField == isField && hint.id == id) return hint.offer;
+        }
+        return Offer::None;
+    }
+};
+
+TEST_F(PlayerModelTest, APropKeepsItsRecordInStepBeyondThirtyTwoBits) {
+    const auto record = PropInfo::GetNew(Const::Money, 7);
+    record->BigPropNum.clear();
+    PropModel prop(record);
+    EXPECT_EQ(record->BigPropNum, "7");
+
+    prop.SetPropNum(BigInt::Parse("5000000000"));
+    EXPECT_EQ(prop.GetPropNumToInt(), 7);
+    EXPECT_EQ(PropModel(record).GetPropNum().ToString(), "5000000000");
+    EXPECT_THAT(prop.GetBigIconUrl(), testing::EndsWith("_More"));
+    EXPECT_EQ(PropModel(123456, 1).GetPropType(), PropType::None);
+}
+
+TEST_F(PlayerModelTest, EveryHoldablePropIsGrantedTestedAndTaken) {
+    for (const int id : {Const::Money, Const::Star, Const::Gem, Const::Coupon, Const::ConstructionPoints, Const::Honor,
+                         Const::VillageCoin, Const::Starch}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(Player().HasEnoughProp(id, 1000));
+        Player().AddProp(PropModel::New(id, 1000), false);
+        EXPECT_TRUE(Player().HasEnoughProp(id, 1000));
+        Player().ReduceProp(id, 500);
+        EXPECT_TRUE(Player().HasEnoughProp(id, 500));
+        EXPECT_FALSE(Player().HasEnoughProp(id, 1000));
+    }
+}
+
+TEST_F(PlayerModelTest, AMultiplierRaisesGemsButNotMoney) {
+    const BigInt money = Player().GetCurrentMoney();
+    for (const int id : {Const::Money, Const::Gem}) {
+        const PropPtr prop = PropModel::New(id, 10);
+        prop->SetMultiple(2);
+        Player().AddProp(prop, false);
+    }
+    EXPECT_EQ(Player().GetCurrentMoney(), money + 10);
+    EXPECT_EQ(Player().GetGem(), 40);
+}
+
+TEST_F(PlayerModelTest, CardsExperienceAndDebrisReachTheirOwners) {
+    const PropPtr card = PropModel::New(ItemOfType(PropType::ManagerSoul), 3);
+    const PropPtr debris = PropModel::New(ItemOfType(PropType::HouseDebris), 2);
+    const PropPtr experience = PropModel::New(Const::Exp, 40);
+    Player().AddProp({card, debris, experience}, false);
+
+    EXPECT_EQ(Player().GetManagerById(card->GetType2())->GetUnusedCardNum(), 3);
+    EXPECT_EQ(Player().GetVillageHouseById(debris->GetType2())->GetHouseDebris(debris->GetQuality()), 2);
+    EXPECT_EQ(Player().GetVillageHouseById(experience->GetQuality())->GetExp(), 40);
+}
+
+TEST_F(PlayerModelTest, OnlyARiseAnimatesAndOnlyAFallIsSpending) {
+    const EventSpy changes(Events::OnCurrencyChange);
+    Player().SetGem(25, true);
+    Player().SetGem(-5, true);
+
+    EXPECT_EQ(Player().GetGem(), 0);
+    ASSERT_EQ(changes.heard.size(), 2u);
+    EXPECT_EQ(changes.heard[0].Get<int>(0), Const::Gem);
+    EXPECT_TRUE(changes.heard[0].Get<bool>(1));
+    EXPECT_FALSE(changes.heard[1].Get<bool>(1));
+    EXPECT_EQ(DataStatic::GetRecordInfo()->usedResources, "Gem_30,");
+
+    Player().SetCurrentMoney(1000, false);
+    Player().SetCurrentMoney(10, false);
+    Player().AddMoney(5, false);
+    EXPECT_EQ(Player().GetSumIncome(0), 1005);
+}
+
+TEST_F(PlayerModelTest, CostCodeTwoIsGemsAndThreeIsOrderCoins) {
+    EXPECT_TRUE(Player().HasEnoughRes(CostRes("2:20,3:5")));
+    EXPECT_FALSE(Player().HasEnoughRes(CostRes("3:6")));
+    Player().ReduceRes(CostRes("2:12,3:1"));
+    Restart();
+    EXPECT_EQ(Player().GetGem(), 8);
+    EXPECT_EQ(Player().GetOrderCoin(), 4);
+}
+
+TEST_F(PlayerModelTest, AWaitingSlotPrizeSurvivesARestartAndIsPaidOnce) {
+    Player().SetSlotRewardInfo(PropInfo::GetNew(Const::Gem, 7));
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        Player().UpdateSlotRewardInfo();
+    }
+    EXPECT_EQ(Player().GetGem(), 27);
+}
+
+TEST_F(PlayerModelTest, TheUnlockedChapterOfTheHighestOrderIsCurrent) {
+    const auto factoryMarket = Player().SMModel();
+    Player().AddWarehouseProp(Const::Fried, 9);
+    Player().GetChapterModelByIndex(1)->UnlockChapter(Chapter().GetChapterInfo());
+    EXPECT_EQ(Chapter().GetId(), 1);
+    EXPECT_EQ(PropModel::Find(Player().GetWareHouseProps(), Const::Fried)->GetPropNum(), 9);
+
+    Player().GetVillageChapterById(0)->SetUnlock(true);
+    EXPECT_TRUE(Player().GetIsAtVillageChapter());
+    EXPECT_NE(Player().SMModel(), factoryMarket);
+    EXPECT_THAT(FindPurchaseHints(Player()), testing::IsEmpty());
+}
+
+TEST_F(PlayerModelTest, AnOlderSaveGainsWhatTheTablesHaveGained) {
+    const auto info = DataStatic::GetPlayerInfo();
+    const size_t workshopItems = info->workShopInfo->WSItems.size();
+    Player().SetCurrentMoney(777, false);
+    info->chapters.resize(1);
+    info->managers.resize(1);
+    info->workShopInfo->WSItems.resize(1);
+    Player().Save();
+    Restart();
+
+    EXPECT_EQ(Player().GetCurrentMoney(), 777);
+    EXPECT_EQ(Player().GetAllChapter().size(), DicStatic::m_chapters.size());
+    EXPECT_EQ(Player().GetAllManager().size(), DicStatic::m_managers.size());
+    EXPECT_EQ(DataStatic::GetPlayerInfo()->workShopInfo->WSItems.size(), workshopItems);
+}
+
+TEST_F(PlayerModelTest, TheWarehouseSavesConvertsAndCallsTheHelicopterAtTwoThirds) {
+    const EventSpy helicopter(Events::OnChangeHelicopterState);
+    Player().AddWarehouseProp(Const::Cutted, 24);
+    EXPECT_EQ(helicopter.heard.size(), 0u);
+    Player().AddWarehouseProp(Const::Fried, 1);
+    EXPECT_EQ(helicopter.heard.size(), 1u);
+
+    Player().ChangeWareHouseProp(Const::Cutted, Const::Fried);
+    Restart();
+    std::vector<int> stock;
+    for (const PropPtr& goods : Player().GetWareHouseProps()) stock.push_back(goods->GetPropNumToInt());
+    EXPECT_THAT(stock, ElementsAre(0, 25, 0));
+}
+
+TEST_F(PlayerModelTest, EachPurchaseTakesExactlyItsPriceAndNothingWhenShort) {
+    PlayerModel& player = Player();
+    const auto washer = player.GetMachineById(0);
+    const auto slicer = player.GetMachineById(2);
+    const struct {
+        const char* name;
+        std::function<BigInt()> price;
+        std::function<void()> buy;
+        std::function<int()> owned;
+    } purchases[] = {
+        {"income", [&] { return washer->GetCurrentLvIncomeCost(); }, [&] { player.UpgradeMachineInCome(0); },
+         [&] { return washer->GetIncomeLv(); }},
+        {"speed", [&] { return washer->GetCurrentLvSecPerCaseCost(); }, [&] { player.UpgradeMachineSpeed(0); },
+         [&] { return washer->GetSpeedLv(); }},
+        {"machine", [&] { return slicer->GetUnlockCost(); }, [&] { player.UnlockMachineById(2); },
+         [&] { return slicer->IsUnlocked(); }},
+        {"field", [&] { return Chapter().GetQuellanfielUnlockPriceById(0); }, [&] { player.BuyQuellanfield(0); },
+         [&] { return player.GetCurrentUnlockedQuellanFieldsNum(); }},
+        {"truck", [] { return 10; }, [&] { player.BuyTransportTruck(); },
+         [&] { return player.GetCurrentUnlockedTransportTruckNum(); }},
+        {"forklift", [] { return 10; }, [&] { player.AddForkliftLvByForkliftId(1); },
+         [&] { return Chapter().GetForkliftNumByForkliftId(1); }},
+        {"cases", [] { return 10; }, [&] { player.UpgradeCenterMachineCasePerTruck(); },
+         [&] { return player.GetCenterMachineCurrentCaseNumLv(); }},
+        {"harvester", [&] { return player.GetHarvesterIncomeCurrentLvCost(); }, [&] { player.UpgradeHarvesterLv(); },
+         [&] { return player.GetHarvesterIncomeCurrentLv(); }},
+    };
+    for (const auto& purchase : purchases) {
+        SCOPED_TRACE(purchase.name);
+        const int before = purchase.owned();
+        player.SetCurrentMoney(purchase.price() - 1, false);
+        purchase.buy();
+        EXPECT_EQ(purchase.owned(), before);
+        player.AddMoney(1, false);
+        purchase.buy();
+        EXPECT_EQ(purchase.owned(), before + 1);
+        EXPECT_EQ(player.GetCurrentMoney(), 0);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre("hasn't check if money enough!", "hasn't check if money enough!"));
+}
+
+TEST_F(PlayerModelTest, TheVillageDiscountsAnUpgradeButAsksForTheFullPrice) {
+    DicStatic::GetMachineDataById(0)->IncomeCost = "1000";
+    const auto house = Player().GetVillageChapterById(0)->GetChapterInfo()->VillageHouses.front();
+    SkillData& skill = *DicStatic::GetSkillDataById(DicStatic::GetVillageHouseDataById(house->Id)->SkillId);
+    skill.Type = static_cast<int>(SkillType::AllUpCostDescrease);
+    skill.BaseParam = 0.2f;
+    house->IsUnlock = true;
+
+    Player().SetCurrentMoney(1000, false);
+    Player().UpgradeMachineInCome(0);
+    EXPECT_EQ(Player().GetCurrentMoney(), 200);
+}
+
+TEST_F(PlayerModelTest, HintsOfferOneUnlockAtATimeAndOnlyUpgradesThatCanBeBought) {
+    const auto washer = Player().GetMachineById(0);
+    Player().SetCurrentMoney(BigInt::Pow(10, 60), false);
+    washer->SetIncomLv(25);
+    EXPECT_EQ(OfferOn(true, 0), Offer::Unlock);
+    EXPECT_EQ(OfferOn(false, 2), Offer::None);
+
+    for (int field = 0; field < 4; ++field) Chapter().UnLockQuellanfieldById(field);
+    EXPECT_EQ(OfferOn(false, 2), Offer::Unlock);
+    EXPECT_EQ(OfferOn(false, 1), Offer::None) << "the first chapter has room for one washer only";
+
+    washer->SetIncomLv(washer->GetIncomeJumpLvs().back());
+    for (const auto& [speedLv, offer] : {std::pair{23, Offer::Upgrade}, {24, Offer::None}, {70, Offer::None}}) {
+        washer->SetSpeedLv(speedLv);
+        EXPECT_EQ(OfferOn(false, 0), offer) << speedLv;
+    }
+}
+
+TEST_F(PlayerModelTest, IncomeFollowsTheManagerAndTheBuffWhileItRuns) {
+    DicStatic::GetMachineDataById(0)->Income = 1000;
+    const BigInt perMinute = Player().GetSumIncome();
+
+    Player().AddBuff(BuffInfo::GetNew(BuffType::Double, 60));
+    EXPECT_EQ(Player().GetSumIncome(), perMinute * 2);
+    Away(62);
+    EXPECT_EQ(Player().GetSumIncome(), perMinute);
+
+    const auto manager = Player().GetManagerByTypeAndLineId(eMachineType::Wash, 1);
+    manager->SetLv(1);
+    EXPECT_EQ(Player().GetMachineIncomeIncludeManagerByMachineID(0), 1000);
+    manager->SetUsedCardNum(1);
+    EXPECT_GT(Player().GetMachineIncomeIncludeManagerByMachineID(0), 1000);
+}
+
+TEST_F(PlayerModelTest, ProductionCountsOnlyTheLastMachineOfEachLine) {
+    EXPECT_EQ(Player().GetProduceHighest()->GetPropNum(), 10);
+    const auto build = [](int line, eMachineType type, float secondsPerCase) {
+        const auto machine = Chapter().GetMachineModelByIdAndType(line, type);
+        DicStatic::GetMachineDataById(machine->GetId())->SecPerCase = secondsPerCase;
+        machine->UnLockMachine();
+    };
+    build(1, eMachineType::Cut, 0.1f);
+    build(1, eMachineType::Fry, 0.5f);
+    build(2, eMachineType::Cut, 1);
+    EXPECT_EQ(Player().GetProduceHighest()->GetPropId(), Const::Fried);
+    EXPECT_EQ(Player().GetProduceHighest()->GetPropNum(), 120);
+}
+
+TEST_F(PlayerModelTest, HiringTakesCardsAndCoinsAndIsSavedWithItsPrice) {
+    const auto manager = Player().GetManagersByType(eManagerType::Warehouse).front();
+    const EventSpy hired(Events::OnUnlockManager);
+    Player().SetOrderCoin(1000, false);
+    Player().ManagerLevelUp(manager->GetId());
+    EXPECT_EQ(Player().GetOrderCoin(), 1000) << "there is no card";
+
+    const BigInt price = manager->GetCurrentUpgradeCost().GetRes(eRes::OrderCoin);
+    manager->SetUnusedCardNum(manager->GetCurrentUpgradeCard());
+    Player().ManagerLevelUp(manager->GetId());
+    EXPECT_EQ(hired.heard.size(), 1u);
+
+    Restart();
+    EXPECT_EQ(Player().GetOrderCoin(), 1000 - price);
+    EXPECT_TRUE(Player().GetManagerById(manager->GetId())->IsAutoOrder());
+    EXPECT_GT(Player().GetWarehouseCapacity(), Const::INIT_WAREHOUSE_CAPACITY);
+}
+
+}  // namespace
