@@ -40,8 +40,8 @@ GuideManager& GuideManager::Ins() {
 }
 
 void GuideManager::PassImpliedSteps() {
-    if (hasPassedImpliedSteps_ || !DataStatic::playerRecord) return;
-    hasPassedImpliedSteps_ = true;
+    if (caughtUp_.lock() == DataStatic::playerRecord || !DataStatic::playerRecord) return;
+    caughtUp_ = DataStatic::playerRecord;
     for (const auto& [passed, implied] : kImpliedSteps) {
         if (isPass(passed)) PassGuide(implied);
     }

@@ -3,6 +3,8 @@
 #include "progression/model/GuideId.h"
 #include "progression/model/GuideModel.h"
 
+class PlayerRecordModel;
+
 /// The tutorial: which steps the player has passed, and the one that is running.
 ///
 /// A screen starts the steps whose targets it holds and calls `NextGuideModel` when the player has done what was
@@ -48,5 +50,6 @@ private:
     void InspectConstructionSite();
 
     std::shared_ptr<GuideModel> guideModel_;
-    bool hasPassedImpliedSteps_ = false;
+    /// A cloud load brings another record, which may be just as old.
+    std::weak_ptr<PlayerRecordModel> caughtUp_;
 };

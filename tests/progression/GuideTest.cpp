@@ -1,0 +1,126 @@
+#include "data/DicStatic.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/UiSpace.h"
+#include "player/PlayerRecordModel.h"
+#include "progression/model/GuideManager.h"
+#include "progression/panels/GuidePanel.h"
+#include "save/PlayerRecordInfo.h"
+#include "support/game/EventSpy.h"
+#include "support/game/NewGame.h"
+
+namespace {
+
+class GuideTest : public NewGame {
+protected:
+    /// A button under the overlay that counts its clicks.
+    struct Counter : Object {
+        explicit Counter(Vec3 position) : object(Template::Get("GreenButton").Instantiate(Mgr::uiMgr->GetUIRoot())) {
+            object->SetLocalPosition(position);
+            object->GetComponent<Button>()->onClick.Add(Closure(this, [this] { ++clicks; }));
+        }
+        Vec2 Center() const { return UiSpace::ScreenRect(*object).Center(); }
+
+        Ref<SceneObject> object;
+        int clicks = 0;
+    };
+
+    static GuideManager& Guide() { return GuideManager::Ins(); }
+    static int Step() { return Guide().CurrentGuideModel()->GuideId(); }
+
+    static void Tap(Vec2 point) {
+        Input::PressPointer(point);
+        RunFrames(2);
+        Input::ReleasePointer(point);
+        RunFrames(2);
+    }
+};
+
+TEST_F(GuideTest, EveryStepHasItsTextAndItsChainEnds) {
+    for (const auto& row : DicStatic::m_guideData) {
+        GuideModel step(row->GuideId);
+        EXPECT_FALSE(step.Desc().empty()) << row->GuideId;
+        for (int links = 0; step.NextGuideId() >= 0; step = GuideModel(step.NextGuideId())) ASSERT_LT(++links, 10);
+    }
+    // The screens ask for these until a later step is passed, and asking for a passed one closes the overlay.
+    for (const int id : {68, 73, 77, 84, 89}) EXPECT_FALSE(GuideModel(id).IsSavePoint()) << id;
+}
+
+TEST_F(GuideTest, AChainIsRememberedOnlyAtItsSavePointsAndWithWhatWasBought) {
+    const EventSpy inspections(Events::InspectGuide);
+    Guide().StartGuide(41);
+    Tap(*GuidePanel::WantedTap());
+    EXPECT_EQ(Step(), 42);
+    Player().SetGem(3, false);
+    for (int tap = 0; tap < 2; ++tap) Tap(*GuidePanel::WantedTap());
+
+    EXPECT_FALSE(GuidePanel::IsShowing());
+    EXPECT_EQ(inspections.heard.size(), 1u);
+    Restart();
+    EXPECT_THAT(DataStatic::playerRecord->GetGuidePass(), testing::ElementsAre(43));
+    EXPECT_EQ(Player().GetGem(), 3);
+}
+
+TEST_F(GuideTest, OnlyTheTargetCanBeTapped) {
+    const Counter target({0, 300, 0});
+    const Counter other({0, 100, 0});
+    Guide().StartGuide(11, target.object);
+    RunFrames();
+    Tap(other.Center());
+    Tap(*GuidePanel::WantedTap());
+    EXPECT_EQ(other.clicks, 0);
+    EXPECT_EQ(target.clicks, 1);
+
+    Guide().StartGuide(57, target.object, true);
+    Tap(target.Center());
+    EXPECT_EQ(Step(), 44);
+    EXPECT_EQ(target.clicks, 1) << "a target that is only shown takes no tap";
+}
+
+TEST_F(GuideTest, ThePressThatStartsAStepDoesNotAlsoDoIt) {
+    const Counter target({0, 300, 0});
+    Guide().StartGuide(11, Counter({0, 0, 0}).object);
+    Input::PressPointer(target.Center());
+    RunFrames();
+    Guide().StartGuide(5, target.object);
+    Input::ReleasePointer(target.Center());
+    RunFrames();
+    EXPECT_EQ(target.clicks, 0);
+}
+
+TEST_F(GuideTest, AStepWhoseTargetIsGoneLetsThePlayerGoUnpassed) {
+    const Counter target({0, 300, 0});
+    Guide().StartGuide(GuideId::FirstField, target.object);
+    target.object->Destroy();
+    RunFrames();
+    Tap({100, 100});
+    RunSeconds(4);
+    EXPECT_FALSE(GuidePanel::IsShowing());
+    EXPECT_FALSE(GuideManager::isPass(GuideId::FirstField));
+}
+
+TEST_F(GuideTest, TheYardsStepsStartUntilTheyArePassed) {
+    Guide().InspectGuide(68);
+    EXPECT_FALSE(GuideManager::isPass(GuideId::ConstructionSite));
+    Player().SetCurrentMoney(BigInt::Pow(10, 30), false);
+    Player().UnlockMachineById(1);
+    Guide().InspectGuide(68);
+    EXPECT_TRUE(GuideManager::isPass(GuideId::ConstructionSite));
+    EXPECT_FALSE(GuidePanel::IsShowing());
+
+    Guide().InspectGuide(68);
+    Guide().InspectGuide(92);
+    EXPECT_EQ(Step(), 68);
+    Guide().InspectGuide(77);
+    Guide().InspectGuide(76);
+    EXPECT_FALSE(GuidePanel::IsShowing());
+}
+
+TEST_F(GuideTest, ASaveFromBeforeAStepExistedSkipsIt) {
+    DataStatic::playerRecord->SetGuidePass(GuideId::FirstManager);
+    Restart();
+    EXPECT_TRUE(GuideManager::isPass(GuideId::ChestOpened));
+    EXPECT_FALSE(GuideManager::isPass(GuideId::SecondChapter));
+}
+
+}  // namespace
