@@ -10,9 +10,9 @@
 PLAYTEST_COMMAND(StepTutorial, "step-tutorial") { TutorialMgr::AddNewTutorial(); }
 
 PLAYTEST_COMMAND(RechargeActivity, "recharge-activity") {
-    DataStatic::player->UpdateSpecialActivity(fmt::format(
-        R"({{"Infos": [{{"ActivityId": 2, "BeginTime": "{}", "FinishTime": "{}", "Duration": 3}}]}})",
-        Clock::Now().AddDays(-1).ToString(), Clock::Now().AddDays(7).ToString()));
+    DataStatic::player->UpdateSpecialActivity(
+        fmt::format(R"({{"Infos": [{{"ActivityId": 2, "BeginTime": "{}", "FinishTime": "{}", "Duration": 3}}]}})",
+                    Clock::Now().AddDays(-1).ToString(), Clock::Now().AddDays(7).ToString()));
     play.Wait(1);
     EvtDispatcher::Trigger(Events::InspectGuide);
 }
