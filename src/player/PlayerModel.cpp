@@ -127,6 +127,6 @@ void PlayerModel::InitConstructionModel() {
 
 void PlayerModel::UpdateConstructionModel(std::shared_ptr<ConstructionModel> model) {
     constructionModel_ = std::move(model);
-    info_->ConstructionInfo = constructionModel_->Info();
+    info_->ConstructionInfo = constructionModel_->GetVillageInfo();
     Save();
 }

@@ -125,7 +125,7 @@ void PlayerModel::GrantHouseDebris(const PropModel& prop) {
 
 void PlayerModel::GrantMaterial(const PropModel& prop) {
     if (!constructionModel_) InitConstructionModel();
-    PropList store = constructionModel_->PropCapacitys();
+    PropList store = constructionModel_->GetCapacity();
     if (const PropPtr stored = PropModel::Find(store, prop.GetPropId())) {
         stored->SetPropNum(stored->GetPropNum() + prop.ToMultiple());
     } else {
@@ -136,7 +136,7 @@ void PlayerModel::GrantMaterial(const PropModel& prop) {
 }
 
 PropPtr PlayerModel::StoredMaterial(int id) const {
-    return constructionModel_ ? PropModel::Find(constructionModel_->PropCapacitys(), id) : nullptr;
+    return constructionModel_ ? PropModel::Find(constructionModel_->GetCapacity(), id) : nullptr;
 }
 
 bool PlayerModel::HasEnoughProp(const PropPtr& prop) const {
