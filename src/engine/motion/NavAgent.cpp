@@ -9,7 +9,7 @@ QUELLAN_COMPONENT(NavAgent);
 
 namespace {
 /// A goal beside a wall lies within the mesh's clearance; an agent steps this far off to reach it.
-constexpr float kOffMeshReach = 1.5f;
+constexpr float kOffMeshReach = 0.75f;
 }  // namespace
 
 void NavAgent::SetDestination(Vec3 goal) {

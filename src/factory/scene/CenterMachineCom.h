@@ -56,6 +56,7 @@ private:
     void OnTruckUnlocked(const Payload& payload);
     void OnTruckUnload();
     void OnLadderEvent(const std::string& text);
+    void DropCrop();
     void OnCropFallen(SceneObject& crop);
     void AddQuellanCase();
     void OnCaseArrived(SceneObject& box);
@@ -78,5 +79,6 @@ private:
     std::vector<Ref<TransportTruckCom>> readyToGoOutTransportTrucks_;
     double lastTruckGoOutTime_ = 0;
     double ladderBusyUntil_ = 0;
+    int loadsOnLadder_ = 0;
     int stickEffCounter_ = 0;
 };

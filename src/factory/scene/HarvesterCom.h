@@ -44,5 +44,6 @@ private:
     /// The moving parts.
     Ref<Animation> runAnim_;
     std::vector<Ref<Particles>> runEffs_;
+    float lineSpeed_ = 0;
     bool isMoving_ = false;
 };

@@ -45,8 +45,8 @@ private:
     Routine Leave();
 
     Routine LiftFrom(Ref<BasePileCom> pile, int count, int casesPerEffect);
-    Routine LiftLinePile(Ref<BasePileCom> pile);
-    Routine Lift(Ref<SceneObject> box, bool showEffect);
+    void Lift(const Ref<SceneObject>& box, bool showEffect);
+    void BeginStage();
     void ShowStageTotal();
 
     Routine HoverOver(Vec3 target);

@@ -19,4 +19,7 @@ private:
     void OnStart() override { HandleOfflineReward(); }
     void OnAppFocus(bool focused) override { focused ? HandleOfflineReward() : Save(); }
     void OnAppQuit() override { Save(); }
+    void OnUpdate() override;
+
+    float sinceSave_ = 0;
 };

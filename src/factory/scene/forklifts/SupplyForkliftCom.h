@@ -49,5 +49,7 @@ protected:
     Ref<WareHousePileCom> targetPile;
 
 private:
+    void ParkAndLookAgain();
+
     SupplyForkliftCom& supplier_;
 };

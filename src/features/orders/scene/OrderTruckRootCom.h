@@ -37,6 +37,7 @@ private:
     void OnStart() override;
 
     void UpdateOrderStage();
+    void PollLater();
     void ReceiveOrder(std::shared_ptr<OrderModel> order);
     void RefreshWarehouseCapacity();
     bool IsAboutTarOrder(const Payload& payload) const;

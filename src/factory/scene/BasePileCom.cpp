@@ -1,0 +1,4 @@
+#include "factory/scene/BasePileCom.h"
+#include "engine/scene/ComponentRegistry.h"
+
+QUELLAN_COMPONENT(BasePileCom);

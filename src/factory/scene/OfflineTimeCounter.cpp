@@ -1,0 +1,55 @@
+#include "factory/scene/OfflineTimeCounter.h"
+#include "engine/core/Clock.h"
+#include "framework/services/Mgr.h"
+#include "framework/services/Singleton.h"
+#include "framework/time/SupportBehavior.h"
+#include "framework/ui/IUIManager.h"
+#include "framework/utils/NumberUtils.h"
+#include "player/DataStatic.h"
+#include "player/PlayerModel.h"
+#include "player/PlayerRecordModel.h"
+#include "scenes/GameSceneManager.h"
+#include "screens/offline/OfflinePanel.h"
+#include "shop/model/ShopModel.h"
+
+namespace {
+
+constexpr int kShortestAbsenceMinutes = 30;
+/// The share of its income that the factory earns unattended.
+constexpr float kOfflineRate = 0.05f;
+/// The panel reads the time away, so the new time of leaving is stamped a little after the check.
+constexpr float kStampDelaySeconds = 3;
+
+BigInt EarnedIn(int minutes) {
+    const ShopModel& shop = *DataStatic::shop;
+    const int counted = std::min(minutes, static_cast<int>(shop.GetOfflineDuration()) * 60);
+    const BigInt earned = NumberUtils::Mutifloat(DataStatic::player->GetSumIncome(), static_cast<float>(counted) * kOfflineRate);
+    return NumberUtils::Mutifloat(earned, shop.GetOfflineBonus());
+}
+
+}  // namespace
+
+void OfflineTimeCounter::Init() {
+    if (!Inst) Inst = CreateKept<OfflineTimeCounter>("OfflineTimeCounter");
+}
+
+void OfflineTimeCounter::CheckOffline() { Inst->HandleOfflineReward(); }
+
+void OfflineTimeCounter::HandleOfflineReward() {
+    SupportBehavior::AddCallbackAfter(kStampDelaySeconds, Bind(this, &OfflineTimeCounter::Save));
+    const int minutes = DataStatic::playerRecord->GetOfflineMins();
+    if (minutes >= kShortestAbsenceMinutes && EarnedIn(minutes) > 0) Mgr::uiMgr->Add<OfflinePanel>()->SetData(minutes);
+}
+
+void OfflineTimeCounter::Save() {
+    if (!Mgr::sceneMgr->isLoading) DataStatic::playerRecord->RecordLastLeaveGame();
+}
+
+void OfflineTimeCounter::OnUpdate() {
+    // Without this, the time played before a crash would count as time away.
+    constexpr float kSaveGapSeconds = 60;
+    sinceSave_ += Clock::DeltaTime();
+    if (sinceSave_ < kSaveGapSeconds) return;
+    sinceSave_ = 0;
+    Save();
+}
