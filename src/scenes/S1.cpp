@@ -65,7 +65,7 @@ void DeBugOpen() { Mgr::uiMgr->Add<DebugPanel>(); }
 void S1::InitChapter() {
     PlayerModel& player = *DataStatic::player;
     const auto chapter = player.GetCurrentNormalChapter();
-    if (chapterCom) chapterCom->Init(chapter);  // TODO(unbuilt): drop the test with the bare chapter scene
+    chapterCom->Init(chapter);
 
     Mgr::uiMgr->Add<TopPanel>();
     Mgr::uiMgr->Add<MainPanel>();

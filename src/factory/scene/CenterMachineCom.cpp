@@ -19,7 +19,7 @@
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "progression/model/MissionManager.h"
-#include "screens/machines/WorkerPanel.h"
+#include "screens/upgrades/WorkerPanel.h"
 
 QUELLAN_COMPONENT(CenterMachineCom);
 

@@ -9,7 +9,7 @@
 #include "framework/time/SupportBehavior.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
-#include "screens/machines/WorkerPanel.h"
+#include "screens/upgrades/WorkerPanel.h"
 
 QUELLAN_COMPONENT(HarvesterCom);
 

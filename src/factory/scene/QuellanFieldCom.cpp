@@ -5,7 +5,7 @@
 #include "factory/scene/HarvesterCom.h"
 #include "factory/scene/QuellanFieldLineCom.h"
 #include "framework/events/EvtDispatcher.h"
-#include "screens/machines/WorkerPanel.h"
+#include "screens/upgrades/WorkerPanel.h"
 
 QUELLAN_COMPONENT(QuellanFieldCom);
 

@@ -9,7 +9,7 @@
 #include "factory/scene/TransportTruckStates.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
-#include "screens/machines/WorkerPanel.h"
+#include "screens/upgrades/WorkerPanel.h"
 
 QUELLAN_COMPONENT(TransportTruckCom);
 QUELLAN_COMPONENT(TransportTruckClickerCom);

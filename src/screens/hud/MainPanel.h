@@ -6,5 +6,6 @@
 /// TODO(unbuilt): the main HUD.
 class MainPanel final : public UIObject {
 public:
+    static int GetRubbleId() { return 0; }
     void ResetBuffActTime(BuffType, float, float) {}
 };

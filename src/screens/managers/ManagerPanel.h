@@ -5,4 +5,5 @@
 /// TODO(unbuilt): only the way in is here.
 class ManagerPanel final : public UIObject {
 public:
+    void OnClickSalesBtn() {}
 };

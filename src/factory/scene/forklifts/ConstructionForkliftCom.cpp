@@ -65,7 +65,7 @@ void ConstructionForkliftCom::Init(std::shared_ptr<ForkliftModel> forkliftModel)
 
 void ConstructionForkliftCom::UpdateOrderInfo() {
     const auto order = BoundChapter::IsCurrent() ? YardOrder() : nullptr;
-    const int lacking = order && order->GetValue() >= 0 ? order->GetTarProp()->GetPropNumToInt() - order->GetValue() : 0;
+    const int lacking = order && order->GetValue() >= 0 ? order->GetTarNum() - order->GetValue() : 0;
     if (lacking <= 0) {
         curProp_ = nullptr;
     } else if (!curProp_ || orderId_ != order->GetOrderId()) {

@@ -16,7 +16,7 @@
 #include "player/PlayerModel.h"
 #include "progression/model/GuideId.h"
 #include "progression/model/GuideManager.h"
-#include "screens/machines/MachineVechiclesPanel.h"
+#include "screens/upgrades/MachineVechiclesPanel.h"
 
 QUELLAN_COMPONENT(ForkliftCom);
 

@@ -30,7 +30,7 @@ public:
 private:
     const OrderModel* Order() const { return forklift_.orderTruckPile->TarOrder.get(); }
     int Kind() const { return Order()->GetTarProp()->GetPropId(); }
-    int GetCanTakeNum() const { return Order()->GetTarProp()->GetPropNumToInt() - Order()->GetValue(); }
+    int GetCanTakeNum() const { return Order()->GetTarNum() - Order()->GetValue(); }
 
     /// The last of the piles that hold most of the goods.
     size_t GetMaxNumPile() const {

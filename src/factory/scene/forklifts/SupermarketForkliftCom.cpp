@@ -19,7 +19,7 @@ bool IsInTutorial() { return !GuideManager::isPass(GuideId::SupermarketCollect);
 
 /// The tutorial's delivery must find a case, even in an empty warehouse.
 void StockForTutorial() {
-    const PropList ordered = SupermarketManager::Inst().orderProps;
+    const PropList ordered = SupermarketManager::Inst().GetOrderProps();
     if (ordered.empty()) return;
     const int kind = ordered.front()->GetPropId();
     const PropPtr stock = PropModel::Find(DataStatic::player->GetWareHouseProps(), kind);
@@ -82,7 +82,7 @@ void SupermarketForkliftCom::Init(std::shared_ptr<ForkliftModel> forkliftModel) 
 
 void SupermarketForkliftCom::UpdateSupermarketOrder() {
     produceProps_.clear();
-    for (const PropPtr& good : SupermarketManager::Inst().inStockProps) {
+    for (const PropPtr& good : SupermarketManager::Inst().GetInStockProps()) {
         if (good->GetPropNumToInt() > 0) produceProps_.push_back(good->Copy());
     }
     GoToTakeProps();

@@ -1,6 +1,13 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "factory/scene/BaseObjectCom.h"
 
-/// TODO(unbuilt): only the name is here.
-class ConstructionCom final : public Component {};
+class ConstructionForkliftCom;
+
+/// TODO(unbuilt): the construction site. Only what the chapter's root uses is here.
+class ConstructionCom final : public BaseObjectCom {
+public:
+    void Init() {}
+
+    Ref<ConstructionForkliftCom> ForkliftCom;
+};

@@ -20,11 +20,9 @@ namespace {
 
 constexpr float kStockPollSeconds = 5;
 
-bool IsAt(const OrderModel& order, OrderStage stage) { return static_cast<OrderStage>(order.GetStage()) == stage; }
-
 }  // namespace
 
-bool OrderTruckRootCom::IsTargetReached() const { return !TarOrder || IsAt(*TarOrder, OrderStage::Finish); }
+bool OrderTruckRootCom::IsTargetReached() const { return !TarOrder || TarOrder->GetStage() == OrderStage::Finish; }
 
 void OrderTruckRootCom::Receive(const PropModel& load) {
     // A copy, since an automatic order is claimed, and let go of, the moment it is full.
@@ -32,7 +30,7 @@ void OrderTruckRootCom::Receive(const PropModel& load) {
     const int num = load.GetPropNumToInt();
     if (!order || num <= 0 || !BoundChapter::IsCurrent()) return;
 
-    const int target = order->GetTarProp()->GetPropNumToInt();
+    const int target = order->GetTarNum();
     const int delivered = std::clamp(order->GetValue() + num, 0, target);
     currentTruck->AddCase(load.GetPropId(), num);
     currentTruck->SetProgress(delivered, target);
@@ -73,7 +71,7 @@ void OrderTruckRootCom::UpdateOrderStage() {
 
     const auto ready = FirstWhere(candidates, [this](const OrderModel& order) {
         const auto holdsItsGoods = [&](const auto& pile) { return pile->CanTake(order.GetTarProp()->GetPropId(), 1); };
-        return IsAt(order, OrderStage::Claimed) && std::ranges::any_of(wareHouses_, holdsItsGoods);
+        return order.GetStage() == OrderStage::Claimed && std::ranges::any_of(wareHouses_, holdsItsGoods);
     });
     if (ready) return ReceiveOrder(ready);
     PollLater();

@@ -1,6 +1,16 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "factory/scene/BaseObjectCom.h"
 
-/// TODO(unbuilt): only the name is here.
-class SupermarketCom final : public Component {};
+class QuellanManagerCom;
+class SuperMarketModel;
+class SupermarketForkliftCom;
+
+/// TODO(unbuilt): the supermarket's building. Only what the chapter's root uses is here.
+class SupermarketCom final : public BaseObjectCom {
+public:
+    void Init(std::shared_ptr<SuperMarketModel>) {}
+
+    Ref<SupermarketForkliftCom> forkliftCom;
+    Ref<QuellanManagerCom> SMManager;
+};

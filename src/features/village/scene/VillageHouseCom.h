@@ -1,6 +1,12 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "factory/scene/BaseObjectCom.h"
 
-/// TODO(unbuilt): only the name is here.
-class VillageHouseCom final : public Component {};
+class VillageHouseModel;
+
+/// TODO(unbuilt): a village house. Only what the chapter's root uses is here.
+class VillageHouseCom final : public BaseObjectCom {
+public:
+    void Init(std::shared_ptr<VillageHouseModel>) {}
+    int GetId() const { return -1; }
+};

@@ -1,6 +1,11 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "factory/scene/BaseObjectCom.h"
 
-/// TODO(unbuilt): only the name is here.
-class WorkShopCom final : public Component {};
+class WorkShopModel;
+
+/// TODO(unbuilt): the workshop's building. Only what the chapter's root uses is here.
+class WorkShopCom final : public BaseObjectCom {
+public:
+    void Init(std::shared_ptr<WorkShopModel>) {}
+};
