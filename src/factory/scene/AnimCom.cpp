@@ -1,4 +1,5 @@
 #include "factory/scene/AnimCom.h"
+
 #include "engine/motion/Animation.h"
 #include "engine/scene/ComponentRegistry.h"
 

@@ -1,4 +1,5 @@
 #include "factory/scene/BaseCarCom.h"
+
 #include "engine/motion/Physics.h"
 #include "engine/motion/Tween.h"
 #include "framework/math/Planar.h"

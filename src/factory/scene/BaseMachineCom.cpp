@@ -1,4 +1,5 @@
 #include "factory/scene/BaseMachineCom.h"
+
 #include "engine/core/Clock.h"
 #include "engine/motion/Animation.h"
 #include "engine/motion/Tween.h"

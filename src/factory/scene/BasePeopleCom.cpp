@@ -1,4 +1,5 @@
 #include "factory/scene/BasePeopleCom.h"
+
 #include "engine/motion/Animation.h"
 #include "engine/motion/NavAgent.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -33,7 +34,8 @@ Routine BasePeopleCom::Walk(Vec3 position, Action callback) {
     Play("move");
     SetAgentEnable(true);
     agent->SetDestination(position);
-    while (DistanceXZ(Owner().Position(), agent->Destination()) > kArrivalDistance) co_await RealSeconds(kArrivalPollSeconds);
+    while (DistanceXZ(Owner().Position(), agent->Destination()) > kArrivalDistance)
+        co_await RealSeconds(kArrivalPollSeconds);
     Play("idle");
     Owner().SetPosition(position);
     callback();

@@ -1,4 +1,5 @@
 #include "factory/scene/BasePersonCom.h"
+
 #include "engine/motion/Animation.h"
 #include "engine/motion/NavAgent.h"
 #include "framework/math/Planar.h"

@@ -1,4 +1,5 @@
 #include "factory/scene/BoundChapter.h"
+
 #include "framework/events/EvtDispatcher.h"
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"

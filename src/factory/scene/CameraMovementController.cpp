@@ -1,4 +1,5 @@
 #include "factory/scene/CameraMovementController.h"
+
 #include "engine/core/Clock.h"
 #include "engine/motion/Physics.h"
 #include "engine/motion/Tween.h"
@@ -45,14 +46,17 @@ void CameraMovementController::MoveTween(Vec3 pos, float time) {
     Tween::Move(OwnerRef(), targetPosition_, time);
 }
 
-void CameraMovementController::FocusOnWorldPoint(Vec3 point) { Owner().SetPosition(Owner().Position() + point - FocusedPoint()); }
+void CameraMovementController::FocusOnWorldPoint(Vec3 point) {
+    Owner().SetPosition(Owner().Position() + point - FocusedPoint());
+}
 
 void CameraMovementController::FocusOnWorldPointAnimated(Vec3 point, float time, Action cb) {
     Tween::Move(OwnerRef(), Owner().Position() + point - FocusedPoint(), time).OnComplete(std::move(cb));
 }
 
 void CameraMovementController::ApplyMovement(Vec2 delta) {
-    targetPosition_ = GetCorrectedCameraPosition(Owner().Position() - Owner().Right() * delta.x - Owner().Up() * delta.y);
+    targetPosition_ =
+        GetCorrectedCameraPosition(Owner().Position() - Owner().Right() * delta.x - Owner().Up() * delta.y);
     status = enumStatus::AUTOMOVE;
 }
 
@@ -112,7 +116,8 @@ void CameraMovementController::OnSwipeEnd() {
 
 void CameraMovementController::OnTap(const Gesture& gesture) {
     if (!IsRunning()) return;
-    const auto hit = Physics::Raycast(currentCamera_->ScreenPointToRay(gesture.position), kTapReach, MaskOf(Layer::Event));
+    const auto hit =
+        Physics::Raycast(currentCamera_->ScreenPointToRay(gesture.position), kTapReach, MaskOf(Layer::Event));
     if (!hit) return;
     // The helicopter's body flies about below the object that answers for it.
     (hit->object->Name() == "Helicopter" ? hit->object->Parent() : hit->object)->SendClick();

@@ -1,4 +1,5 @@
 #include "factory/scene/CameraZoomController.h"
+
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/scene/CameraMovementController.h"
@@ -20,7 +21,8 @@ Tween CameraZoomController::TweenSize(float size, float time) {
         CurrentZoomFactor = Clamp01((now - MaxZoom()) / (MinZoom() - MaxZoom()));
     };
     Tween::KillAll(this);
-    return Tween::To(this, [this] { return View().orthographicSize; }, resize, size, time);
+    return Tween::To(
+        this, [this] { return View().orthographicSize; }, resize, size, time);
 }
 
 void CameraZoomController::DisableZoom() {

@@ -1,4 +1,5 @@
 #include "factory/scene/Cases.h"
+
 #include "engine/motion/Tween.h"
 
 const Template* GoodsTemplates::GetTemplateByType(int kind) const {

@@ -1,4 +1,5 @@
 #include "factory/scene/CenterMachineCom.h"
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/Particles.h"
@@ -46,7 +47,8 @@ void CenterMachineCom::InitNum() {
 }
 
 Ref<TransportTruckCom> CenterMachineCom::AddNewTruck(std::shared_ptr<TransportTruckModel> truckModel) {
-    const Ref<SceneObject> object = transportTruckTemplate_->Instantiate(OwnerRef(), "Truck" + std::to_string(transPortTrucks.size()));
+    const Ref<SceneObject> object =
+        transportTruckTemplate_->Instantiate(OwnerRef(), "Truck" + std::to_string(transPortTrucks.size()));
     object->SetPosition(newTransportOutSpline_->PointPosition(0));
     const Ref<TransportTruckCom> truck = object->Find<TransportTruckCom>("");
     truck->Init(std::move(truckModel));
@@ -96,7 +98,8 @@ void CenterMachineCom::OnStart() {
 }
 
 void CenterMachineCom::OnUpdate() {
-    if (readyToGoOutTransportTrucks_.empty() || Clock::Time() - lastTruckGoOutTime_ <= kSecondsBetweenDepartures) return;
+    if (readyToGoOutTransportTrucks_.empty() || Clock::Time() - lastTruckGoOutTime_ <= kSecondsBetweenDepartures)
+        return;
     lastTruckGoOutTime_ = Clock::Time();
     TransportTruckCom& truck = *readyToGoOutTransportTrucks_.front();
     readyToGoOutTransportTrucks_.erase(readyToGoOutTransportTrucks_.begin());

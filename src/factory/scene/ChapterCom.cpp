@@ -1,4 +1,5 @@
 #include "factory/scene/ChapterCom.h"
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
@@ -48,7 +49,8 @@ constexpr int kSecondWasher = 2;
 
 template <class Entity>
 Ref<Entity> FindById(const std::vector<Ref<Entity>>& entities, int id) {
-    const auto found = std::ranges::find_if(entities, [id](const Ref<Entity>& entity) { return entity->GetId() == id; });
+    const auto found =
+        std::ranges::find_if(entities, [id](const Ref<Entity>& entity) { return entity->GetId() == id; });
     if (found != entities.end()) return *found;
     Log::Error("wrong id:" + std::to_string(id));
     return nullptr;
@@ -68,7 +70,8 @@ void Restore(const Ref<BasePileCom>& pile, const MachineModel& machine, int save
 }
 
 Ref<QuellanManagerCom> FirstHidden(const std::vector<Ref<QuellanManagerCom>>& figures) {
-    const auto found = std::ranges::find_if(figures, [](const auto& figure) { return !figure->Owner().IsActiveSelf(); });
+    const auto found =
+        std::ranges::find_if(figures, [](const auto& figure) { return !figure->Owner().IsActiveSelf(); });
     return found == figures.end() ? nullptr : *found;
 }
 
@@ -102,7 +105,9 @@ Ref<MachineCom> ChapterCom::GetMachineById(int id) const { return FindById(AllMa
 
 Ref<QuellanFieldCom> ChapterCom::GetQuellanFieldById(int id) const { return FindById(quellanFields, id); }
 
-Ref<TransportTruckCom> ChapterCom::GetTransportTruckById(int id) const { return FindById(centerMachine->transPortTrucks, id); }
+Ref<TransportTruckCom> ChapterCom::GetTransportTruckById(int id) const {
+    return FindById(centerMachine->transPortTrucks, id);
+}
 
 Ref<VillageHouseCom> ChapterCom::GetVillageHouseCom(int id) const {
     if (chapterModel->GetChapterType() != eChapterType::Village) {
@@ -161,13 +166,15 @@ void ChapterCom::BindFactory() {
 }
 
 void ChapterCom::BindMachines() {
-    std::ranges::sort(chapterModel->machines, {}, [](const auto& model) { return std::pair(model->GetMachineType(), model->GetPositionId()); });
+    std::ranges::sort(chapterModel->machines, {},
+                      [](const auto& model) { return std::pair(model->GetMachineType(), model->GetPositionId()); });
     int unlockable = chapterModel->GetCanUnlockMachineNum();
     for (const auto& model : chapterModel->machines) {
         const int position = model->GetPositionId();
         const auto index = static_cast<size_t>(position - 1);
         if (model->GetMachineType() == eMachineType::Wash) {
-            const bool canUnlock = position == 1 || (position == kSecondWasher && chapterModel->GetCanUnlockWashMachineNum() == position);
+            const bool canUnlock =
+                position == 1 || (position == kSecondWasher && chapterModel->GetCanUnlockWashMachineNum() == position);
             if (index < cleanMachines.size()) cleanMachines[index]->Init(model, canUnlock);
         } else if (index < lineMachines.size()) {
             for (const Ref<MachineCom>& station : lineMachines[index]->machines) {
@@ -247,12 +254,15 @@ void ChapterCom::ShowManager(const ManagerModel& manager) {
     figure->Init(manager.GetName());
 }
 
-void ChapterCom::OnUnlockManager(const Payload& payload) { ShowManager(*payload.Get<std::shared_ptr<ManagerModel>>(0)); }
+void ChapterCom::OnUnlockManager(const Payload& payload) {
+    ShowManager(*payload.Get<std::shared_ptr<ManagerModel>>(0));
+}
 
 void ChapterCom::OnMachineUnlocked(const Payload& payload) {
     const MachineModel& machine = *payload.Get<std::shared_ptr<MachineModel>>(0);
     if (machine.GetMachineType() != eMachineType::Wash || machine.GetPositionId() != kSecondWasher) return;
-    for (const auto& forklift : DataStatic::player->GetCurrentNormalChapter()->GetForkliftModelsByForkliftId(ForkliftKind::ToLines)) {
+    for (const auto& forklift :
+         DataStatic::player->GetCurrentNormalChapter()->GetForkliftModelsByForkliftId(ForkliftKind::ToLines)) {
         if (!forklift->IsUnlocked()) forklift->Unlock();
     }
 }
@@ -260,7 +270,8 @@ void ChapterCom::OnMachineUnlocked(const Payload& payload) {
 void ChapterCom::OnMoneyEff(const Payload& payload) {
     constexpr float kSeconds = 3;
     constexpr Vec3 kDrift{0.7f, -0.8f, 2.4f};
-    const Ref<SceneObject> effect = Mgr::effectMgr->CreateEffect(MoneyEffectOf(*chapterModel), payload.Get<Vec3>(0), true, kSeconds);
+    const Ref<SceneObject> effect =
+        Mgr::effectMgr->CreateEffect(MoneyEffectOf(*chapterModel), payload.Get<Vec3>(0), true, kSeconds);
     const Ref<WorldText> label = effect ? effect->GetComponentInChildren<WorldText>() : nullptr;
     if (!label) return;
     if (payload.Count() == 1) return label->SetText("");
@@ -279,7 +290,8 @@ void ChapterCom::OnClickManagerRoom() {
 }
 
 void ChapterCom::OnClickWareHouse() {
-    if (!Mgr::uiMgr->Get<ManagerPanel>() && GuideManager::isPass(GuideId::WarehouseReached)) Mgr::uiMgr->Add<OrderPanel>();
+    if (!Mgr::uiMgr->Get<ManagerPanel>() && GuideManager::isPass(GuideId::WarehouseReached))
+        Mgr::uiMgr->Add<OrderPanel>();
 }
 
 void ChapterCom::ChangeWareHouseProps(const Payload& payload) {
@@ -298,11 +310,13 @@ void ChapterCom::UpdateWarehouseNum() {
         if (good->GetPropId() > Goods::Washed) stock += good->GetPropNumToInt();
     }
     const int capacity = DataStatic::player->GetWarehouseCapacity();
-    NumBoard->SetText(Format(stock < capacity ? "<color=#FFFFFF>{0}/{1}</color=>" : "<color=#EB0C50>{0}/{1}</color=>", stock, capacity));
+    NumBoard->SetText(Format(stock < capacity ? "<color=#FFFFFF>{0}/{1}</color=>" : "<color=#EB0C50>{0}/{1}</color=>",
+                             stock, capacity));
 }
 
 void ChapterCom::UpdateVendingMachines() {
-    const int inService = std::max(static_cast<int>(WorkshopManager::Inst().GetAdditionByType(AdditionType::VendingMachineMaxNum)), 1);
+    const int inService =
+        std::max(static_cast<int>(WorkshopManager::Inst().GetAdditionByType(AdditionType::VendingMachineMaxNum)), 1);
     for (int i = 0; i < std::ssize(vendingMachines); ++i) {
         vendingMachines[i]->Init(i < inService);
         vendingMachines[i]->Owner().SetActive(i < inService);
@@ -311,6 +325,7 @@ void ChapterCom::UpdateVendingMachines() {
 
 std::vector<Ref<MachineCom>> ChapterCom::AllMachines() const {
     std::vector<Ref<MachineCom>> machines = cleanMachines;
-    for (const Ref<LineCom>& line : lineMachines) machines.insert(machines.end(), line->machines.begin(), line->machines.end());
+    for (const Ref<LineCom>& line : lineMachines)
+        machines.insert(machines.end(), line->machines.begin(), line->machines.end());
     return machines;
 }

@@ -1,4 +1,5 @@
 #include "factory/scene/ChapterSoundCom.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/events/EvtDispatcher.h"

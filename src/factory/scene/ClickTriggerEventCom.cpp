@@ -1,4 +1,5 @@
 #include "factory/scene/ClickTriggerEventCom.h"
+
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/events/EvtDispatcher.h"
 

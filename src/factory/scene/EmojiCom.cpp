@@ -1,4 +1,5 @@
 #include "factory/scene/EmojiCom.h"
+
 #include "engine/render/Particles.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/time/SupportBehavior.h"
@@ -14,7 +15,8 @@ void EmojiCom::PlayLoopRandomEmoji() {
     constexpr float kShortestPause = 3;
     constexpr float kLongestPause = 5;
     PlayRandomEmoji();
-    SupportBehavior::AddCallbackAfter(Random::Range(kShortestPause, kLongestPause), Bind(this, &EmojiCom::PlayLoopRandomEmoji));
+    SupportBehavior::AddCallbackAfter(Random::Range(kShortestPause, kLongestPause),
+                                      Bind(this, &EmojiCom::PlayLoopRandomEmoji));
 }
 
 void EmojiCom::StopLoopRandomEmoji() { SupportBehavior::StaticRemoveCb(Bind(this, &EmojiCom::PlayLoopRandomEmoji)); }

@@ -1,4 +1,5 @@
 #include "factory/scene/FollowCarCom.h"
+
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/utils/Extend.h"
 #include "framework/utils/SceneObjectExtension.h"

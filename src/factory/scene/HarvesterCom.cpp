@@ -1,4 +1,5 @@
 #include "factory/scene/HarvesterCom.h"
+
 #include "engine/motion/Animation.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -36,7 +37,9 @@ void HarvesterCom::OnFinishLoad() {
     BoundChapter::ShowMoney(Owner().Position() + kMoneyOffset, income);
 }
 
-float HarvesterCom::GetFillSec() const { return harvesterModel_ ? harvesterModel_->GetFillSec() : kFillSecondsWithoutModel; }
+float HarvesterCom::GetFillSec() const {
+    return harvesterModel_ ? harvesterModel_->GetFillSec() : kFillSecondsWithoutModel;
+}
 
 void HarvesterCom::OnReachPoint(int index) {
     const int lineId = index / kPointsPerLine;

@@ -1,4 +1,5 @@
 #include "factory/scene/HelicopterCom.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -7,7 +8,6 @@
 #include "factory/scene/MachineCom.h"
 #include "factory/scene/WareHousePileCom.h"
 #include "framework/events/EvtDispatcher.h"
-#include "framework/math/Planar.h"
 #include "framework/services/Mgr.h"
 #include "framework/ui/IUIManager.h"
 #include "framework/utils/Extend.h"
@@ -40,7 +40,9 @@ PropList FinishedGoods() {
     return goods;
 }
 
-std::vector<Ref<BasePileCom>> PilesUnder(const SceneObject& root) { return root.GetComponentsInChildren<BasePileCom>(); }
+std::vector<Ref<BasePileCom>> PilesUnder(const SceneObject& root) {
+    return root.GetComponentsInChildren<BasePileCom>();
+}
 
 }  // namespace
 
@@ -69,7 +71,8 @@ void HelicopterCom::FindStations() {
         if (station->machineType == eMachineType::Cut) linePiles_.push_back(station->inPile);
         if (station->Owner().Parent()->Name() == "ProductLine2") centerMachines_.push_back(station);
     }
-    std::ranges::sort(centerMachines_, std::greater(), [](const Ref<MachineCom>& station) { return station->machineType; });
+    std::ranges::sort(centerMachines_, std::greater(),
+                      [](const Ref<MachineCom>& station) { return station->machineType; });
 }
 
 void HelicopterCom::OnInitHelicopterPanelData() {
@@ -139,12 +142,14 @@ Routine HelicopterCom::BuyWarehouse() {
 
 Routine HelicopterCom::BuyLines() {
     const auto built = std::ranges::find_if(centerMachines_, [](const auto& station) { return station->IsUnlocked(); });
-    const Ref<MachineCom> target = built == centerMachines_.end() ? centerMachines_.at(centerMachines_.size() - 1) : *built;
+    const Ref<MachineCom> target =
+        built == centerMachines_.end() ? centerMachines_.at(centerMachines_.size() - 1) : *built;
     co_await HoverOver(Aloft(target->Owner()));
 
     BeginStage();
     std::vector<RoutineHandle> lifts;
-    for (const Ref<BasePileCom>& pile : linePiles_) lifts.push_back(StartRoutine(LiftFrom(pile, pile->CaseNum() / 2, 1)));
+    for (const Ref<BasePileCom>& pile : linePiles_)
+        lifts.push_back(StartRoutine(LiftFrom(pile, pile->CaseNum() / 2, 1)));
     while (std::ranges::any_of(lifts, &RoutineHandle::IsRunning)) co_await NextFrame();
     ShowStageTotal();
 }
@@ -195,7 +200,8 @@ void HelicopterCom::BeginStage() {
 }
 
 void HelicopterCom::ShowStageTotal() {
-    EvtDispatcher::Trigger(Events::OnMoneyEff, {helicopter_->Position() + effectOffset_, StringUtils::GetNumStr(singleMoney_), true});
+    EvtDispatcher::Trigger(Events::OnMoneyEff,
+                           {helicopter_->Position() + effectOffset_, StringUtils::GetNumStr(singleMoney_), true});
 }
 
 Routine HelicopterCom::HoverOver(Vec3 target) {
@@ -212,7 +218,8 @@ Routine HelicopterCom::FlyTo(Vec3 target, float timeShare) {
 }
 
 Routine HelicopterCom::Face(Vec3 target) {
-    co_await Tween::Rotate(helicopter_, LookRotation(IgnoreY(target - helicopter_->Position())), shotMoveTime_).RealTime();
+    co_await Tween::Rotate(helicopter_, LookRotation(WithY(target - helicopter_->Position(), 0)), shotMoveTime_)
+        .RealTime();
 }
 
 Routine HelicopterCom::Pitch() {

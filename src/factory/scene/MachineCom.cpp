@@ -1,4 +1,5 @@
 #include "factory/scene/MachineCom.h"
+
 #include "data/ConstInt.h"
 #include "engine/core/Clock.h"
 #include "engine/motion/BoxCollider.h"
@@ -20,9 +21,9 @@
 #include "save/PlayerInfo.h"
 #include "screens/bubbles/BubbleInfo.h"
 #include "screens/hud/MainPanel.h"
+#include "screens/popups/PromptPopPanel.h"
 #include "screens/upgrades/MachineBuildPanel.h"
 #include "screens/upgrades/MachinePanel.h"
-#include "screens/popups/PromptPopPanel.h"
 #include "shop/model/DiamondCollectionModel.h"
 
 QUELLAN_COMPONENT(MachineCom);
@@ -38,11 +39,20 @@ constexpr Vec3 kMoneyOffset{0, 2, 0};
 /// Empty for a machine that keeps the colour of its model.
 std::string_view MaterialOf(int machineId) {
     switch (machineId) {
-        case 1: case 12: return "machine_blue2";
-        case 2: case 8: case 13: case 19: return "machine_yellow&red1";
-        case 4: case 10: case 15: case 21: return "machine_yellow&red3";
-        case 6: case 17: return "machine_green2";
-        case 7: case 18: return "machine_green3";
+        case 1:
+        case 12: return "machine_blue2";
+        case 2:
+        case 8:
+        case 13:
+        case 19: return "machine_yellow&red1";
+        case 4:
+        case 10:
+        case 15:
+        case 21: return "machine_yellow&red3";
+        case 6:
+        case 17: return "machine_green2";
+        case 7:
+        case 18: return "machine_green3";
         default: return {};
     }
 }
@@ -176,18 +186,21 @@ void MachineCom::OnProduct() {
 }
 
 void MachineCom::RemoveBubble() {
-    if (const auto id = std::exchange(lastBubbleId_, std::nullopt)) EvtDispatcher::Trigger(Events::OnDestroyBubble, {*id});
+    if (const auto id = std::exchange(lastBubbleId_, std::nullopt))
+        EvtDispatcher::Trigger(Events::OnDestroyBubble, {*id});
 }
 
 void MachineCom::CheckIfUnlockManagerByManagerModel(const std::shared_ptr<ManagerModel>& manager) {
-    if (!manager || manager->GetMachineType() != machineType || manager->GetPositionId() != model->GetPositionId()) return;
+    if (!manager || manager->GetMachineType() != machineType || manager->GetPositionId() != model->GetPositionId())
+        return;
     const bool shown = manager->IsUnlocked() && isUnlocked;
     managerCom->Owner().SetActive(shown);
     if (shown) managerCom->Init(manager->GetName());
 }
 
 void MachineCom::RefreshManager() {
-    CheckIfUnlockManagerByManagerModel(DataStatic::player->GetManagerByTypeAndLineId(machineType, model->GetPositionId()));
+    CheckIfUnlockManagerByManagerModel(
+        DataStatic::player->GetManagerByTypeAndLineId(machineType, model->GetPositionId()));
 }
 
 void MachineCom::RefreshSign() {
@@ -214,7 +227,7 @@ void MachineCom::RefreshSpeed() {
 void MachineCom::ApplyAcceleration() {
     const PlayerModel& player = *DataStatic::player;
     if (!isUnlocked || !player.HasAccBuff()) return;
-    const auto seconds = static_cast<float>(player.GetBuffByType(BuffType::Accel)->endTime - TimeUtils::GetNowSec());
+    const auto seconds = static_cast<float>(player.GetBuffByType(BuffType::Accel)->EndTime - TimeUtils::GetNowSec());
     accSpeed_ = player.GetAnimSpeed();
     accEndTime_ = Clock::Time() + seconds;
     accEff_->Play();

@@ -1,10 +1,11 @@
 #include "factory/scene/ManagerCom.h"
+
 #include "engine/core/Log.h"
 #include "engine/motion/Animation.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/scene/EmojiCom.h"
-#include "framework/math/Planar.h"
+#include "framework/utils/Extend.h"
 #include "framework/utils/SceneObjectExtension.h"
 #include "player/DataStatic.h"
 
@@ -63,7 +64,8 @@ Routine ManagerCom::WalkTo(Vec3 goal) {
 }
 
 Routine ManagerCom::TurnTo(Vec3 target) {
-    co_await Tween::Rotate(ManagerObj, LookRotation(IgnoreY(target - ManagerObj->Position())), kTurnSeconds).RealTime();
+    co_await Tween::Rotate(ManagerObj, LookRotation(WithY(target - ManagerObj->Position(), 0)), kTurnSeconds)
+        .RealTime();
 }
 
 void ManagerCom::Trace(std::string_view step) const {

@@ -1,4 +1,5 @@
 #include "factory/scene/ManagerFigure.h"
+
 #include "engine/motion/Animation.h"
 #include "factory/scene/EmojiCom.h"
 #include "framework/time/SupportBehavior.h"
@@ -26,7 +27,8 @@ void ManagerFigure::Play(std::string_view clip) {
 }
 
 float ManagerFigure::PlayGesture() {
-    static const std::vector<std::string> kGestures = {"animation_Manager1", "animation_Manager2", "animation_Manager3"};
+    static const std::vector<std::string> kGestures = {"animation_Manager1", "animation_Manager2",
+                                                       "animation_Manager3"};
     const std::string gesture = RandomUtils::GetRand(kGestures);
     Play(gesture);
     return anim_ ? anim_->Length(gesture) : 0;
@@ -40,5 +42,6 @@ void ManagerFigure::PlayIdleAnim() {
     constexpr float kShortestRest = 3;
     constexpr float kLongestRest = 5;
     Play("animation_Standing_2");
-    SupportBehavior::AddCallbackAfter(Random::Range(kShortestRest, kLongestRest), Bind(this, &ManagerFigure::PlayRandomAnim));
+    SupportBehavior::AddCallbackAfter(Random::Range(kShortestRest, kLongestRest),
+                                      Bind(this, &ManagerFigure::PlayRandomAnim));
 }

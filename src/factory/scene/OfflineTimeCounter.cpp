@@ -1,4 +1,5 @@
 #include "factory/scene/OfflineTimeCounter.h"
+
 #include "engine/core/Clock.h"
 #include "framework/services/Mgr.h"
 #include "framework/services/Singleton.h"
@@ -23,7 +24,8 @@ constexpr float kStampDelaySeconds = 3;
 BigInt EarnedIn(int minutes) {
     const ShopModel& shop = *DataStatic::shop;
     const int counted = std::min(minutes, static_cast<int>(shop.GetOfflineDuration()) * 60);
-    const BigInt earned = NumberUtils::Mutifloat(DataStatic::player->GetSumIncome(), static_cast<float>(counted) * kOfflineRate);
+    const BigInt earned =
+        NumberUtils::Mutifloat(DataStatic::player->GetSumIncome(), static_cast<float>(counted) * kOfflineRate);
     return NumberUtils::Mutifloat(earned, shop.GetOfflineBonus());
 }
 

@@ -1,4 +1,5 @@
 #include "factory/scene/PileMachineCom.h"
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
 #include "factory/model/MachineModel.h"
@@ -36,7 +37,8 @@ void PileMachineCom::Receive(int /*num*/, Vec3 /*start*/) {
 }
 
 bool PileMachineCom::CanReceive() const {
-    return std::ranges::any_of(OpenLines(), [this](size_t line) { return piles_[line]->CanReceive() && !piles_[line]->IsFull(); });
+    return std::ranges::any_of(OpenLines(),
+                               [this](size_t line) { return piles_[line]->CanReceive() && !piles_[line]->IsFull(); });
 }
 
 void PileMachineCom::OnStart() {

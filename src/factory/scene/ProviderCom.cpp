@@ -1,4 +1,5 @@
 #include "factory/scene/ProviderCom.h"
+
 #include "engine/motion/Tween.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/scene/Cases.h"

@@ -1,4 +1,5 @@
 #include "factory/scene/QuellanFieldCom.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/model/QuellanFieldModel.h"

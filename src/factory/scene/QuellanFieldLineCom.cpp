@@ -1,4 +1,5 @@
 #include "factory/scene/QuellanFieldLineCom.h"
+
 #include "engine/motion/TriggerBox.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/ComponentRegistry.h"

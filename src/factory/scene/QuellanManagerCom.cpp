@@ -1,4 +1,5 @@
 #include "factory/scene/QuellanManagerCom.h"
+
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/scene/EmojiCom.h"
 

@@ -1,4 +1,5 @@
 #include "factory/scene/QuellanWorkerCom.h"
+
 #include "engine/motion/Animation.h"
 #include "engine/motion/NavAgent.h"
 #include "engine/scene/ComponentRegistry.h"

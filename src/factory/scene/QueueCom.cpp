@@ -1,4 +1,5 @@
 #include "factory/scene/QueueCom.h"
+
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/math/Planar.h"
 
@@ -9,8 +10,8 @@ void QueueCom::AddPeople(IQueueable& walker) {
     peoples_.emplace_back(walker);
     walker.currentQueue = this;
     walker.MoveTo(GetEnterPos(), Closure(this, [this, member = Member(walker)] {
-        if (member.Get()) MoveToAndStandAt(*member.Get(), GetLastPosTransformInTheQueue());
-    }));
+                      if (member.Get()) MoveToAndStandAt(*member.Get(), GetLastPosTransformInTheQueue());
+                  }));
 }
 
 void QueueCom::RemovePeople(IQueueable& walker) {
@@ -20,10 +21,10 @@ void QueueCom::RemovePeople(IQueueable& walker) {
 
 void QueueCom::MoveToAndStandAt(IQueueable& walker, const Ref<SceneObject>& stand) {
     walker.MoveTo(stand->Position(), Closure(this, [this, member = Member(walker), stand] {
-        if (!member.Get() || !stand) return;
-        SetPeopleInPos(*member.Get(), *stand);
-        member.Get()->Idle();
-    }));
+                      if (!member.Get() || !stand) return;
+                      SetPeopleInPos(*member.Get(), *stand);
+                      member.Get()->Idle();
+                  }));
 }
 
 IQueueable* QueueCom::QueueMoveForward() {

@@ -1,4 +1,5 @@
 #include "factory/scene/RadarPathCom.h"
+
 #include "engine/core/Clock.h"
 #include "engine/scene/ComponentRegistry.h"
 

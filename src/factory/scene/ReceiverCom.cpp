@@ -1,4 +1,5 @@
 #include "factory/scene/ReceiverCom.h"
+
 #include "engine/motion/Tween.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/model/CenterMachineModel.h"
@@ -66,7 +67,9 @@ void ReceiverCom::WriteBack() const {
 
 bool ReceiverCom::WantsHelicopter() const {
     if (cases.empty()) return false;
-    const auto isFilling = [](int held, int slots) { return static_cast<float>(held) / static_cast<float>(slots) >= kHelicopterFill; };
+    const auto isFilling = [](int held, int slots) {
+        return static_cast<float>(held) / static_cast<float>(slots) >= kHelicopterFill;
+    };
 
     const SceneObject* group = Owner().ParentPointer();
     if (!group || !group->Name().starts_with(kCenterGroupName)) {

@@ -1,4 +1,5 @@
 #include "factory/scene/SplineRunnerCom.h"
+
 #include "engine/scene/ComponentRegistry.h"
 
 QUELLAN_COMPONENT(SplineRunnerCom);

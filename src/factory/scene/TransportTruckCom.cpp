@@ -1,4 +1,5 @@
 #include "factory/scene/TransportTruckCom.h"
+
 #include "engine/core/Log.h"
 #include "engine/motion/TriggerBox.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -21,7 +22,8 @@ void TransportTruckCom::FindFreeFieldAndGo() { ChangeState<TransportTruckFindFre
 void TransportTruckCom::SetFieldAndGoToEnterPos(const Ref<QuellanFieldCom>& field, int lineId) {
     currentField = field;
     if (lineId == -1) return;
-    MoveTo(field->GetTransportTruckEnterPos(lineId), NORMAL_SPEED, Closure(this, [this, lineId] { ChasingHarvester(lineId); }));
+    MoveTo(field->GetTransportTruckEnterPos(lineId), NORMAL_SPEED,
+           Closure(this, [this, lineId] { ChasingHarvester(lineId); }));
 }
 
 void TransportTruckCom::SetFieldAndGoToEnterPos(const Ref<QuellanFieldCom>& field) {
@@ -30,9 +32,13 @@ void TransportTruckCom::SetFieldAndGoToEnterPos(const Ref<QuellanFieldCom>& fiel
 
 void TransportTruckCom::ChasingHarvester(int lineId) { ChangeState<TransportTruckChasingState>(*this, lineId); }
 
-void TransportTruckCom::GoToUnloadQuellan(int lastLineId) { ChangeState<TransportTruckGoOutFieldState>(*this, lastLineId); }
+void TransportTruckCom::GoToUnloadQuellan(int lastLineId) {
+    ChangeState<TransportTruckGoOutFieldState>(*this, lastLineId);
+}
 
-void TransportTruckCom::UnloadQuellans(int loopPoint) { ChangeState<TransportTruckUnloadQuellanState>(*this, loopPoint); }
+void TransportTruckCom::UnloadQuellans(int loopPoint) {
+    ChangeState<TransportTruckUnloadQuellanState>(*this, loopPoint);
+}
 
 void TransportTruckCom::SetPercent(float percent) {
     constexpr float kHiddenFill = 0.2f;
@@ -41,7 +47,9 @@ void TransportTruckCom::SetPercent(float percent) {
     bocketQuellans_->SetLocalScale(Clamp01(percent_ - kHiddenFill));
 }
 
-void TransportTruckCom::PlayUnloadAnim() { animCom->Play("transporttruck_unloadquellan_anim", DataStatic::player->GetAnimSpeed()); }
+void TransportTruckCom::PlayUnloadAnim() {
+    animCom->Play("transporttruck_unloadquellan_anim", DataStatic::player->GetAnimSpeed());
+}
 
 void TransportTruckCom::OnClick() {
     Log::Info("OnClick transportTruck");

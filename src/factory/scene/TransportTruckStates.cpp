@@ -1,4 +1,5 @@
 #include "factory/scene/TransportTruckStates.h"
+
 #include "engine/core/Clock.h"
 #include "engine/motion/Tween.h"
 #include "factory/scene/AnimCom.h"
@@ -20,11 +21,11 @@ CenterMachineCom& Center() { return *CenterMachineCom::inst; }
 /// Drives straight to a control point of the transport loop and goes round from there.
 void JoinLoop(TransportTruckCom& truck, int point, float speed, const Object* state, Callback<int> onReachPoint) {
     truck.MoveTo(Center().transportSpline->PointPosition(point), speed, Closure(state, [&truck, point, onReachPoint] {
-        truck.SetSpline(Center().transportSpline, kSpeed);
-        truck.SetToPos(point);
-        truck.SetControllerClamping(Clamping::Loop);
-        truck.onReachPointCb = onReachPoint;
-    }));
+                     truck.SetSpline(Center().transportSpline, kSpeed);
+                     truck.SetToPos(point);
+                     truck.SetControllerClamping(Clamping::Loop);
+                     truck.onReachPointCb = onReachPoint;
+                 }));
 }
 
 }  // namespace
@@ -125,11 +126,13 @@ void TransportTruckGoOutFieldState::JoinExitRoute(int point) {
 }
 
 void TransportTruckGoOutFieldState::OnReachPoint(int index) {
-    if (index + 1 == exitSpline_->PointCount()) truck_.UnloadQuellans(Center().GetMostNearPointOnSpline(truck_.Owner().Position()));
+    if (index + 1 == exitSpline_->PointCount())
+        truck_.UnloadQuellans(Center().GetMostNearPointOnSpline(truck_.Owner().Position()));
 }
 
 void TransportTruckUnloadQuellanState::Enter() {
-    if (truck_.GetCurrentSpeed() == 0) return SupportBehavior::AddCallbackAfter(kRetrySeconds, Bind(this, &BaseState::Enter));
+    if (truck_.GetCurrentSpeed() == 0)
+        return SupportBehavior::AddCallbackAfter(kRetrySeconds, Bind(this, &BaseState::Enter));
     JoinLoop(truck_, enterPoint_, kSpeed, this, Bind(this, &TransportTruckUnloadQuellanState::OnReachPoint));
 }
 

@@ -1,10 +1,13 @@
 #include "factory/scene/WareHousePileCom.h"
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
 
 QUELLAN_COMPONENT(WareHousePileCom);
 
-void WareHousePileCom::WareHouseReceive(int num, int kind, Vec3 start) { Routine::Start(DeliverInTurn(num, kind, start)); }
+void WareHousePileCom::WareHouseReceive(int num, int kind, Vec3 start) {
+    Routine::Start(DeliverInTurn(num, kind, start));
+}
 
 int WareHousePileCom::WareHouseTakeAway(int kind, int num) {
     const int taken = std::clamp(num, 0, GetCaseNum(kind));

@@ -1,4 +1,5 @@
 #include "factory/scene/WorkerCom.h"
+
 #include "engine/core/Clock.h"
 #include "engine/motion/Animation.h"
 #include "engine/motion/NavAgent.h"

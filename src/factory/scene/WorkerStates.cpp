@@ -1,4 +1,5 @@
 #include "factory/scene/WorkerStates.h"
+
 #include "engine/core/Clock.h"
 #include "engine/motion/Animation.h"
 #include "factory/scene/AnimCom.h"
@@ -48,7 +49,8 @@ void WorkerWorkState::OnAnimEvent(const std::string& text) {
 }
 
 void WorkerWorkState::ReachProvider() {
-    if (provider.As<BasePileCom>() && provider->CaseNum() <= kLowPile) return StepUpTo(*provider, &WorkerWorkState::PickUp);
+    if (provider.As<BasePileCom>() && provider->CaseNum() <= kLowPile)
+        return StepUpTo(*provider, &WorkerWorkState::PickUp);
     PickUp();
 }
 

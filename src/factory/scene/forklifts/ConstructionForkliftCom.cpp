@@ -1,4 +1,5 @@
 #include "factory/scene/forklifts/ConstructionForkliftCom.h"
+
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/scene/AnimCom.h"
 #include "factory/scene/BoundChapter.h"
@@ -16,13 +17,15 @@ namespace {
 
 class ConstructionForkliftComTakeState final : public SupplyForkliftState {
 public:
-    explicit ConstructionForkliftComTakeState(ConstructionForkliftCom& forklift) : SupplyForkliftState(forklift), forklift_(forklift) {}
+    explicit ConstructionForkliftComTakeState(ConstructionForkliftCom& forklift)
+        : SupplyForkliftState(forklift), forklift_(forklift) {}
 
     void Enter() override {
         if (!forklift_.Wanted()) return ParkAndRetry();
         const std::optional<size_t> pile = FullestPile(forklift_.Wanted()->GetPropId());
         if (!pile) return Return(forklift_.FinieshSpline1);
-        GoToPile(*pile, RouteAt(forklift_.takeSplines, *pile), Bind(this, &ConstructionForkliftComTakeState::ReachPile));
+        GoToPile(*pile, RouteAt(forklift_.takeSplines, *pile),
+                 Bind(this, &ConstructionForkliftComTakeState::ReachPile));
     }
 
 private:
@@ -38,12 +41,14 @@ private:
 
 class ConstructionForkliftComGiveState final : public SupplyForkliftState {
 public:
-    explicit ConstructionForkliftComGiveState(ConstructionForkliftCom& forklift) : SupplyForkliftState(forklift), forklift_(forklift) {}
+    explicit ConstructionForkliftComGiveState(ConstructionForkliftCom& forklift)
+        : SupplyForkliftState(forklift), forklift_(forklift) {}
 
     void Enter() override {
         Ride(forklift_.giveSplines.at(0), Closure(this, [this] {
-            Give(Bind(&forklift_, &ConstructionForkliftCom::DeliverLoad), Bind(this, &ConstructionForkliftComGiveState::Finish));
-        }));
+                 Give(Bind(&forklift_, &ConstructionForkliftCom::DeliverLoad),
+                      Bind(this, &ConstructionForkliftComGiveState::Finish));
+             }));
     }
 
 private:

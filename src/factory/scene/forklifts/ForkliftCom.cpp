@@ -1,4 +1,5 @@
 #include "factory/scene/forklifts/ForkliftCom.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/motion/TriggerBox.h"
@@ -41,7 +42,8 @@ void ForkliftCom::SetUnlock(bool unlocked) {
     isUnlocked = unlocked;
     Owner().SetActive(unlocked);
     // One that is at work already carries on: a new trip would send it across the site with its load.
-    if (unlocked && !GetCurrentState()) SupportBehavior::AddCallbackAfter(kSetOutDelaySeconds, Bind(this, &ForkliftCom::GoToTake));
+    if (unlocked && !GetCurrentState())
+        SupportBehavior::AddCallbackAfter(kSetOutDelaySeconds, Bind(this, &ForkliftCom::GoToTake));
 }
 
 bool ForkliftCom::IsUnlocked() const { return model && model->IsUnlocked(); }
@@ -62,7 +64,8 @@ float ForkliftCom::GetNormalSpeed() const {
 }
 
 int ForkliftCom::GetCapacity() const {
-    return std::min(model ? model->GetCurrentLvCapacity() : kCapacityWithoutModel, static_cast<int>(casePosList_.size()));
+    return std::min(model ? model->GetCurrentLvCapacity() : kCapacityWithoutModel,
+                    static_cast<int>(casePosList_.size()));
 }
 
 void ForkliftCom::Take(int num) { ShowCases(caseTemplate_, num); }
@@ -83,10 +86,10 @@ void ForkliftCom::PlayGiveAnim() {
 
 void ForkliftCom::Park(Action onParked) {
     MoveTo(startPos, GetNormalSpeed(), Closure(this, [this, onParked] {
-        ignoreFrontCar = true;
-        Tween::Rotate(OwnerRef(), startRot_, kParkingTurnSeconds);
-        onParked();
-    }));
+               ignoreFrontCar = true;
+               Tween::Rotate(OwnerRef(), startRot_, kParkingTurnSeconds);
+               onParked();
+           }));
 }
 
 void ForkliftCom::OnClick() {
@@ -110,7 +113,9 @@ void ForkliftCom::ShowCases(const Template* look, int num) {
     for (int i = 0; i < std::ssize(cases_); ++i) cases_[i]->SetActive(i < caseNum_);
 }
 
-void ForkliftCom::GiveInTurn(int num, float secondsApart, Action giveOne) { StartRoutine(Unload(num, secondsApart, std::move(giveOne))); }
+void ForkliftCom::GiveInTurn(int num, float secondsApart, Action giveOne) {
+    StartRoutine(Unload(num, secondsApart, std::move(giveOne)));
+}
 
 void ForkliftCom::Listen(Events event, Callback<const Payload&> listener) {
     EvtDispatcher::RemoveListener(event, listener);

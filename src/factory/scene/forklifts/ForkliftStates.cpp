@@ -1,10 +1,12 @@
 #include "factory/scene/forklifts/ForkliftStates.h"
+
 #include "engine/motion/Tween.h"
 #include "factory/scene/AnimCom.h"
 #include "factory/scene/BasePileCom.h"
 #include "factory/scene/forklifts/ForkliftCom.h"
 #include "framework/math/Planar.h"
 #include "framework/time/SupportBehavior.h"
+#include "framework/utils/Extend.h"
 
 void ForkliftState::Execute() {
     if (!awaited_ || !awaited_()) return;
@@ -16,16 +18,18 @@ Ref<Spline> ForkliftState::RouteAt(const std::vector<Ref<Spline>>& routes, size_
     return routes.at(index < routes.size() ? index : 0);
 }
 
-void ForkliftState::DriveTo(Vec3 position, Action then) { vehicle_.MoveTo(position, vehicle_.GetNormalSpeed(), std::move(then)); }
+void ForkliftState::DriveTo(Vec3 position, Action then) {
+    vehicle_.MoveTo(position, vehicle_.GetNormalSpeed(), std::move(then));
+}
 
 void ForkliftState::Ride(const Ref<Spline>& route, Action then) {
     vehicle_.ignoreFrontCar = false;
     DriveTo(route->PointPosition(0), Closure(this, [this, route, then] {
-        vehicle_.SetSpline(route, vehicle_.GetNormalSpeed());
-        vehicle_.onReachPointCb = Closure(this, [route, then](int index) {
-            if (index + 1 == route->PointCount()) then();
-        });
-    }));
+                vehicle_.SetSpline(route, vehicle_.GetNormalSpeed());
+                vehicle_.onReachPointCb = Closure(this, [route, then](int index) {
+                    if (index + 1 == route->PointCount()) then();
+                });
+            }));
 }
 
 void ForkliftState::Approach(const Ref<BasePileCom>& pile, Action then) {
@@ -35,9 +39,10 @@ void ForkliftState::Approach(const Ref<BasePileCom>& pile, Action then) {
     const Vec3 slot = pile->GetNextCasePos();
     const Vec3 position = vehicle_.Owner().Position();
     if (DistanceXZ(position, slot) > kStopDistance + kCloseEnough) {
-        return DriveTo(slot + Normalized(position - slot) * kStopDistance, Closure(this, [this, pile, then] { Approach(pile, then); }));
+        return DriveTo(slot + Normalized(position - slot) * kStopDistance,
+                       Closure(this, [this, pile, then] { Approach(pile, then); }));
     }
-    Tween::Rotate(vehicle_.OwnerRef(), LookRotation(IgnoreY(slot - position)), kTurnSeconds);
+    Tween::Rotate(vehicle_.OwnerRef(), LookRotation(WithY(slot - position, 0)), kTurnSeconds);
     then();
 }
 
@@ -104,14 +109,16 @@ void ForkliftTakeState::StartTakeCases() {
     const int targetNum = std::min(targetPile_->CaseNum(), forklift_.GetCapacity());
     const Action load = Closure(this, [this, targetNum] {
         // An empty take still calls back once, which would put a case from nowhere on the forks.
-        if (targetNum > 0 && targetPile_->CanTake(1)) targetPile_->TakeAway(targetNum, Bind(&forklift_, &ForkliftCom::LoadCase));
+        if (targetNum > 0 && targetPile_->CanTake(1))
+            targetPile_->TakeAway(targetNum, Bind(&forklift_, &ForkliftCom::LoadCase));
     });
     Take(load, Bind(&forklift_, &ForkliftCom::GoToGive));
 }
 
 void ForkliftGiveState::Enter() {
     const auto& piles = forklift_.givePiles;
-    const size_t index = std::ranges::min_element(piles, {}, [](const auto& pile) { return pile->CaseNum(); }) - piles.begin();
+    const size_t index =
+        std::ranges::min_element(piles, {}, [](const auto& pile) { return pile->CaseNum(); }) - piles.begin();
     targetPile_ = piles.at(index);
     Ride(RouteAt(forklift_.giveSplines, index), Bind(this, &ForkliftGiveState::AwaitRoom));
 }
@@ -121,7 +128,9 @@ void ForkliftGiveState::AwaitRoom() {
               Closure(this, [this] { Approach(targetPile_, Bind(this, &ForkliftGiveState::StartGiveCases)); }));
 }
 
-void ForkliftGiveState::StartGiveCases() { Give(Bind(this, &ForkliftGiveState::HandOver), Bind(&forklift_, &ForkliftCom::GoToTake)); }
+void ForkliftGiveState::StartGiveCases() {
+    Give(Bind(this, &ForkliftGiveState::HandOver), Bind(&forklift_, &ForkliftCom::GoToTake));
+}
 
 void ForkliftGiveState::HandOver() {
     const int num = forklift_.GetCurrentCaseNum();

@@ -1,4 +1,5 @@
 #include "factory/scene/forklifts/GoodsForkliftCom.h"
+
 #include "factory/scene/WareHousePileCom.h"
 
 void GoodsForkliftCom::TakeObj(int kind, int num) {
@@ -20,6 +21,7 @@ void GoodsForkliftCom::ChangeWareHouseProps(int cur, int tar) {
 }
 
 void GoodsForkliftCom::OnCreate() {
-    Listen(Events::ChangeWareHouseProps,
-           Closure(this, [this](const Payload& payload) { ChangeWareHouseProps(payload.Get<int>(0), payload.Get<int>(1)); }));
+    Listen(Events::ChangeWareHouseProps, Closure(this, [this](const Payload& payload) {
+               ChangeWareHouseProps(payload.Get<int>(0), payload.Get<int>(1));
+           }));
 }

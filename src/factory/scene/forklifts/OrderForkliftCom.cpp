@@ -1,4 +1,5 @@
 #include "factory/scene/forklifts/OrderForkliftCom.h"
+
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/scene/AnimCom.h"
 #include "factory/scene/EmojiCom.h"
@@ -43,13 +44,15 @@ private:
     }
 
     void AwaitCases() {
-        const auto isOver = [this] { return !Order() || forklift_.wareHousePiles[GetMaxNumPile()]->CanTake(Kind(), 1); };
+        const auto isOver = [this] {
+            return !Order() || forklift_.wareHousePiles[GetMaxNumPile()]->CanTake(Kind(), 1);
+        };
         WaitUntil(isOver, Closure(this, [this] {
-            if (!Order()) return forklift_.Park();
-            // Its own pile may never be filled again while another holds the goods.
-            if (!targetPile_->CanTake(Kind(), 1)) return Enter();
-            Take(Bind(this, &OrderForkliftTakeState::Load), Bind(this, &OrderForkliftTakeState::SetOff));
-        }));
+                      if (!Order()) return forklift_.Park();
+                      // Its own pile may never be filled again while another holds the goods.
+                      if (!targetPile_->CanTake(Kind(), 1)) return Enter();
+                      Take(Bind(this, &OrderForkliftTakeState::Load), Bind(this, &OrderForkliftTakeState::SetOff));
+                  }));
     }
 
     void Load() {
@@ -75,8 +78,8 @@ private:
 
     void AwaitVan() {
         WaitUntil([this] { return Dock().CanReceive() || !Dock().TarOrder; }, Closure(this, [this] {
-            Give(Bind(this, &OrderForkliftGiveState::HandOver), Bind(this, &OrderForkliftGiveState::Finish));
-        }));
+                      Give(Bind(this, &OrderForkliftGiveState::HandOver), Bind(this, &OrderForkliftGiveState::Finish));
+                  }));
     }
 
     void HandOver() {

@@ -1,4 +1,5 @@
 #include "factory/scene/forklifts/SupermarketForkliftCom.h"
+
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/scene/AnimCom.h"
 #include "factory/scene/BoundChapter.h"
@@ -56,12 +57,14 @@ private:
 
 class SupermarketForkliftComGiveState final : public SupplyForkliftState {
 public:
-    explicit SupermarketForkliftComGiveState(SupermarketForkliftCom& forklift) : SupplyForkliftState(forklift), forklift_(forklift) {}
+    explicit SupermarketForkliftComGiveState(SupermarketForkliftCom& forklift)
+        : SupplyForkliftState(forklift), forklift_(forklift) {}
 
     void Enter() override {
         Ride(forklift_.giveSplines.at(0), Closure(this, [this] {
-            Give(Closure(this, [this] { forklift_.Give(forklift_.GetCurrentCaseNum()); }), Bind(this, &SupermarketForkliftComGiveState::Finish));
-        }));
+                 Give(Closure(this, [this] { forklift_.Give(forklift_.GetCurrentCaseNum()); }),
+                      Bind(this, &SupermarketForkliftComGiveState::Finish));
+             }));
     }
 
 private:
@@ -111,7 +114,8 @@ void SupermarketForkliftCom::OnCreate() {
 
 void SupermarketForkliftCom::OnCaseGiven() {
     if (!BoundChapter::IsCurrent()) return;
-    if (const PropPtr good = PropModel::Find(produceProps_, currentCaseType)) good->SetPropNum(good->GetPropNumToInt() - 1);
+    if (const PropPtr good = PropModel::Find(produceProps_, currentCaseType))
+        good->SetPropNum(good->GetPropNumToInt() - 1);
     std::erase_if(produceProps_, [](const PropPtr& good) { return good->GetPropNumToInt() <= 0; });
     SupermarketManager::Inst().AddCapacityProp(PropModel::New(currentCaseType, 1));
 }

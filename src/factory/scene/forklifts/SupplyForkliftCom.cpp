@@ -1,4 +1,5 @@
 #include "factory/scene/forklifts/SupplyForkliftCom.h"
+
 #include "factory/scene/EmojiCom.h"
 #include "factory/scene/WareHousePileCom.h"
 #include "framework/time/SupportBehavior.h"
@@ -16,7 +17,8 @@ bool SupplyForkliftCom::InStarPos() const {
 
 std::optional<size_t> SupplyForkliftState::FullestPile(int kind) const {
     const auto& piles = supplier_.wareHousePiles;
-    const auto fullest = std::ranges::max_element(piles, {}, [kind](const auto& pile) { return pile->GetCaseNum(kind); });
+    const auto fullest =
+        std::ranges::max_element(piles, {}, [kind](const auto& pile) { return pile->GetCaseNum(kind); });
     if (fullest == piles.end() || !(*fullest)->CanTake(kind, 1)) return std::nullopt;
     return fullest - piles.begin();
 }
@@ -29,10 +31,12 @@ void SupplyForkliftState::GoToPile(size_t index, const Ref<Spline>& route, Actio
 void SupplyForkliftState::TakeWanted() {
     const Action load = Closure(this, [this] {
         const PropPtr wanted = supplier_.Wanted();
-        if (wanted && !supplier_.LoadFrom(*targetPile, wanted->GetPropId(), wanted->GetPropNumToInt())) Return(supplier_.FinieshSpline);
+        if (wanted && !supplier_.LoadFrom(*targetPile, wanted->GetPropId(), wanted->GetPropNumToInt()))
+            Return(supplier_.FinieshSpline);
     });
     // After a fruitless take it parks and looks again, or an order that is still open would never be served.
-    Take(load, Closure(this, [this] { supplier_.GetCurrentCaseNum() > 0 ? supplier_.GoToGive() : ParkAndLookAgain(); }));
+    Take(load,
+         Closure(this, [this] { supplier_.GetCurrentCaseNum() > 0 ? supplier_.GoToGive() : ParkAndLookAgain(); }));
 }
 
 void SupplyForkliftState::GotoStarPos(const Ref<Spline>& route, Action atRouteEnd) {

@@ -1,4 +1,5 @@
 #include "factory/scene/forklifts/WareHouseForkliftCom.h"
+
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/scene/AnimCom.h"
 #include "factory/scene/EmojiCom.h"
@@ -22,7 +23,8 @@ int GetPropTypeByMachineType(eMachineType type) {
 
 class WareHouseForkliftTakeState final : public ForkliftState {
 public:
-    explicit WareHouseForkliftTakeState(WareHouseForkliftCom& forklift) : ForkliftState(forklift), forklift_(forklift) {}
+    explicit WareHouseForkliftTakeState(WareHouseForkliftCom& forklift)
+        : ForkliftState(forklift), forklift_(forklift) {}
 
     void Enter() override {
         const std::optional<size_t> line = FullestLine();
@@ -57,10 +59,11 @@ private:
     void AwaitCases() {
         // Once the next machine is built, its worker keeps this pile empty, and the forklift could wait for ever.
         const auto isOvertaken = [this] { return line_->GetNewestUnlockedMachine() != targetMachine_; };
-        WaitUntil([this, isOvertaken] { return Pile().CanTake(1) || isOvertaken(); }, Closure(this, [this, isOvertaken] {
-            if (isOvertaken()) return GoToNewestMachine();
-            Approach(targetMachine_->outPile, Bind(this, &WareHouseForkliftTakeState::StartTakeCases));
-        }));
+        WaitUntil([this, isOvertaken] { return Pile().CanTake(1) || isOvertaken(); },
+                  Closure(this, [this, isOvertaken] {
+                      if (isOvertaken()) return GoToNewestMachine();
+                      Approach(targetMachine_->outPile, Bind(this, &WareHouseForkliftTakeState::StartTakeCases));
+                  }));
     }
 
     void StartTakeCases() {
@@ -82,10 +85,12 @@ private:
 
 class WareHouseForkliftGiveState final : public ForkliftState {
 public:
-    explicit WareHouseForkliftGiveState(WareHouseForkliftCom& forklift) : ForkliftState(forklift), forklift_(forklift) {}
+    explicit WareHouseForkliftGiveState(WareHouseForkliftCom& forklift)
+        : ForkliftState(forklift), forklift_(forklift) {}
 
     void Enter() override {
-        if (const auto mouth = std::exchange(forklift_.aisleMouth, std::nullopt)) return DriveTo(*mouth, Bind(this, &BaseState::Enter));
+        if (const auto mouth = std::exchange(forklift_.aisleMouth, std::nullopt))
+            return DriveTo(*mouth, Bind(this, &BaseState::Enter));
         const size_t index = forklift_.GetMaxCasePileIndex();
         targetPile_ = forklift_.wareHousePiles.at(index);
         Ride(forklift_.giveSplines.at(index), Bind(this, &WareHouseForkliftGiveState::AwaitRoom));
@@ -94,9 +99,10 @@ public:
 private:
     void AwaitRoom() {
         WaitUntil([this] { return forklift_.WarehouseHasRoom(); }, Closure(this, [this] {
-            if (!targetPile_->CanReceive()) return forklift_.GoToGive();
-            Give(Bind(this, &WareHouseForkliftGiveState::HandOver), Bind(&forklift_, &WareHouseForkliftCom::GoToTake));
-        }));
+                      if (!targetPile_->CanReceive()) return forklift_.GoToGive();
+                      Give(Bind(this, &WareHouseForkliftGiveState::HandOver),
+                           Bind(&forklift_, &WareHouseForkliftCom::GoToTake));
+                  }));
     }
 
     void HandOver() {
@@ -116,11 +122,15 @@ void WareHouseForkliftCom::GoToTake() { ChangeState<WareHouseForkliftTakeState>(
 void WareHouseForkliftCom::GoToGive() { ChangeState<WareHouseForkliftGiveState>(*this); }
 
 size_t WareHouseForkliftCom::GetMaxCasePileIndex() const {
-    const auto fullness = [](const Ref<WareHousePileCom>& pile) { return std::pair(!pile->CanReceive(), pile->GetCaseNum()); };
+    const auto fullness = [](const Ref<WareHousePileCom>& pile) {
+        return std::pair(!pile->CanReceive(), pile->GetCaseNum());
+    };
     return std::ranges::min_element(wareHousePiles, {}, fullness) - wareHousePiles.begin();
 }
 
-int WareHouseForkliftCom::GetMaxTransportNum() const { return std::min(wareHousePiles.at(GetMaxCasePileIndex())->Room(), GetCapacity()); }
+int WareHouseForkliftCom::GetMaxTransportNum() const {
+    return std::min(wareHousePiles.at(GetMaxCasePileIndex())->Room(), GetCapacity());
+}
 
 bool WareHouseForkliftCom::WarehouseHasRoom() const {
     return std::ranges::any_of(wareHousePiles, [](const auto& pile) { return pile->CanReceive(); });

@@ -1,4 +1,5 @@
 #include "features/orders/scene/OrderTruckCom.h"
+
 #include "engine/core/Log.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -1,4 +1,5 @@
 #include "features/orders/scene/OrderTruckRootCom.h"
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "factory/scene/BoundChapter.h"
@@ -36,7 +37,8 @@ void OrderTruckRootCom::Receive(const PropModel& load) {
     currentTruck->SetProgress(delivered, target);
     order->SetValue(delivered);
     OrderManager::Ins().SetOrderByOrderId(order->GetOrderId(), delivered);
-    if (delivered == target) DataStatic::playerRecord->SetSelledQuellanNum(DataStatic::playerRecord->GetSoldQuellanNum() + target);
+    if (delivered == target)
+        DataStatic::playerRecord->SetSelledQuellanNum(DataStatic::playerRecord->GetSoldQuellanNum() + target);
 }
 
 void OrderTruckRootCom::RecountStock() {
@@ -60,13 +62,16 @@ void OrderTruckRootCom::OnStart() {
     AddListener(Events::ChangeWareHouseProps, Bind(this, &OrderTruckRootCom::ChangeWareHouseProps));
 
     if (wareHouses_.empty()) wareHouses_ = Scene::FindAll<WareHousePileCom>();
-    for (const Ref<WareHousePileCom>& pile : wareHouses_) pile->onPileNumChangeCb = Bind(this, &OrderTruckRootCom::RecountStock);
+    for (const Ref<WareHousePileCom>& pile : wareHouses_)
+        pile->onPileNumChangeCb = Bind(this, &OrderTruckRootCom::RecountStock);
     RefreshWarehouseCapacity();
 }
 
 void OrderTruckRootCom::UpdateOrderStage() {
     if (TarOrder || !BoundChapter::IsCurrent()) return;
-    const auto candidates = AllWhere(DataStatic::player->GetAllOrders(), [](const OrderModel& order) { return order.GetOrderType() != OrderType::Village; });
+    const auto candidates = AllWhere(DataStatic::player->GetAllOrders(), [](const OrderModel& order) {
+        return order.GetOrderType() != OrderType::Village;
+    });
     if (candidates.empty()) return;
 
     const auto ready = FirstWhere(candidates, [this](const OrderModel& order) {
@@ -97,7 +102,8 @@ void OrderTruckRootCom::ReceiveOrder(std::shared_ptr<OrderModel> order) {
 void OrderTruckRootCom::RefreshWarehouseCapacity() {
     const int capacity = DataStatic::player->GetWarehouseCapacity();
     const int piles = static_cast<int>(wareHouses_.size());
-    for (int i = 0; i < piles; ++i) wareHouses_[i]->SetCapacity(capacity / piles + (i + 1 == piles ? capacity % piles : 0));
+    for (int i = 0; i < piles; ++i)
+        wareHouses_[i]->SetCapacity(capacity / piles + (i + 1 == piles ? capacity % piles : 0));
 }
 
 bool OrderTruckRootCom::IsAboutTarOrder(const Payload& payload) const {
