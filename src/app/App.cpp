@@ -10,6 +10,7 @@
 #include "framework/net/WebManager.h"
 #include "framework/ui/UIManager.h"
 #include "platform/desktop/HouseAdNetwork.h"
+#include "platform/desktop/PretendStore.h"
 #include "player/DataStatic.h"
 #include "player/PlayerRecordModel.h"
 #include "save/CloudManager.h"
@@ -20,6 +21,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/config/RemoteConfigManager.h"
 #include "services/notifications/NotificationManager.h"
+#include "shop/panels/StoreSheetPanel.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ void CreateServices(Mgr& mgr) {
 void App::ProvideServices(platform::Audience audience) {
     platform::ProvideDesktopServices(audience);
     platform::Provide<platform::AdNetwork>(std::make_unique<platform::HouseAdNetwork>(AdvertCardPanel::Present));
+    platform::Provide<platform::Store>(std::make_unique<platform::PretendStore>(StoreSheetPanel::Present));
     Mgr::Inst().createServices = CreateServices;
 }
 

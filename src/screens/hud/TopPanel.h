@@ -5,5 +5,6 @@
 /// TODO(unbuilt): the top bar.
 class TopPanel final : public UIObject {
 public:
+    void ResourceAnim(int, Vec3) {}
     TopPanel() { uiLayer = eUILayer::Top; }
 };

@@ -19,7 +19,8 @@ Cells WithCards(Cells cells, const ModelList<ManagerModel>& managers) {
     for (const auto& manager : managers) {
         // The count by rarity leaves out the village's and the yard's managers, and may be 0 for one of them.
         const size_t peers = DataStatic::player->GetManagersByRarity(manager->GetStar()).size();
-        cells.push_back({eProbability::manager, {}, manager->GetId(), static_cast<int>(peers ? peers : managers.size())});
+        cells.push_back(
+            {eProbability::manager, {}, manager->GetId(), static_cast<int>(peers ? peers : managers.size())});
     }
     return cells;
 }
@@ -30,7 +31,8 @@ Cells Pieces() {
     Cells cells;
     for (const auto& house : houses) {
         for (int piece = 0; piece < Const::MaxBrashNum; ++piece) {
-            cells.push_back({eProbability::blue, {house->GetId(), piece / kPiecesAcross, piece % kPiecesAcross}, -1, count});
+            cells.push_back(
+                {eProbability::blue, {house->GetId(), piece / kPiecesAcross, piece % kPiecesAcross}, -1, count});
         }
     }
     return cells;

@@ -46,7 +46,8 @@ ShopWindow ShopWindow::Arrange() {
                 CopyIf(offers, window.giftBags, [&](const auto& bag) { return bag->ShopId() != reducedId; });
                 break;
             case DiscountGiftBag:
-                CopyIf(offers, window.giftBags, [&](const auto& bag) { return bag->ShopId() == reducedId + "Discount"; });
+                CopyIf(offers, window.giftBags,
+                       [&](const auto& bag) { return bag->ShopId() == reducedId + "Discount"; });
                 break;
             case VipNoAD:
             case DiscountVip:

@@ -72,7 +72,8 @@ void GiftBagItem::DrawAvailability() {
 
 void GiftBagItem::ShowWait(double seconds) {
     const int days = static_cast<int>(seconds / DateTime::kSecondsPerDay);
-    m_panel->Btntext->SetText(days > 0 ? ToText(days) + Localize("Common_PureDay") : TimeUtils::GetTimeStrExact(seconds));
+    m_panel->Btntext->SetText(days > 0 ? ToText(days) + Localize("Common_PureDay")
+                                       : TimeUtils::GetTimeStrExact(seconds));
 }
 
 void GiftBagItem::SetSelect(bool isSelect) {

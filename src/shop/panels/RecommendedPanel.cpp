@@ -24,14 +24,16 @@ void RecommendedPanel::Init() {
         ShopPanel::OpenUI("", true);
         CloseSelf();
     }));
-    endTime_.onTick = Closure(this, [this](double left) { m_panel->EndTime->SetText(TimeUtils::GetTimeStrExact(left)); });
+    endTime_.onTick =
+        Closure(this, [this](double left) { m_panel->EndTime->SetText(TimeUtils::GetTimeStrExact(left)); });
     endTime_.onEnd = Bind(this, &RecommendedPanel::InitView);
     EveryFrame(Bind(&endTime_, &Countdown::Update));
 }
 
 void RecommendedPanel::InitView() {
     const ShopItemInfo& offer = *shopItemInfo_;
-    const bool isForNewcomers = offer.Type() == ShopItemType::NewGiftBag || offer.Type() == ShopItemType::DiscountNewcomer;
+    const bool isForNewcomers =
+        offer.Type() == ShopItemType::NewGiftBag || offer.Type() == ShopItemType::DiscountNewcomer;
     m_panel->Title->SetText(offer.GetLocalizationName());
     m_panel->Desc->SetText(offer.GetDesc());
     m_panel->RewardIcon->SetSprite(isForNewcomers ? ImgNameConst::NewGiftIcon : ImgNameConst::NomarlGiftIcon);

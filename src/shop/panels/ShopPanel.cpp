@@ -85,7 +85,7 @@ void ShopPanel::RefreshShopProps() {
     DrawTab(*m_panel->VillageShopBtn, !isLeft_);
     SetShown(m_panel->ItemList_left, isLeft_);
     SetShown(m_panel->ItemList_right, !isLeft_);
-    if (!isLeft_) return m_panel->ItemList_right->Find<VillageShopNodesCom>("")->Init();
+    if (!isLeft_) return m_panel->ItemList_right->GetOrAddComponent<VillageShopNodesCom>()->Init();
 
     ShopSales::ReportInterest("Shop");
     window_ = ShopWindow::Arrange();

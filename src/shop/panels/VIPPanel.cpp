@@ -43,7 +43,7 @@ void Pay(const BigInt& reward) {
 
 void VIPPanel::OpenUI(bool) {
     const auto hud = Mgr::uiMgr->Get<MainPanel>();
-    if (!hud || !hud->m_panel->VIPBtn->Owner().IsActive()) return;
+    if (!hud || !hud->isShowVIP) return;
     try {
         Mgr::uiMgr->Add<VIPPanel>();
     } catch (const std::exception& failure) {
