@@ -295,6 +295,11 @@ void OrderManager::ClearManualOrderCD() {
     Announce();
 }
 
+void OrderManager::RefreshManualOrder() {
+    CreateManualOrders();
+    ClearManualOrderCD();
+}
+
 void OrderManager::ClearVillageOrderCD() {
     if (const OrderPtr order = FirstWhere(allOrders_, &OrderModel::IsVillage)) order->SetCD(0);
     Announce();

@@ -40,7 +40,8 @@ public:
 
     void ClearManualOrderCD();
     void ClearVillageOrderCD();
-    void RefreshManualOrder() { CreateManualOrders(); }
+    /// New offers, without a wait.
+    void RefreshManualOrder();
 
     /// Replaces every order with the tutorial's: one sliced case, already accepted.
     void InspectGuideOrder();
