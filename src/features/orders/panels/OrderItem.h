@@ -3,7 +3,7 @@
 #include "engine/motion/TweenAnimation.h"
 #include "features/orders/model/OrderModel.h"
 #include "framework/ui/Panel.h"
-#include "services/ads/ADBtnCom.h"
+#include "services/ads/panels/ADBtnCom.h"
 
 class OrderItemCom final : public ViewCom {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/Panel.h"
-#include "services/ads/ADBtnCom.h"
+#include "services/ads/panels/ADBtnCom.h"
 
 /// Stands on the board in place of an order that is still to come, and sells the end of the wait for gems or an advert.
 class OrderWaitCard final : public ViewCom {

@@ -121,7 +121,10 @@ void SlotMachinePanel::ShowFreeButton() {
 
 void SlotMachinePanel::OnSlotFreeCB() {
     if (IsSpinning()) return;
-    if (SupermarketManager::Inst().GetUsedFreeSlotToday() == 0) return SpinForFree();
+    const int used = SupermarketManager::Inst().GetUsedFreeSlotToday();
+    if (used == 0) return SpinForFree();
+    // The button wakes by itself when an advert has loaded.
+    if (used >= SupermarketManager::Inst().GetFreeSlot() || SecondsToNextAdvertSpin() > 0) return ShowFreeButton();
     RewardedAdvert::Watch(kPlacement, Bind(this, &SlotMachinePanel::SpinForFree));
 }
 

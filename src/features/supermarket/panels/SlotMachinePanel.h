@@ -2,7 +2,7 @@
 
 #include "framework/ui/Panel.h"
 #include "player/PropTypes.h"
-#include "services/ads/ADBtnCom.h"
+#include "services/ads/panels/ADBtnCom.h"
 
 
 

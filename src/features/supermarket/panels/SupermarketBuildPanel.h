@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/Panel.h"
-#include "services/ads/ADBtnCom.h"
+#include "services/ads/panels/ADBtnCom.h"
 
 class SupermarketBuildPanelCom final : public ViewCom {
 public:

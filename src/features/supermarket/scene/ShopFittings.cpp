@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/motion/Animation.h"
+#include "engine/motion/NavAgent.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "factory/scene/AnimCom.h"
+#include "factory/scene/ProviderCom.h"
+#include "factory/scene/ReceiverCom.h"
 
 QUELLAN_COMPONENT(GoodsShelvesCom);
 QUELLAN_COMPONENT(ShopWorkerCom);
