@@ -68,7 +68,8 @@ void OrderItem::UpdateProgress() {
     const bool isDelivering = order.GetStage() == OrderStage::Claimed;
     SetShown(m_panel->Progress, isDelivering);
     if (isDelivering) {
-        m_panel->ProducePer->SetFillAmount(static_cast<float>(order.GetValue()) / static_cast<float>(order.GetTarNum()));
+        m_panel->ProducePer->SetFillAmount(static_cast<float>(order.GetValue()) /
+                                           static_cast<float>(order.GetTarNum()));
         m_panel->ProduceText->SetText(Format("{0}/{1}", order.GetValue(), order.GetTarNum()));
         m_panel->InfoIcon->SetSprite(order.GetTarProp()->GetIconUrl());
     }
@@ -106,7 +107,8 @@ void OrderItem::UpdateSelectIcon(const ModelList<OrderModel>& orders, int select
 
 void OrderItem::Step(int direction) {
     const int index = SelectIndex() + direction;
-    if (index >= 0 && index < m_panel->Content->Count()) EvtDispatcher::Trigger(Events::ChangeNewOrderSelected, {index});
+    if (index >= 0 && index < m_panel->Content->Count())
+        EvtDispatcher::Trigger(Events::ChangeNewOrderSelected, {index});
 }
 
 void OrderItem::OnClickAccept() {

@@ -126,7 +126,8 @@ void OrderPanel::InspectYardGuide() {
     // Each change to the orders redraws the board and so comes back here.
     if (!GuideManager::isPass(GuideId::AcceptConstructionOrder)) {
         if (villageOrder_->GetCD() > 0) return orders.ClearVillageOrderCD();
-        if (villageOrder_->GetStage() != OrderStage::Unclaimed) return guide.PassGuide(GuideId::AcceptConstructionOrder);
+        if (villageOrder_->GetStage() != OrderStage::Unclaimed)
+            return guide.PassGuide(GuideId::AcceptConstructionOrder);
         guide.InspectGuide(GuideId::AcceptConstructionOrder, villageOrderItem_->m_panel->AcceptBtn->OwnerRef());
     } else if (!GuideManager::isPass(GuideId::AcceptOrder) && manualOrders_.size() >= 2) {
         if (!manualOrders_.front()->PaysMaterial() || manualOrders_.front()->GetCD() > 0) {

@@ -38,5 +38,6 @@ int SlotOutcome::Draw() {
 
 PropPtr SlotOutcome::Reward() const {
     if (symbols[0] != kCash) return PropModel::New(symbols[0], amount);
-    return PropModel::New(kCash, NumberUtils::Mutifloat(DataStatic::player->GetSumIncome(), static_cast<float>(amount)));
+    return PropModel::New(kCash,
+                          NumberUtils::Mutifloat(DataStatic::player->GetSumIncome(), static_cast<float>(amount)));
 }

@@ -115,8 +115,9 @@ void SlotMachinePanel::ShowFreeButton() {
     ADBtnCom& button = *m_panel->FreeBtn;
     button.isClose = isFree;
     button.Btn->SetInteractable(left > 0 && wait == 0);
-    button.SetTitle(wait > 0 ? TimeUtils::GetTimeStrExact(wait)
-                             : Format("{0}({1}/{2})", Localize("SlotMachinePanel_FREETIME"), left, isFree ? 1 : spins - 1));
+    button.SetTitle(wait > 0
+                        ? TimeUtils::GetTimeStrExact(wait)
+                        : Format("{0}({1}/{2})", Localize("SlotMachinePanel_FREETIME"), left, isFree ? 1 : spins - 1));
 }
 
 void SlotMachinePanel::OnSlotFreeCB() {

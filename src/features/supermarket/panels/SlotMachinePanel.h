@@ -4,8 +4,6 @@
 #include "player/PropTypes.h"
 #include "services/ads/panels/ADBtnCom.h"
 
-
-
 inline namespace CFramework {
 class UIRollerAnimManager;
 }

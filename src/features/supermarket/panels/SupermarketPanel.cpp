@@ -120,5 +120,6 @@ Routine SupermarketPanel::TeachCollecting() {
         StockOneCase();
         market.ProduceBonus(1);
     }
-    GuideManager::Ins().StartGuide(GuideId::SupermarketCollect, Row(eSupermarketMenueType::Produce).GetGemBtn->OwnerRef());
+    GuideManager::Ins().StartGuide(GuideId::SupermarketCollect,
+                                   Row(eSupermarketMenueType::Produce).GetGemBtn->OwnerRef());
 }
