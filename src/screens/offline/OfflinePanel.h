@@ -1,9 +1,59 @@
 #pragma once
 
-#include "framework/ui/UIObject.h"
+#include <string>
+#include "engine/core/BigInt.h"
+#include "framework/ui/Panel.h"
 
-/// TODO(unbuilt): the offline earnings.
-class OfflinePanel final : public UIObject {
+class OfflinePanelCom final : public ViewCom {
 public:
-    void SetData(int /*offlineMins*/) {}
+    Widget<Button> CloseBtn{this, "CloseBtn"};
+    Widget<Button> Continue{this, "Bottom/Continue"};
+    Widget<Button> DemPassBtn{this, "Bottom/Top/Bg/Bottom/DemPassBtn"};
+    Widget<Text> CostText{this, "Bottom/Top/Bg/Bottom/DemPassBtn/CostText"};
+    Widget<Text> GemPrice{this, "Bottom/Top/Bg/Bottom/DemPassBtn/Cost/Text"};
+    Widget<SurpButton> AdPassBtn{this, "Bottom/Top/Bg/Bottom/AdPassBtn"};
+    Widget<Image> MoneyIcon{this, "Bottom/Top/Bg/Bottom/MoneyNode/Icon"};
+    Widget<Text> MoneyNum{this, "Bottom/Top/Bg/Bottom/MoneyNode/Icon/MoneyNum"};
+
+    Widget<> NewOrder{this, "Bottom/NewOrder"};
+    Widget<Text> WaitTime{this, "Bottom/NewOrder/NewOrderNode/Center/DescBg/WaitTime"};
+    Widget<Text> Desc{this, "Bottom/NewOrder/NewOrderNode/Center/DescBg/Desc"};
+
+    Widget<> OffLineManager{this, "Bottom/OffLineManager"};
+    Widget<Button> Extend{this, "Bottom/OffLineManager/Extend"};
+    Widget<Text> OfferDesc{this, "Bottom/OffLineManager/Desc"};
+    Widget<> Sold{this, "Bottom/OffLineManager/Sold"};
+};
+
+/// Pays what the factory or the village earned while the player was away: once, doubled for an advert, or tripled for
+/// gems. It closes only by paying, and pays once for each opening.
+class OfflinePanel final : public UIPanel<OfflinePanelCom> {
+public:
+    static constexpr int kGemConsume = 60;
+    static constexpr int kAdAddValue = 2;
+    static constexpr int kDiamonAddValue = 3;
+
+    OfflinePanel();
+
+    /// "1h30m", "2h" or "45m"; empty for none.
+    static std::string FormatTime(int min);
+
+    /// Right after opening it. Calling again only replaces the minutes.
+    void SetData(int offlineMins);
+    const BigInt& Reward() const { return reward_; }
+
+    void Init() override;
+    void Close() override;
+
+private:
+    void UpdateView();
+    void Collect(int multiplier);
+    void CollectForAdvert();
+    void CollectForGems();
+    void OfferOfflineManager();
+    void ReturnFromShopping();
+
+    int offlineMins_ = 0;
+    BigInt reward_;
+    bool collected_ = false;
 };

@@ -1,0 +1,146 @@
+#include "screens/offline/OfflinePanel.h"
+
+#include "data/Const.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "framework/utils/NumberUtils.h"
+#include "framework/utils/StringUtils.h"
+#include "player/DataStatic.h"
+#include "player/PlayerModel.h"
+#include "player/PlayerRecordModel.h"
+#include "player/PropModel.h"
+#include "progression/panels/ActivityManager.h"
+#include "services/ads/GameADManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "shop/model/ShopModel.h"
+#include "shop/panels/OfflineManagerPanel.h"
+#include "shop/panels/ShopPanel.h"
+
+QUELLAN_COMPONENT(OfflinePanelCom);
+
+namespace {
+
+constexpr int kMinutesPerHour = 60;
+
+bool InVillage() { return DataStatic::player->GetIsAtVillageChapter(); }
+
+const char* Placement() { return InVillage() ? "Village_OfflineReward" : "DoubleOffLineReward"; }
+
+PropPtr Payment(const BigInt& amount) { return PropModel::New(InVillage() ? Const::VillageCoin : Const::Money, amount); }
+
+BigInt EarningsFor(int minutes) {
+    const PlayerModel& player = *DataStatic::player;
+    const auto time = static_cast<float>(minutes);
+    const BigInt earned = InVillage() ? NumberUtils::Mutifloat(player.GetAllVillageIncome(), time / kMinutesPerHour)
+                                      : NumberUtils::Mutifloat(player.GetSumIncome(), time * Const::OffLineMoneyPer);
+    return NumberUtils::Mutifloat(earned, DataStatic::shop->GetOfflineBonus());
+}
+
+bool IsOfflineManagerForSale() {
+    return std::ranges::any_of(DataStatic::shop->GetItems(ShopItemType::OfflineManager), [](const ShopItemPtr& offer) {
+        return offer->ShopId() == Const::OfflineManShopId && offer->Price() > 0;
+    });
+}
+
+std::string Caption(int multiplier) { return Format("{0} X{1}", Localize("Common_Get"), multiplier); }
+
+}  // namespace
+
+OfflinePanel::OfflinePanel() {
+    uiLayer = eUILayer::Waiting;
+    canBack = false;
+}
+
+std::string OfflinePanel::FormatTime(int min) {
+    std::string text;
+    if (min >= kMinutesPerHour) text += Format("{0}h", min / kMinutesPerHour);
+    if (min % kMinutesPerHour > 0) text += Format("{0}m", min % kMinutesPerHour);
+    return text;
+}
+
+void OfflinePanel::Init() {
+    HoldMask();
+    const Action collect = Closure(this, [this] { Collect(1); });
+    m_panel->CloseBtn->onClick.Add(collect);
+    m_panel->Continue->onClick.Add(collect);
+    m_panel->AdPassBtn->onClick.Add(Bind(this, &OfflinePanel::CollectForAdvert));
+    m_panel->DemPassBtn->onClick.Add(Bind(this, &OfflinePanel::CollectForGems));
+    m_panel->Extend->onClick.Add(Bind(this, &OfflinePanel::OfferOfflineManager));
+    Listen(Events::UpdateProductInfo, Bind(this, &OfflinePanel::UpdateView));
+    Listen(Events::CloseUIPanel, Bind(this, &OfflinePanel::ReturnFromShopping));
+}
+
+void OfflinePanel::Close() {
+    UIObject::Close();
+    ActivityManager::Inst().InspectActivity();
+}
+
+void OfflinePanel::SetData(int offlineMins) {
+    offlineMins_ = offlineMins;
+    UpdateView();
+}
+
+void OfflinePanel::UpdateView() {
+    const float limitHours = DataStatic::shop->GetOfflineDuration();
+    const int counted = std::min(offlineMins_, static_cast<int>(limitHours) * kMinutesPerHour);
+    reward_ = EarningsFor(counted);
+    Mgr::analyMgr->Event(Format(Const::RV_S, Placement()));
+
+    OfflinePanelCom& view = *m_panel;
+    view.MoneyIcon->SetSprite(Payment(reward_)->GetBigIconUrl());
+    view.MoneyNum->SetText(StringUtils::GetNumStr(reward_));
+    view.WaitTime->SetText(Localize("OfflinePanel_TimeLimit", limitHours));
+    view.Desc->SetText(Localize("OfflinePanel_RewardDes", FormatTime(offlineMins_), FormatTime(counted)));
+    view.AdPassBtn->SetTitle(Caption(kAdAddValue));
+    view.CostText->SetText(Caption(kDiamonAddValue));
+    view.GemPrice->SetText(ToText(kGemConsume));
+
+    const bool owned = DataStatic::shop->HasOfflineManager();
+    view.OfferDesc->SetText(Localize(owned ? "OfflineManager_Desc3" : "OfflineManager_Desc2"));
+    SetShown(view.NewOrder, !owned);
+    SetShown(view.Extend, !owned);
+    SetShown(view.Sold, owned);
+    SetShown(view.OffLineManager, IsOfflineManagerForSale());
+}
+
+void OfflinePanel::Collect(int multiplier) {
+    if (std::exchange(collected_, true)) return;
+    if (InVillage()) {
+        DataStatic::player->AddProp(Payment(reward_ * multiplier), true);
+    } else {
+        DataStatic::player->AddMoney(reward_ * multiplier, true);
+    }
+    DataStatic::playerRecord->RecordLastLeaveGame();
+    CloseSelf();
+}
+
+void OfflinePanel::CollectForAdvert() {
+    if (collected_ || !Mgr::adMgr->IsRewardADReady()) return;
+    Mgr::adMgr->ShowRewardAD(Format(Const::RV_G, Placement()), Closure(this, [this](bool earned) {
+        if (earned) Collect(kAdAddValue);
+    }));
+}
+
+void OfflinePanel::CollectForGems() {
+    if (collected_) return;
+    PlayerModel& player = *DataStatic::player;
+    if (player.GetGem() < kGemConsume) {
+        ShopPanel::OpenUI(Const::ShopId_Gem2, true);
+        // Early in the tutorial the shop stays shut.
+        if (Mgr::uiMgr->Get<ShopPanel>()) Hide();
+        return;
+    }
+    player.SetGem(player.GetGem() - kGemConsume, true);
+    Mgr::analyMgr->Event(Format(Const::DM_T, InVillage() ? Placement() : Const::DM_T_OfflineReward));
+    Collect(kDiamonAddValue);
+}
+
+void OfflinePanel::OfferOfflineManager() {
+    Mgr::uiMgr->Add<OfflineManagerPanel>();
+    Hide();
+}
+
+void OfflinePanel::ReturnFromShopping() {
+    if (IsShown() || Mgr::uiMgr->Get<ShopPanel>() || Mgr::uiMgr->Get<OfflineManagerPanel>()) return;
+    Show();
+    UpdateView();
+}

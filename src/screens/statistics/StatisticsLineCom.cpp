@@ -1,0 +1,64 @@
+#include "screens/statistics/StatisticsLineCom.h"
+
+#include <cmath>
+#include "data/ImgNameConst.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "factory/model/MachineModel.h"
+#include "framework/utils/StringUtils.h"
+#include "player/DataStatic.h"
+#include "player/PlayerModel.h"
+
+QUELLAN_COMPONENT(StatisticsMachineCom);
+QUELLAN_COMPONENT(StatisticsLineCom);
+
+namespace {
+
+constexpr float kHandlingSeconds = 4;
+constexpr const char* kNoIncome = "- -/min";
+constexpr const char* kNoSpeed = "- -s/";
+
+BigInt IncomeOf(const MachineModel& machine) {
+    return DataStatic::player->GetMachineIncomePerminIncludeManagerByMachineId(machine.GetId());
+}
+
+}  // namespace
+
+std::string PerMinuteText(const BigInt& income) { return StringUtils::GetNumStr(income) + "/min"; }
+
+std::string PerCaseText(float seconds) { return std::isfinite(seconds) ? Format("{0:0.0}s/", seconds) : kNoSpeed; }
+
+float SecondsPerCase(const MachineModel& machine) { return machine.GetCurrentLvSecPerCase() + kHandlingSeconds; }
+
+void StatisticsMachineCom::Show(const MachineModel& machine, float secondsPerCase) {
+    const bool built = machine.IsUnlocked();
+    SetShown(Locked, !built);
+    Name->SetText(machine.GetAssetName(false));
+    Profit->SetText(built ? PerMinuteText(IncomeOf(machine)) : kNoIncome);
+    Speed->SetText(built ? PerCaseText(secondsPerCase) : kNoSpeed);
+    SetShown(IconSet->Child(machine.GetMeshIndex()), true);
+}
+
+void StatisticsLineCom::InitData(std::string title, ModelList<MachineModel> models) {
+    machinesData_ = std::move(models);
+    const ModelList<MachineModel> built = AllWhere(machinesData_, &MachineModel::IsUnlocked);
+    const MachineModel& last = *built.at(built.size() - 1);
+    BigInt income;
+    for (const auto& machine : built) income += IncomeOf(*machine);
+
+    Title->SetText(std::move(title));
+    SumIncome->SetText(PerMinuteText(income));
+    SumSpeed->SetText(PerCaseText(SecondsPerCase(last)));
+    speedIcon->SetSprite(Format(ImgNameConst::QuellanUrl, static_cast<int>(last.GetMachineType()) + 1));
+    for (size_t i = 0; i < machinesData_.size(); ++i) Card(i)->Show(*machinesData_[i], SecondsPerCase(last));
+}
+
+bool StatisticsLineCom::SetEfficiency(int machineId, bool isHighest) {
+    const auto machine = std::ranges::find(machinesData_, machineId, &MachineModel::GetId);
+    if (machine == machinesData_.end()) return false;
+    Card(machine - machinesData_.begin())->MarkEfficiency(isHighest);
+    return true;
+}
+
+Ref<StatisticsMachineCom> StatisticsLineCom::Card(size_t index) const {
+    return Machines->Child(static_cast<int>(index))->GetComponent<StatisticsMachineCom>();
+}
