@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "framework/ui/ViewCom.h"
 #include "screens/bubbles/BubbleInfo.h"
 

@@ -36,7 +36,8 @@ void GiftBagNodeCom::InitGiftBag() {
     Owner().SetActive(shopItemInfo_ != nullptr);
     if (!shopItemInfo_) return;
     day_ = Clock::Now().Date();
-    GiftIcon->SetSprite(IsBag(shopItemInfo_->Type()) ? ImgNameConst::GiftIconName.back() : ImgNameConst::GiftIconName.front());
+    GiftIcon->SetSprite(IsBag(shopItemInfo_->Type()) ? ImgNameConst::GiftIconName.back()
+                                                     : ImgNameConst::GiftIconName.front());
     ShowDiscount();
     UpdateCountdown();
 }
@@ -50,7 +51,8 @@ void GiftBagNodeCom::UpdateCountdown() {
 
 void GiftBagNodeCom::ShowDiscount() {
     if (!shopItemInfo_) return;
-    HotText->SetText(Localize("Common_xOff", shopItemInfo_->Discount() * 100, kDiscountFontSize, kDiscountWordsFontSize));
+    HotText->SetText(
+        Localize("Common_xOff", shopItemInfo_->Discount() * 100, kDiscountFontSize, kDiscountWordsFontSize));
 }
 
 void GiftBagNodeCom::OpenOffer() {

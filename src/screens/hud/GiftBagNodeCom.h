@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/core/DateTime.h"
 #include "framework/ui/Panel.h"
 

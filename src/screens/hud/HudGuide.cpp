@@ -1,6 +1,7 @@
 #include "screens/hud/HudGuide.h"
 
 #include <algorithm>
+
 #include "data/Const.h"
 #include "factory/model/ChapterModel.h"
 #include "factory/model/MachineModel.h"

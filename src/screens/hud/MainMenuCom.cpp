@@ -1,6 +1,7 @@
 #include "screens/hud/MainMenuCom.h"
 
 #include <cctype>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/model/ChapterModel.h"
 #include "features/construction/model/ConstructionManager.h"
@@ -34,7 +35,9 @@ bool IsOffered(MainMenuType type, const ChapterModel& chapter) {
         case Sta: return pastTutorial;
         case Map: return mayTravel;
         case WSItem: return WorkshopManager::Inst().IsUnlocked();
-        case Village: return mayTravel && ConstructionManager::Inst().IsUnlocked() && ConstructionManager::Inst().GetCompOrderNum() > 0;
+        case Village:
+            return mayTravel && ConstructionManager::Inst().IsUnlocked() &&
+                   ConstructionManager::Inst().GetCompOrderNum() > 0;
         default: return false;
     }
 }
@@ -73,7 +76,8 @@ void MainMenuNode::OnClickItem() {
 }
 
 void MainMenuCom::Init() {
-    for (const Events event : {Events::UpdateThemeColor, Events::InspectGuide, Events::RefreshConstruction, Events::RefreshWorkShop}) {
+    for (const Events event :
+         {Events::UpdateThemeColor, Events::InspectGuide, Events::RefreshConstruction, Events::RefreshWorkShop}) {
         Listen(event, Bind(this, &MainMenuCom::UpdateView));
     }
     UpdateView();

@@ -24,8 +24,8 @@
 #include "scenes/S1.h"
 #include "screens/RedPointManager.h"
 #include "screens/hud/HudGuide.h"
-#include "screens/upgrades/MachineVechiclesPanel.h"
 #include "screens/managers/ManagerPanel.h"
+#include "screens/upgrades/MachineVechiclesPanel.h"
 #include "services/ads/panels/HelicopterPanel.h"
 #include "shop/panels/ShopPanel.h"
 #include "shop/panels/VIPPanel.h"
@@ -44,7 +44,9 @@ constexpr float kBarPressSeconds = 0.15f;
 
 void Slide(const Ref<RectTransform>& menu, Vec2 to) {
     Tween::KillAll(menu.Get());
-    Tween::To(menu.Get(), [menu] { return menu->AnchoredPosition(); }, [menu](Vec2 at) { menu->SetAnchoredPosition(at); }, to, kMenuSlideSeconds)
+    Tween::To(
+        menu.Get(), [menu] { return menu->AnchoredPosition(); }, [menu](Vec2 at) { menu->SetAnchoredPosition(at); }, to,
+        kMenuSlideSeconds)
         .SetEase(Ease::OutSine)
         .RealTime();
 }
@@ -105,7 +107,8 @@ void MainPanel::InitEvent() {
     Listen(Events::OnMoveMainNode, Bind(this, &MainPanel::OnMoveMainNode));
     Listen(Events::UpdateThemeColor, Bind(this, &MainPanel::UpdateThemeColor));
     Listen(Events::RefreshGiftBagShow, Bind(this, &MainPanel::RefreshGiftBagShow));
-    Listen(Events::ShowUnlockManger, Closure(this, [this](const Payload& payload) { managerTour_.Request(payload.Get<int>(0)); }));
+    Listen(Events::ShowUnlockManger,
+           Closure(this, [this](const Payload& payload) { managerTour_.Request(payload.Get<int>(0)); }));
     Listen(Events::OnHelicopterBtnCB, Bind(this, &MainPanel::OpenHelicopterOffer));
     Listen(Events::OnAccelBuffBegin, [] { Log::Info("UI:AccelBuffBegin"); });
     Listen(Events::OnDoubleCoinBuffBegin, [] { Log::Info("UI:OnDoubleCoinBuffBegin"); });
@@ -181,7 +184,9 @@ void MainPanel::OpenShop() {
 
 void MainPanel::OpenActivityChapterRewards() {
     const Ref<SceneObject> bar = m_panel->ChristmasTopBtn->OwnerRef();
-    Tween::Sequence(bar.Get()).Append(Tween::Scale(bar, kBarPressScale, kBarPressSeconds)).Append(Tween::Scale(bar, 1, kBarPressSeconds));
+    Tween::Sequence(bar.Get())
+        .Append(Tween::Scale(bar, kBarPressScale, kBarPressSeconds))
+        .Append(Tween::Scale(bar, 1, kBarPressSeconds));
     Open<ChristmasAreaPanel>();
 }
 

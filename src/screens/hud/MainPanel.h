@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+
 #include "data/Kinds.h"
 #include "framework/ui/Panel.h"
 #include "save/TransientRecords.h"

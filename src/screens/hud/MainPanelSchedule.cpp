@@ -60,7 +60,8 @@ void MainPanel::InitSchedule() {
 
     Listen(Events::UpdateBuffInfo, Bind(this, &MainPanel::RefreshLists));
     Listen(Events::OnChangeHelicopterState, Bind(this, &MainPanel::OnChangeHelicopterState));
-    Listen(Events::OnShowHelicopterBtn_Delay, Closure(this, [this](const Payload& payload) { SetHelicopterBtnShown(payload.Get<bool>(0)); }));
+    Listen(Events::OnShowHelicopterBtn_Delay,
+           Closure(this, [this](const Payload& payload) { SetHelicopterBtnShown(payload.Get<bool>(0)); }));
     EveryFrame(Bind(this, &MainPanel::TimeSchedule));
     RefreshLists();
 }

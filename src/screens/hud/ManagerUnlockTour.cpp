@@ -1,12 +1,14 @@
 #include "screens/hud/ManagerUnlockTour.h"
 
 #include <algorithm>
+
 #include "factory/model/MachineModel.h"
 #include "factory/model/ManagerModel.h"
 #include "factory/scene/CameraMovementController.h"
 #include "factory/scene/ChapterCom.h"
 #include "factory/scene/EmojiCom.h"
 #include "factory/scene/MachineCom.h"
+#include "factory/scene/ManagerCom.h"
 #include "factory/scene/QuellanManagerCom.h"
 #include "features/construction/scene/ConstructionCom.h"
 #include "features/supermarket/scene/SupermarketCom.h"
@@ -38,10 +40,12 @@ Ref<ManagerFigure> FigureOf(const std::shared_ptr<ManagerModel>& manager, const 
         case Selling: return Named(scene.sellingManager, manager->GetName());
         case Warehouse: return scene.warehouseManager;
         case Supermarket: return scene.supermarketCom ? scene.supermarketCom->SMManager : nullptr;
-        case Construction: return scene.ConstructionCom ? scene.ConstructionCom->GetManagerComByName(manager->GetName()) : nullptr;
+        case Construction:
+            return scene.ConstructionCom ? scene.ConstructionCom->GetManagerComByName(manager->GetName()) : nullptr;
         case Village: {
             const auto house = player.GetVillageHouseByManager(manager);
-            return house ? scene.GetVillageHouseCom(house->GetId())->Owner().GetComponentInChildren<ManagerFigure>() : nullptr;
+            return house ? scene.GetVillageHouseCom(house->GetId())->Owner().GetComponentInChildren<ManagerFigure>()
+                         : nullptr;
         }
         default: {
             const auto machine = player.GetMachineByManager(manager);
@@ -77,7 +81,8 @@ void ManagerUnlockTour::Advance(float seconds) {
 
 void ManagerUnlockTour::VisitFirst() {
     secondsSpent_ = 0;
-    const Ref<ManagerFigure> figure = FigureOf(DataStatic::player->GetManagerById(waiting_.front()), *S1::inst->chapterCom);
+    const Ref<ManagerFigure> figure =
+        FigureOf(DataStatic::player->GetManagerById(waiting_.front()), *S1::inst->chapterCom);
     if (!figure || !figure->Owner().IsActive()) return;
     touchMask_->SetActive(true);
     CameraMovementController::MoveTo(figure->Owner().Position(), kTravelSeconds);

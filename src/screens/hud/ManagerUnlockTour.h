@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+
 #include "engine/scene/SceneObject.h"
 
 /// Takes the camera to each newly hired manager in turn, a second each, once the main screen is clear.

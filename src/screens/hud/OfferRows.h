@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "framework/ui/Panel.h"
 #include "save/TransientRecords.h"
 

@@ -40,7 +40,8 @@ void OrderRingCom::UpdateOrderStage() {
     SetShown(ProgressBg, running && !complete);
     SetShown(CompleterTween, complete);
     if (!running) return;
-    OrderProgressBar->SetFillAmount(std::max(static_cast<float>(delivered) / static_cast<float>(order->GetTarNum()), kLeastFill));
+    OrderProgressBar->SetFillAmount(
+        std::max(static_cast<float>(delivered) / static_cast<float>(order->GetTarNum()), kLeastFill));
     if (complete && before >= 0 && before < order->GetTarNum()) {
         OrderIconTween->Restart();
         CompleterTween->Restart();

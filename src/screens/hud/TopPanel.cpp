@@ -74,7 +74,8 @@ void TopPanel::UpdateCurrency(const Payload& payload) {
 
 void TopPanel::ResourceAnim(int id, Vec3 target) {
     const Vec3 middleOfScreen(0);
-    ResourceAnimEffCom::CreateResourceEffect(Bind(this, &TopPanel::UpdateView), IconOf(id), middleOfScreen, target, kFlyingIcons);
+    ResourceAnimEffCom::CreateResourceEffect(Bind(this, &TopPanel::UpdateView), IconOf(id), middleOfScreen, target,
+                                             kFlyingIcons);
 }
 
 Ref<SceneObject> TopPanel::IconOf(int id) const {

@@ -37,7 +37,6 @@ public:
 /// The bar of currencies over every screen, and the hand with which a lesson points at a button.
 class TopPanel final : public UIPanel<TopPanelCom> {
 public:
-    void ResourceAnim(int, Vec3) {}
     TopPanel() { uiLayer = eUILayer::Top; }
 
     /// Showers the icons of the currency with that prop id on a point in UI space.

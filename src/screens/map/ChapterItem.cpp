@@ -60,7 +60,8 @@ void MoveInto(ChapterModel& chapter) {
     player.CheckAchiByAchiType(AchievementType::Unlock, "chapter", -1);
     player.Save();
 
-    MissionManager::Inst().AddMissionCurrentValueByType(eMissionType::UnLock, eMissionChildType::Map, chapter.GetChapterOrder());
+    MissionManager::Inst().AddMissionCurrentValueByType(eMissionType::UnLock, eMissionChildType::Map,
+                                                        chapter.GetChapterOrder());
     GuideManager::Ins().NextGuideModel(false);
     SupermarketManager::Inst().FinishOrder();
     if (GuideManager::isPass(kShowManagerButtonStep)) return;
@@ -103,7 +104,8 @@ void ChapterItem::ShowDetails() {
 
 void ChapterItem::ShowVeiled() {
     PropList secretPrice;
-    for (const PropPtr& prop : chapterModel_->GetUnlockCostProps()) secretPrice.push_back(PropModel::New(prop->GetPropId(), -1));
+    for (const PropPtr& prop : chapterModel_->GetUnlockCostProps())
+        secretPrice.push_back(PropModel::New(prop->GetPropId(), -1));
     m_panel->NameTxt->SetText(Localize(ConstStr::DefaultChapterName));
     m_panel->IntroductionTxt->SetText(Localize(ConstStr::DefaultChapterDesc));
     m_panel->PluginText->SetText("x????");
@@ -120,7 +122,8 @@ void ChapterItem::BuildCB() {
     const auto chapter = chapterModel_;
     if (chapter->IsUnlocked() || !DataStatic::player->HasEnoughProps(chapter->GetUnlockCostProps())) return;
     MoveInto(*chapter);
-    Mgr::uiMgr->Add<CloudPanel>()->PlaySceneChangeAnim(Localize(chapter->GetDisplayName()), chapter->GetChapterIcon(true), IncomeBonusText(*chapter));
+    Mgr::uiMgr->Add<CloudPanel>()->PlaySceneChangeAnim(Localize(chapter->GetDisplayName()),
+                                                       chapter->GetChapterIcon(true), IncomeBonusText(*chapter));
     EvtDispatcher::Trigger(Events::OnClickUnlockBtn);
     Mgr::uiMgr->Close<MapPanel>();
 }

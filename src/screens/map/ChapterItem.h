@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+
 #include "engine/motion/TweenAnimation.h"
 #include "framework/reddot/RedPointCom.h"
 #include "framework/ui/Panel.h"

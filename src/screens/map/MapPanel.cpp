@@ -44,7 +44,8 @@ void MapPanel::UpdateChapter() {
 }
 
 Routine MapPanel::Arrive(int index) {
-    const bool teaching = GuideManager::isPass(GuideId::ChapterAffordable) && !GuideManager::isPass(GuideId::SecondChapter);
+    const bool teaching =
+        GuideManager::isPass(GuideId::ChapterAffordable) && !GuideManager::isPass(GuideId::SecondChapter);
     co_await RealSeconds(kScrollDelay);
     m_panel->MapContent->MoveIndex(teaching ? kSecondChapterRow : index, !teaching);
     if (!teaching) co_return;

@@ -25,7 +25,9 @@ bool InVillage() { return DataStatic::player->GetIsAtVillageChapter(); }
 
 const char* Placement() { return InVillage() ? "Village_OfflineReward" : "DoubleOffLineReward"; }
 
-PropPtr Payment(const BigInt& amount) { return PropModel::New(InVillage() ? Const::VillageCoin : Const::Money, amount); }
+PropPtr Payment(const BigInt& amount) {
+    return PropModel::New(InVillage() ? Const::VillageCoin : Const::Money, amount);
+}
 
 BigInt EarningsFor(int minutes) {
     const PlayerModel& player = *DataStatic::player;
@@ -116,8 +118,8 @@ void OfflinePanel::Collect(int multiplier) {
 void OfflinePanel::CollectForAdvert() {
     if (collected_ || !Mgr::adMgr->IsRewardADReady()) return;
     Mgr::adMgr->ShowRewardAD(Format(Const::RV_G, Placement()), Closure(this, [this](bool earned) {
-        if (earned) Collect(kAdAddValue);
-    }));
+                                 if (earned) Collect(kAdAddValue);
+                             }));
 }
 
 void OfflinePanel::CollectForGems() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/core/BigInt.h"
 #include "framework/ui/Panel.h"
 

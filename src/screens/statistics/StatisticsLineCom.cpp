@@ -1,6 +1,7 @@
 #include "screens/statistics/StatisticsLineCom.h"
 
 #include <cmath>
+
 #include "data/ImgNameConst.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/model/MachineModel.h"

@@ -1,6 +1,7 @@
 #include "screens/statistics/StatisticsPanel.h"
 
 #include <algorithm>
+
 #include "data/Const.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/model/MachineModel.h"
@@ -19,13 +20,15 @@ constexpr int kFirstWasherId = 0;
 BigInt IncomePerCase(const ModelList<MachineModel>& machines) {
     BigInt sum;
     for (const auto& machine : machines) {
-        if (machine->IsUnlocked()) sum += DataStatic::player->GetMachineIncomeIncludeManagerByMachineID(machine->GetId());
+        if (machine->IsUnlocked())
+            sum += DataStatic::player->GetMachineIncomeIncludeManagerByMachineID(machine->GetId());
     }
     return sum;
 }
 
 ModelList<MachineModel> Washers() {
-    return {DataStatic::player->GetMachineById(kFirstWasherId), DataStatic::player->GetMachineById(Const::WashMachine2Id)};
+    return {DataStatic::player->GetMachineById(kFirstWasherId),
+            DataStatic::player->GetMachineById(Const::WashMachine2Id)};
 }
 
 }  // namespace

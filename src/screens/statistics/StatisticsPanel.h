@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "framework/ui/Panel.h"
 #include "screens/statistics/StatisticsLineCom.h"
 

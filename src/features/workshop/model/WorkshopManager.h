@@ -5,6 +5,7 @@
 /// TODO(unbuilt): the workshop's service. It answers as for a player who owns no item.
 class WorkshopManager {
 public:
+    bool IsUnlocked() const { return false; }
     static WorkshopManager& Inst() {
         static WorkshopManager instance;
         return instance;

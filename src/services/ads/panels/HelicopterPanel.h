@@ -6,5 +6,6 @@
 /// TODO(unbuilt): the helicopter's offer.
 class HelicopterPanel final : public UIObject {
 public:
+    static void OpenUI() {}
     BigInt RewardMoney;
 };

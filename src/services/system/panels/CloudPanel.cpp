@@ -2,7 +2,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/motion/Tween.h"
+#include "factory/model/ChapterModel.h"
 #include "factory/scene/CameraMovementController.h"
+#include "player/DataStatic.h"
+#include "player/PlayerModel.h"
 #include "scenes/GameSceneManager.h"
 #include "shop/panels/ChestOpenPanel.h"
 
@@ -135,6 +138,8 @@ void CloudPanel::FadeClouds(float alpha, float seconds) {
 void CloudPanel::OpenChest() {
     SetShown(m_panel->BGImg, false);
     m_panel->ChapterRoot->SetActive(false);
+    // Only now: a player who quit during the journey finds the chest on the map.
+    DataStatic::player->GetCurrentNormalChapter()->SetGetReward(true);
     ChestOpenPanel::OpenChapterChest(ChestType::ShopPanel_RARECHEST);
 }
 

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "framework/ui/Panel.h"
+
+/// TODO(unbuilt): only the way in is here.
+class DoubleProfitPanel final : public UIObject {};
