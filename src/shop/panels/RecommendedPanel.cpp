@@ -9,6 +9,19 @@
 
 QUELLAN_COMPONENT(RecommendedPanelCom);
 
+namespace {
+
+const char* PictureOf(ShopItemType type) {
+    switch (type) {
+        case ShopItemType::NewGiftBag:
+        case ShopItemType::DiscountNewcomer: return ImgNameConst::NewGiftIcon;
+        case ShopItemType::DiscountVip: return "Shop/vip_pass";
+        default: return ImgNameConst::NomarlGiftIcon;
+    }
+}
+
+}  // namespace
+
 void RecommendedPanel::OpenByShopInfo(ShopItemPtr offer) {
     const auto panel = Mgr::uiMgr->Add<RecommendedPanel>();
     panel->shopItemInfo_ = std::move(offer);
@@ -32,11 +45,9 @@ void RecommendedPanel::Init() {
 
 void RecommendedPanel::InitView() {
     const ShopItemInfo& offer = *shopItemInfo_;
-    const bool isForNewcomers =
-        offer.Type() == ShopItemType::NewGiftBag || offer.Type() == ShopItemType::DiscountNewcomer;
     m_panel->Title->SetText(offer.GetLocalizationName());
     m_panel->Desc->SetText(offer.GetDesc());
-    m_panel->RewardIcon->SetSprite(isForNewcomers ? ImgNameConst::NewGiftIcon : ImgNameConst::NomarlGiftIcon);
+    m_panel->RewardIcon->SetSprite(PictureOf(offer.Type()));
     m_panel->HotTitle->SetText(ShopWidgets::DiscountText(offer));
     m_panel->BuyTitle->SetText(offer.PriceString());
     m_panel->CurCost->SetText(offer.GetCurPriceStr());
