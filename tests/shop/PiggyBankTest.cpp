@@ -1,5 +1,5 @@
 #include "ShopFixture.h"
-#include "player/PlayerRecordModel.h"
+#include "save/PlayerInfo.h"
 #include "shop/model/DiamondCollectionModel.h"
 #include "support/game/EventSpy.h"
 
@@ -7,7 +7,7 @@ namespace {
 
 class PiggyBankTest : public ShopFixture {
 protected:
-    PiggyBankTest() { Player().SetGem(0, false); }
+    PiggyBankTest() { DataStatic::GetPlayerInfo()->SetGem(0); }
 
     static DiamondCollectionModel& Bank() { return *Player().DCModel(); }
 };
