@@ -18,7 +18,8 @@ std::pair<int, int> RangeOf(ChestType type, auto&& counts) {
     std::pair range(std::numeric_limits<int>::max(), 0);
     for (int roll = 0; roll < kRolls; ++roll) {
         int total = 0;
-        for (const PropPtr& prop : RollChest(type).RewardPropModels) total += counts(*prop) ? prop->GetPropNumToInt() : 0;
+        for (const PropPtr& prop : RollChest(type).RewardPropModels)
+            total += counts(*prop) ? prop->GetPropNumToInt() : 0;
         range = {std::min(range.first, total), std::max(range.second, total)};
     }
     return range;
@@ -39,9 +40,9 @@ TEST_F(ChestTest, EachKindReachesBothEndsOfItsRanges) {
         ChestType type;
         std::pair<int, int> cards, stars, pieces;
     } cases[] = {
-        {ShopPanel_GUIDE, {2, 4}, {7, 10}, {}},          {ShopPanel_FREECHEST, {2, 4}, {7, 10}, {}},
-        {ShopPanel_RARECHEST, {3, 8}, {14, 20}, {}},     {ShopPanel_ARCHITECTUREECHEST, {2, 4}, {14, 20}, {}},
-        {ShopPanel_HOUSEOWNERCHEST, {2, 4}, {}, {}},     {ShopPanel_BLUEPRINTCHEST, {}, {}, {3, 5}},
+        {ShopPanel_GUIDE, {2, 4}, {7, 10}, {}},      {ShopPanel_FREECHEST, {2, 4}, {7, 10}, {}},
+        {ShopPanel_RARECHEST, {3, 8}, {14, 20}, {}}, {ShopPanel_ARCHITECTUREECHEST, {2, 4}, {14, 20}, {}},
+        {ShopPanel_HOUSEOWNERCHEST, {2, 4}, {}, {}}, {ShopPanel_BLUEPRINTCHEST, {}, {}, {3, 5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(EnumName(c.type));
@@ -93,7 +94,8 @@ TEST_F(ChestTest, AnUnshownChestIsGrantedAndLeavesTheOneOnShowAlone) {
 
 TEST_F(ChestTest, TheSummaryMergesAllButPiecesAndPutsRareCardsFirst) {
     std::string summary;
-    for (const PropPtr& cell : SummariseChests(PropModel::ParseList("30_2;2_7;211_1;38_1;1_500;30_1;211_1;1_20", ';'))) {
+    for (const PropPtr& cell :
+         SummariseChests(PropModel::ParseList("30_2;2_7;211_1;38_1;1_500;30_1;211_1;1_20", ';'))) {
         summary += Format("{0}_{1} ", cell->GetPropId(), cell->GetPropNum());
     }
     EXPECT_EQ(summary, "1_520 2_7 211_1 211_1 38_1 30_3 ");
@@ -107,7 +109,8 @@ TEST_F(ChestTest, ACardWithNoPeersOfItsRarityIsOneOfItsSection) {
 }
 
 TEST(ChestOddsTest, SharesKeepTheirOwnDecimalsAndRoundTiesToEven) {
-    const std::pair<int, const char*> cases[] = {{1, "100%"},   {2, "50.0%"},  {3, "33.33%"}, {4, "25.00%"}, {8, "12.50%"},
-                                                 {10, "10.0%"}, {18, "5.56%"}, {32, "3.12%"}, {96, "1.04%"}};
+    const std::pair<int, const char*> cases[] = {{1, "100%"},   {2, "50.0%"},  {3, "33.33%"},
+                                                 {4, "25.00%"}, {8, "12.50%"}, {10, "10.0%"},
+                                                 {18, "5.56%"}, {32, "3.12%"}, {96, "1.04%"}};
     for (const auto& [oneIn, text] : cases) EXPECT_EQ(ChestOdds::ShareText(oneIn), text);
 }

@@ -20,14 +20,20 @@ namespace {
 
 constexpr Color kUsedUp{1, 0, 0, 1};
 
-/// A face on which the goods stand out.
-const char* CardFace(ShopItemType type) {
+struct CardLook {
+    const char* face;
+    const char* head;
+};
+
+/// Colours on which the goods stand out.
+CardLook LookOf(ShopItemType type) {
     switch (type) {
-        case ShopItemType::Chest: return "kit_card_gold";
-        case ShopItemType::Gem: return "kit_card_violet";
-        case ShopItemType::Money: return "kit_card_orange";
-        case ShopItemType::Coupon: return "kit_card_gold";
-        default: return "kit_card_blue";
+        case ShopItemType::Chest:
+        case ShopItemType::Coupon: return {"kit_card_gold", "Shop/card_head_gold"};
+        case ShopItemType::Gem:
+        case ShopItemType::ConstructionPoints: return {"kit_card_violet", "Shop/package_title_02"};
+        case ShopItemType::Money: return {"kit_card_orange", "Shop/package_title_03"};
+        default: return {"kit_card_blue", "Shop/package_title_01"};
     }
 }
 
@@ -69,7 +75,9 @@ void BoxItem::SetSelect(bool isSelect) {
 
 void BoxItem::DrawGoods() {
     const bool isChest = itemInfo_->Type() == ShopItemType::Chest;
-    m_panel->Bg->SetSprite(CardFace(itemInfo_->Type()));
+    const CardLook look = LookOf(itemInfo_->Type());
+    m_panel->Bg->SetSprite(look.face);
+    m_panel->TopBg->SetSprite(look.head);
     m_panel->PropIcon->SetSprite(PictureOf(*itemInfo_));
     SetShown(m_panel->Tips, isChest);
     SetShown(m_panel->CostIcon, !isChest);

@@ -11,6 +11,7 @@ public:
     Widget<Image> Bg{this, ""};
     Widget<TweenAnimation> ScaleTween{this, ""};
     Widget<RedPointCom> RedPoint{this, "RedPoint"};
+    Widget<Image> TopBg{this, "TopBg"};
     Widget<Image> PropIcon{this, "PropIcon"};
     Widget<Image> CostIcon{this, "Top/CostIcon"};
     Widget<Text> Title{this, "Top/Title"};
