@@ -90,6 +90,23 @@ TEST_F(ActivityTest, TheBarFillsEvenlyBetweenTargets) {
     }
 }
 
+TEST_F(ActivityTest, RewardsArePaidOnceAndAWaitingChestSurvivesQuitting) {
+    DicStatic::m_ActivityData[0]->Rewards = "3_1;6_1;3_100";
+    Restart();
+    Enter();
+    auto& missions = ChristmasMissionManager::Inst();
+    missions.InitMission();
+    Player().SetCurrentMoney(5000, false);
+    EXPECT_EQ(missions.ClaimRewards().size(), 1u);
+    EXPECT_THAT(missions.ClaimRewards(), testing::IsEmpty());
+    EXPECT_EQ(Player().GetGem(), 21);
+
+    const int stars = Player().GetOrderCoin();
+    Loop::Quit();
+    Restart();
+    EXPECT_GT(Player().GetOrderCoin(), stars) << "every chest holds some";
+}
+
 TEST_F(ActivityTest, TheRechargeActivityCountsWhileOpenAndPaysATierOnce) {
     const std::string list = R"({"Infos": [{"ActivityId": 2, "BeginTime": "2026-03-01 00:00:00",
         "FinishTime": "2026-04-01 00:00:00", "Duration": 2, "ExchangeTimeDuration": 1}]})";

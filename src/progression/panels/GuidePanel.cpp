@@ -26,7 +26,6 @@ constexpr Vec2 kFocusMargin{16, 16};
 constexpr float kLostTargetSeconds = 3;
 
 constexpr float kDescriptionFloor = 150;
-constexpr float kRoomForHand = 110;
 constexpr float kRoomAboveFocus = 60;
 
 }  // namespace
@@ -138,8 +137,10 @@ void GuidePanel::UpdateFocusingPos() {
 
 // The text keeps to the foot of the screen unless it would cover the focus, and the mascot to the far side of it.
 void GuidePanel::PlaceDescription(const std::optional<Rect>& focus) {
-    float y = kDescriptionFloor - RectTransform::Of(*m_go).Height() / 2;
-    if (focus && focus->Min().y - kRoomForHand < y + m_panel->DescNode->Height()) y = focus->Max().y + kRoomAboveFocus;
+    const float screenTop = RectTransform::Of(*m_go).Height() / 2;
+    const float height = m_panel->DescNode->Height();
+    float y = kDescriptionFloor - screenTop;
+    if (focus && focus->Min().y < y + height) y = std::min(focus->Max().y + kRoomAboveFocus, screenTop - height);
     m_panel->DescNode->Owner().SetLocalPosition({0, y, 0});
     m_panel->Top->SetLocalScale({focus && focus->Center().x < -kFocusMargin.x ? -1 : 1, 1, 1});
 }

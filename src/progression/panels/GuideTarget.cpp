@@ -17,7 +17,8 @@
 namespace {
 
 // Places in the factory's layout: the sorter's bay, the first washer's pile and the warehouse forklift's parking.
-constexpr GuideTarget::Stop kTruckStop{{-4, 1, -50}, 0.4f};
+// A new truck drives through the bay on its way to the field, so it must stay for longer than that takes.
+constexpr GuideTarget::Stop kTruckStop{{-4, 1, -50}, 1.2f};
 const std::map<int, GuideTarget::Stop> kForkliftStops{{1, {{47, 0, -13}, 1}}, {6, {{45, 0, 62}, 4}}};
 
 Ref<SceneObject> ObjectOf(const Ref<Component>& part) { return part ? part->OwnerRef() : nullptr; }
