@@ -1,0 +1,138 @@
+#include "features/supermarket/model/SupermarketManager.h"
+#include "player/PropModel.h"
+#include "progression/model/GuideManager.h"
+#include "save/PlayerInfo.h"
+#include "support/game/NewGame.h"
+
+namespace {
+
+using enum eSupermarketOrderStage;
+
+class Supermarket : public NewGame {
+protected:
+    Supermarket() { GuideManager::Ins().PassGuide(); }
+
+    static SupermarketManager& Market() { return SupermarketManager::Inst(); }
+    static int OnShelves() { return Market().GetCapacityProps().at(0)->GetPropNumToInt(); }
+    static float Period() { return SupermarketManager::GetBonusProduceTime(); }
+    static void Deliver(int cases) { Market().AddCapacityProp(PropModel::New(Const::Cutted, cases)); }
+
+    static void Order(int cases) {
+        Market().PassBuild();
+        Market().GetModel()->SetOrderProps({PropModel::New(Const::Cutted, cases)});
+        Market().AcceptOrder();
+    }
+
+    static void Stock(int cases) {
+        Order(cases);
+        Market().FinishOrder();
+    }
+};
+
+TEST_F(Supermarket, TheBuildKeepsItsFirstTermsAndEndsByItself) {
+    DataStatic::SuperMarketUnlockTime = 100;
+    Market().GetModel()->StartUnlock();
+    DataStatic::SuperMarketUnlockTime = 5000;
+    Away(40);
+    Restart();
+    Market().GetModel()->StartUnlock();
+    Market().GetModel()->SetAccelTime(50);
+    EXPECT_NEAR(Market().GetModel()->GetUnlockCompleteTime(), 10, 1);
+
+    RunSeconds(8);
+    EXPECT_FALSE(Market().GetModel()->IsUnlocked());
+    RunSeconds(3);
+    EXPECT_TRUE(DataStatic::GetPlayerInfo()->supermarketInfo->IsUnlocked);
+    EXPECT_FALSE(DataStatic::GetPlayerInfo()->SpcSupermarketInfo->IsUnlocked);
+}
+
+TEST_F(Supermarket, AFullWarehouseIsAskedForItsLargestPileUpToTheLimit) {
+    Player().AddWarehouseProp(Const::Cutted, 10);
+    Player().AddWarehouseProp(Const::Packed, Player().GetWarehouseCapacity() - 10);
+    Market().CreateOrder();
+    EXPECT_EQ(Market().GetOrderProps().at(0)->GetPropId(), Const::Packed);
+    EXPECT_EQ(Market().GetOrderProps().at(0)->GetPropNumToInt(), 150);
+}
+
+TEST_F(Supermarket, ItIsStockedSellsOutAndOffersAgain) {
+    Order(3);
+    Deliver(2);
+    Restart();
+    EXPECT_EQ(Market().SupermarketOrderStage(), InStock);
+    Market().AcceptOrder();
+    Deliver(1);
+    EXPECT_EQ(Market().SupermarketOrderStage(), Open);
+    EXPECT_EQ(OnShelves(), 3);
+
+    RunSeconds(Period() + 1);
+    EXPECT_EQ(OnShelves(), 1);
+    RunSeconds(Period());
+    EXPECT_EQ(Market().SupermarketOrderStage(), SellOut);
+    EXPECT_GT(Market().GetOrderProps().at(0)->GetPropNumToInt(), 3);
+
+    const int expectedPoints = Player().GetConstructionPoints() + 2;
+    Market().GetBonus();
+    Restart();
+    EXPECT_EQ(Player().GetConstructionPoints(), expectedPoints);
+    EXPECT_EQ(Market().CurConstructionPoints(), 0);
+}
+
+TEST_F(Supermarket, TimeAwayIsCreditedOnceAndUpToTheCap) {
+    Stock(20);
+    Away(Period() * 2.5);
+    Restart();
+    EXPECT_EQ(Market().CurConstructionPoints(), 2);
+    EXPECT_EQ(OnShelves(), 18);
+    EXPECT_NEAR(Market().GetProduceProgress(), 0.5, 0.01);
+    Restart();
+    EXPECT_EQ(Market().CurConstructionPoints(), 2);
+
+    Away(Period() * 1000);
+    Restart();
+    EXPECT_EQ(Market().CurConstructionPoints(), Market().MaxConstructionPoints());
+    const int unsold = OnShelves();
+    RunSeconds(Period() + 1);
+    EXPECT_EQ(OnShelves(), unsold);
+}
+
+TEST_F(Supermarket, WhatArrivedBeforeACancelIsSold) {
+    Order(50);
+    Deliver(8);
+    Market().CancelOrder();
+    Away(Period() * 3.5);
+    Restart();
+    EXPECT_EQ(Market().SupermarketOrderStage(), Open);
+    EXPECT_EQ(Market().CurConstructionPoints(), 3);
+}
+
+TEST_F(Supermarket, InAVillageItGoesOnWritingToItsOwnRecord) {
+    Stock(10);
+    Player().GetVillageChapterById(0)->SetUnlocked(true);
+    ASSERT_NE(Player().SMModel(), Market().GetModel());
+    Market().ProduceBonus(4);
+    EXPECT_EQ(DataStatic::GetPlayerInfo()->supermarketInfo->CurConstructionPoints, 4);
+    EXPECT_EQ(DataStatic::GetPlayerInfo()->SpcSupermarketInfo->CurConstructionPoints, 0);
+}
+
+TEST_F(Supermarket, ItForetellsWhenItWillBeFullOrEmpty) {
+    Stock(9);
+    bool isFull = true;
+    EXPECT_EQ(Market().GetFullWarehouseTime(isFull), 5 * Period());
+    EXPECT_FALSE(isFull);
+    Market().SetCurConstructionPoints(Market().MaxConstructionPoints() - 3);
+    EXPECT_EQ(Market().GetFullWarehouseTime(isFull), 3 * Period());
+    EXPECT_TRUE(isFull);
+}
+
+TEST_F(Supermarket, SpinsComeBackADayAfterTheLast) {
+    for (int spin = 0; spin < 2; ++spin) {
+        Market().AddUsedFreeSlotToday();
+        Market().RecordLastFreeSlotTime();
+        Away(23 * 3600);
+    }
+    EXPECT_EQ(Market().GetUsedFreeSlotToday(), 2);
+    Away(3600);
+    EXPECT_EQ(Market().GetUsedFreeSlotToday(), 0);
+}
+
+}  // namespace
