@@ -137,6 +137,7 @@ TEST_F(Orders, AHalfFullWarehouseIsAskedForItsLargestStock) {
 }
 
 TEST_F(Orders, AnAutomaticOrderStartsAndIsClaimedByItself) {
+    Player().AddWarehouseProp(Const::Cutted, 0);
     Player().AddWarehouseProp(Const::Fried, 25);
     Board();
     SwitchAutoOrders(true);

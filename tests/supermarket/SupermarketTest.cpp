@@ -107,7 +107,7 @@ TEST_F(Supermarket, WhatArrivedBeforeACancelIsSold) {
 
 TEST_F(Supermarket, InAVillageItGoesOnWritingToItsOwnRecord) {
     Stock(10);
-    Player().GetVillageChapterById(0)->SetUnlocked(true);
+    Player().GetVillageChapterById(0)->SetUnlock(true);
     ASSERT_NE(Player().SMModel(), Market().GetModel());
     Market().ProduceBonus(4);
     EXPECT_EQ(DataStatic::GetPlayerInfo()->supermarketInfo->CurConstructionPoints, 4);
