@@ -26,7 +26,9 @@ protected:
     static OrderManager& Board() { return OrderManager::Ins(); }
     static ModelList<OrderModel> Offers() { return Board().GetManualOrders(false); }
     static ManagerModel& Keeper() { return *Player().GetManagerByManagerType(eManagerType::Warehouse, 1); }
-    static int StoredAutoOrders() { return static_cast<int>(AllWhere(Player().GetAllOrders(), &OrderModel::IsAuto).size()); }
+    static int StoredAutoOrders() {
+        return static_cast<int>(AllWhere(Player().GetAllOrders(), &OrderModel::IsAuto).size());
+    }
 
     static void SwitchAutoOrders(bool on) {
         Keeper().SetAutoOrder(on);

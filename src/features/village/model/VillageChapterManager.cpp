@@ -5,7 +5,9 @@
 #include "factory/model/ChapterModel.h"
 #include "factory/model/ManagerModel.h"
 #include "factory/scene/ChapterCom.h"
+#include "features/supermarket/model/SupermarketManager.h"
 #include "features/village/model/VillageHouseModel.h"
+#include "features/workshop/model/WorkshopManager.h"
 #include "framework/events/EvtDispatcher.h"
 #include "framework/services/Mgr.h"
 #include "player/DataStatic.h"
@@ -44,6 +46,11 @@ void VillageChapterManager::Enter(int index) {
 
 void VillageChapterManager::Leave() {
     if (GetIsAtVillageChapter()) DataStatic::player->GetCurrentNormalChapter()->SetUnlock(false);
+    // A game that started in the village is still running the village's supermarket and workshop.
+    if (SupermarketManager::Inst().GetModel() != DataStatic::player->SMModel()) {
+        SupermarketManager::Inst().Init();
+        WorkshopManager::Inst().Init();
+    }
     ChangeTo(DataStatic::player->GetCurrentNormalChapter());
 }
 

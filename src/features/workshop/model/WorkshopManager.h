@@ -13,6 +13,6 @@ public:
 
     void Init() {}
     void AddItem(int /*id*/) {}
-    float GetAdditionByType(AdditionType) const { return 0; }
+    float GetAdditionByType(AdditionType type) const { return type == AdditionType::OrderMoney ? 1 : 0; }
     float GetAdditionByType(eMachineType) const { return 1; }
 };
