@@ -160,7 +160,11 @@ void MainPanel::OnPanelClosed() {
     HudGuide::InspectGuide(*m_panel);
 }
 
-void MainPanel::OnMoveMainNode(const Payload& payload) { SlideMenus(payload.Get<bool>(0)); }
+void MainPanel::OnMoveMainNode(const Payload& payload) {
+    const bool isBack = payload.Get<bool>(0);
+    SlideMenus(isBack);
+    if (isBack) EvtDispatcher::Trigger(Events::OnBackToMain);
+}
 
 void MainPanel::SlideMenus(bool in) {
     if (std::exchange(menusAreIn_, in) == in) return;

@@ -8,7 +8,7 @@
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
 #include "progression/model/GuideManager.h"
-#include "services/ads/GameADManager.h"
+#include "services/ads/RewardedAdvert.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/model/ShopModel.h"
 
@@ -71,12 +71,11 @@ void CountFreeOffer(bool isGems) {
 void BuyForAdvert(const ShopItemPtr& offer) {
     const bool isGems = offer->Type() == ShopItemType::Gem;
     if (!isGems && offer->Type() != ShopItemType::Chest) return;
-    if (!ShopSales::FreeStateOf(*offer).IsAvailable() || !Mgr::adMgr->IsRewardADReady()) return;
-    Mgr::adMgr->ShowRewardAD(Format(Const::RV_G, isGems ? "FreeGem" : "FreeChest"), Unowned([=](bool earned) {
-                                 if (!earned) return;
-                                 CountFreeOffer(isGems);
-                                 GrantCard(*offer, true);
-                             }));
+    if (!ShopSales::FreeStateOf(*offer).IsAvailable()) return;
+    RewardedAdvert::Watch(isGems ? "FreeGem" : "FreeChest", Unowned([=] {
+                              CountFreeOffer(isGems);
+                              GrantCard(*offer, true);
+                          }));
 }
 
 }  // namespace

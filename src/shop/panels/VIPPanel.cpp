@@ -10,8 +10,7 @@
 #include "player/PlayerRecordModel.h"
 #include "progression/model/GuideManager.h"
 #include "screens/hud/MainPanel.h"
-#include "services/ads/GameADManager.h"
-#include "services/analytics/AnalyticsManager.h"
+#include "services/ads/RewardedAdvert.h"
 #include "shop/model/ShopModel.h"
 #include "shop/panels/VipNoAdPanel.h"
 
@@ -43,7 +42,7 @@ void Pay(const BigInt& reward) {
 
 void VIPPanel::OpenUI(bool) {
     const auto hud = Mgr::uiMgr->Get<MainPanel>();
-    if (!hud || !hud->isShowVIP) return;
+    if (!hud || !hud->m_panel->VIPBtn->Owner().IsActive()) return;
     try {
         Mgr::uiMgr->Add<VIPPanel>();
     } catch (const std::exception& failure) {
@@ -71,7 +70,7 @@ void VIPPanel::Init() {
     if (IsFirstVisit()) {
         GuideManager::Ins().StartGuide(GuideId::VipVisitor, &m_panel->ConfirmBtn->Owner());
     } else {
-        Mgr::analyMgr->Event(Format(Const::RV_S, "VIP"));
+        RewardedAdvert::ReportShown("VIP");
     }
 }
 
@@ -88,8 +87,5 @@ void VIPPanel::Decline() {
 }
 
 void VIPPanel::Confirm() {
-    if (!Mgr::adMgr->IsRewardADReady()) return;
-    Mgr::adMgr->ShowRewardAD(Format(Const::RV_G, "VIP"), Unowned([reward = rewardMoney_](bool earned) {
-                                 if (earned) Pay(reward);
-                             }));
+    RewardedAdvert::Watch("VIP", Unowned([reward = rewardMoney_] { Pay(reward); }));
 }
