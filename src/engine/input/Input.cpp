@@ -14,6 +14,7 @@ struct ThisFrame {
     bool wentDown = false;
     bool wentUp = false;
     std::vector<Key> keys;
+    std::string text;
 };
 
 std::vector<InputEvent> queue;
@@ -28,6 +29,7 @@ void Track(InputEvent& event) {
     if (event.kind == Kind::Press && isPrimary) held = thisFrame.wentDown = true;
     if (event.kind == Kind::Release && isPrimary && std::exchange(held, false)) thisFrame.wentUp = true;
     if (event.kind == Kind::Key) thisFrame.keys.push_back(event.key);
+    if (event.kind == Kind::Text) thisFrame.text += event.text;
 }
 
 }  // namespace
@@ -63,6 +65,8 @@ bool Input::PointerWentDown() { return thisFrame.wentDown; }
 bool Input::PointerWentUp() { return thisFrame.wentUp; }
 
 bool Input::KeyWentDown(Key key) { return std::ranges::count(thisFrame.keys, key) > 0; }
+
+const std::string& Input::TypedText() { return thisFrame.text; }
 
 void Input::BeginFrame(Interceptor interceptor) {
     thisFrame = {};

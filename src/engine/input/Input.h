@@ -40,6 +40,8 @@ public:
     static bool PointerWentDown();
     static bool PointerWentUp();
     static bool KeyWentDown(Key key);
+    /// In this frame.
+    static const std::string& TypedText();
 
     /// Sees each event first and answers true to keep it from the gestures.
     using Interceptor = bool (*)(const InputEvent&);
