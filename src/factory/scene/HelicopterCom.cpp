@@ -84,7 +84,7 @@ void HelicopterCom::OnInitHelicopterPanelData() {
     for (const Piles* piles : {&linePiles_, &washPiles_, &centerPiles_}) {
         for (const Ref<BasePileCom>& pile : *piles) pairs += pile->CaseNum() / 2;
     }
-    panel->RewardMoney = currentIncome_ * pairs;
+    panel->SetRewardMoney(currentIncome_ * pairs);
 }
 
 void HelicopterCom::Begin(Routine flight) {

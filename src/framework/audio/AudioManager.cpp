@@ -39,7 +39,7 @@ void AudioManager::Dispose() {
 void AudioManager::InitEar(int number) {
     chapterMusic_ = MusicName(number);
     const auto cameras = Scene::FindAllByTag("MainCamera");
-    if (ear_ || cameras.empty()) return;
+    if (Scene::FindByName("ear") || cameras.empty()) return;
     ear_ = SceneObject::Create("ear", cameras.front());
     ear_->SetLocalPosition({0, 0, EarDistance(number)});
     ear_->AddComponent<AudioListener>();

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "framework/ui/Panel.h"
+#include "services/ads/panels/BuffOfferPanel.h"
 
-/// TODO(unbuilt): only the way in is here.
-class AcceleratePanel final : public UIObject {};
+/// Offers a spell of faster work, which one manager's skill makes longer.
+class AcceleratePanel final : public BuffOfferPanel {
+public:
+    AcceleratePanel();
+};

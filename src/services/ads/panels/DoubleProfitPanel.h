@@ -1,6 +1,9 @@
 #pragma once
 
-#include "framework/ui/Panel.h"
+#include "services/ads/panels/BuffOfferPanel.h"
 
-/// TODO(unbuilt): only the way in is here.
-class DoubleProfitPanel final : public UIObject {};
+/// Offers a spell of doubled income.
+class DoubleProfitPanel final : public BuffOfferPanel {
+public:
+    DoubleProfitPanel() : BuffOfferPanel(BuffType::Double, "DoubleReward", "Common_DoubleProfitDes", kBaseBuffTime) {}
+};

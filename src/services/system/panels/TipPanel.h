@@ -1,9 +1,22 @@
 #pragma once
 
-#include "screens/popups/PromptPopPanel.h"
+#include "framework/ui/Panel.h"
 
-/// TODO(unbuilt): the floating tip.
-class TipPanel {
+class TipPanelCom final : public ViewCom {
 public:
-    static void Show(std::string info) { PromptPopPanel::ShowStr(std::move(info)); }
+    /// The hidden original of every tip.
+    Widget<> Root{this, "Root"};
+};
+
+/// A line of text that slides in from above, stays a while and slides out. The panel closes with its last tip.
+class TipPanel final : public UIPanel<TipPanelCom> {
+public:
+    /// `time` is in game seconds.
+    static void Show(std::string info, float time = 3);
+    using UIPanel::Show;
+
+private:
+    Routine Float(std::string info, float time);
+
+    int liveTips_ = 0;
 };

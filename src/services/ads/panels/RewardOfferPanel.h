@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/ui/Panel.h"
+#include "services/ads/panels/ADBtnCom.h"
+#include "services/ads/GameADManager.h"
+#include "services/analytics/AnalyticsManager.h"
+
+/// The base of a pop-up that offers one reward for one advert. It pays once and closes; an advert that earns nothing
+/// leaves it as it was.
+template <class View>
+class RewardOfferPanel : public UIPanel<View> {
+protected:
+    /// `name` is the offer's in analytics.
+    explicit RewardOfferPanel(std::string name) : name_(std::move(name)) { this->uiLayer = eUILayer::Pop; }
+
+    void OfferOn(ADBtnCom& button) {
+        this->HoldMask();
+        button.OnClickCB = Bind(this, &RewardOfferPanel::Accept);
+        Mgr::analyMgr->Event("RV_S_" + name_);
+    }
+
+private:
+    /// The panel may have been closed by now, so this must leave the view alone.
+    virtual void Grant() = 0;
+
+    void Accept() {
+        // The button stays live through the close effect, and a coupon pays at once.
+        if (!this->IsOpen() || !Mgr::adMgr->IsRewardADReady()) return;
+        Mgr::adMgr->ShowRewardAD("RV_G_" + name_, Unowned([self = SharedFrom(this)](bool earned) {
+                                     if (!earned) return;
+                                     self->Grant();
+                                     self->CloseSelf();
+                                 }));
+    }
+
+    std::string name_;
+};

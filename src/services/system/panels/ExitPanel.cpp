@@ -1,0 +1,25 @@
+#include "services/system/panels/ExitPanel.h"
+
+#include "engine/core/Loop.h"
+#include "player/DataStatic.h"
+#include "shop/model/ShopModel.h"
+#include "shop/panels/OfflineManagerPanel.h"
+
+QUELLAN_COMPONENT(ExitPanelCom);
+
+void ExitPanel::Init() {
+    CloseOn(m_panel->CloseBtn);
+    CloseOn(m_panel->CancelBtn);
+    m_panel->ExitBtn->onClick.Add(Loop::RequestQuit);
+    m_panel->Extend->onClick.Add(Bind(this, &ExitPanel::OpenOffer));
+
+    const bool hired = DataStatic::shop->HasOfflineManager();
+    m_panel->ManagerDesc->SetText(Localize(hired ? "OfflineManager_Desc3" : "OfflineManager_Desc2"));
+    SetShown(m_panel->Extend, !hired);
+    m_panel->Sold->SetActive(hired);
+}
+
+void ExitPanel::OpenOffer() {
+    Mgr::uiMgr->Add<OfflineManagerPanel>();
+    CloseSelf();
+}

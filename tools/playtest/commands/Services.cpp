@@ -1,0 +1,64 @@
+// Making the outside services misbehave, and opening the system screens without the road that leads to them.
+
+#include <nlohmann/json.hpp>
+
+#include "../Play.h"
+#include "engine/core/Paths.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/HouseAdNetwork.h"
+#include "services/ads/panels/AcceleratePanel.h"
+#include "services/ads/panels/DoubleProfitPanel.h"
+#include "services/ads/panels/HelicopterPanel.h"
+#include "services/ads/panels/InterstitialADPanel.h"
+#include "services/ads/panels/MoneyPanel.h"
+#include "services/ads/panels/NoadPanel.h"
+#include "services/debug/ADPanel.h"
+#include "services/debug/TestLocalizationPanel.h"
+#include "services/system/panels/AdvicePanel.h"
+#include "services/system/panels/CloudPanel.h"
+#include "services/system/panels/QuitPanel.h"
+#include "services/system/panels/RateUsPanel.h"
+#include "services/system/panels/SettingPanel.h"
+#include "services/system/panels/TipPanel.h"
+
+namespace {
+
+template <class... Panel>
+bool OpenByName(const std::string& name) {
+    return ((name == TypeName<Panel>() && Mgr::uiMgr->Add<Panel>()) || ...);
+}
+
+}  // namespace
+
+PLAYTEST_COMMAND(Adverts, "adverts") {
+    auto& network = dynamic_cast<platform::HouseAdNetwork&>(platform::Get<platform::AdNetwork>());
+    network.failLoads = words.Accept("fail-to-load");
+    network.failShows = words.Accept("fail-to-show");
+    words.Accept("work");
+}
+
+PLAYTEST_COMMAND(Network, "network") {
+    dynamic_cast<platform::DesktopDevice&>(platform::Get<platform::Device>()).online = words.Word() != "off";
+}
+
+PLAYTEST_COMMAND(Remote, "remote") {
+    const auto file = Paths::Data() / "remote-config.json";
+    nlohmann::json values = nlohmann::json::parse(ReadFile(file).value_or("{}"));
+    const std::string key = words.Word();
+    const std::string value = words.Word();
+    values[key] = nlohmann::json::accept(value) ? nlohmann::json::parse(value) : nlohmann::json(value);
+    WriteFile(file, values.dump());
+}
+
+PLAYTEST_COMMAND(Screen, "screen") {
+    const std::string name = words.Word();
+    if (name == "TipPanel") {
+        TipPanel::Show(Localize("LoadingPanel_Desc"));
+    } else if (name == "CloudPanel") {
+        Mgr::uiMgr->Add<CloudPanel>()->PlaySceneChangeAnim(Localize("MapPanel_ChapterName1"), "Map/chapter_meadow", "x100%");
+    } else if (!OpenByName<AcceleratePanel, ADPanel, AdvicePanel, DoubleProfitPanel, HelicopterPanel, InterstitialADPanel,
+                           MoneyPanel, NoadPanel, QuitPanel, RateUsPanel, SettingPanel, TestLocalizationPanel>(name)) {
+        throw StepFailure(name + " is not a screen that can be opened like this");
+    }
+    play.Wait(0.5);
+}
