@@ -37,7 +37,8 @@ protected:
     }
 
     static void Impression(double revenue) {
-        EvtDispatcher::Trigger(Events::OnGameRevenue, {eRevenueType::AD, platform::AdInfo{.revenue = revenue}, "Rewarded"});
+        EvtDispatcher::Trigger(Events::OnGameRevenue,
+                               {eRevenueType::AD, platform::AdInfo{.revenue = revenue}, "Rewarded"});
     }
 };
 

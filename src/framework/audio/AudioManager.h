@@ -27,7 +27,8 @@ public:
     bool IsInited() const override;
     void Dispose() override;
 
-    /// Enters a chapter with that music number, and, unless the scene has its own "ear", puts the listener where its camera looks.
+    /// Enters a chapter with that music number, and, unless the scene has its own "ear", puts the listener where its
+    /// camera looks.
     void InitEar(int number);
 
     /// Loops. Does nothing while music is off or this piece is already playing.

@@ -129,8 +129,9 @@ void DebugPanel::AddTools() {
     AddNumberFunction("GoToScrenct", "Go", "1", JumpToChapter);
     AddNumberFunction("GameTimeScale", "Set", timeScale,
                       [](int scale) { TimeScaleStatic::Inst().SetGameTimeScale(static_cast<float>(scale)); });
-    AddNumberFunction("Notification", "Pop", timeScale,
-                      [](int seconds) { Mgr::notificationMgr->CreateMessage("", "Test", seconds, "", "testlargeicon"); });
+    AddNumberFunction("Notification", "Pop", timeScale, [](int seconds) {
+        Mgr::notificationMgr->CreateMessage("", "Test", seconds, "", "testlargeicon");
+    });
     AddFunction("OpenOffline", "Open", [] { Mgr::uiMgr->Add<OfflinePanel>()->SetData(kOfflineMinutes); });
     AddSwitch(DataStatic::playerRecord->GetDebugOpen() ? "DebugLog Open" : "DebugLog Close", "Set", FlipDebugLog);
     AddFunction("GameService Event", "Set",

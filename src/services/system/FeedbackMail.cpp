@@ -12,7 +12,8 @@
 void OpenFeedbackMail(std::string_view subjectEnd) {
     using platform::EscapeUrlValue;
     // The address comes from outside; unescaped, it could add recipients or attachments to the link.
-    const std::string address = ReplaceAll(EscapeUrlValue(Mgr::remoteMgr->GetStringValue(RemoteKey::MAIL_URL)), "%40", "@");
+    const std::string address =
+        ReplaceAll(EscapeUrlValue(Mgr::remoteMgr->GetStringValue(RemoteKey::MAIL_URL)), "%40", "@");
     const std::string subject = std::string("QuellanInc ") + QUELLAN_VERSION + std::string(subjectEnd);
     platform::Get<platform::Links>().Open(Format(ConstStr::MailUrl, address, EscapeUrlValue(subject)));
 }

@@ -55,9 +55,11 @@ PLAYTEST_COMMAND(Screen, "screen") {
     if (name == "TipPanel") {
         TipPanel::Show(Localize("LoadingPanel_Desc"));
     } else if (name == "CloudPanel") {
-        Mgr::uiMgr->Add<CloudPanel>()->PlaySceneChangeAnim(Localize("MapPanel_ChapterName1"), "Map/chapter_meadow", "x100%");
-    } else if (!OpenByName<AcceleratePanel, ADPanel, AdvicePanel, DoubleProfitPanel, HelicopterPanel, InterstitialADPanel,
-                           MoneyPanel, NoadPanel, QuitPanel, RateUsPanel, SettingPanel, TestLocalizationPanel>(name)) {
+        Mgr::uiMgr->Add<CloudPanel>()->PlaySceneChangeAnim(Localize("MapPanel_ChapterName1"), "Map/chapter_meadow",
+                                                           "x100%");
+    } else if (!OpenByName<AcceleratePanel, ADPanel, AdvicePanel, DoubleProfitPanel, HelicopterPanel,
+                           InterstitialADPanel, MoneyPanel, NoadPanel, QuitPanel, RateUsPanel, SettingPanel,
+                           TestLocalizationPanel>(name)) {
         throw StepFailure(name + " is not a screen that can be opened like this");
     }
     play.Wait(0.5);

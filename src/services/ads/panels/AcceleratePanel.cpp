@@ -8,8 +8,8 @@
 namespace {
 
 float BonusSeconds() {
-    const auto manager =
-        FirstWith(DataStatic::player->GetAllManager(), &ManagerModel::GetManagerAdvModel, eAdvancedModel::AcceptTimeAdd);
+    const auto manager = FirstWith(DataStatic::player->GetAllManager(), &ManagerModel::GetManagerAdvModel,
+                                   eAdvancedModel::AcceptTimeAdd);
     return manager ? static_cast<float>(manager->GetCurrentLvAdvancedProperties(SkillType::AcceptTimePlus)) : 0;
 }
 

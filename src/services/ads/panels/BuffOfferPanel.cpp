@@ -23,7 +23,8 @@ constexpr float kMostWaitAfterDecline = 60;
 
 void BuffOfferPanel::Init() {
     const ThemeImgType picture = type_ == BuffType::Double ? ThemeImgType::DoubleMoney : ThemeImgType::MachieAccel;
-    m_panel->Icon->SetSprite(AppUtils::GetThemeSprite(picture, DataStatic::player->GetCurrentNormalChapter()->GetThemeType()));
+    m_panel->Icon->SetSprite(
+        AppUtils::GetThemeSprite(picture, DataStatic::player->GetCurrentNormalChapter()->GetThemeType()));
     m_panel->Des->SetText(Localize(descriptionKey_, buffTime_));
     CloseOn(m_panel->CloseBtn);
     m_panel->CancelBtn->onClick.Add(Bind(this, &BuffOfferPanel::Decline));

@@ -19,7 +19,8 @@ void InterstitialADPanel::OpenPanel() {
     if (!GuideManager::isPass(GuideId::FirstManager)) return;
     if (!Mgr::adMgr->IsInterstitialADReady()) return Log::Warning("InterstitialAD Not Ready!");
 
-    const double sinceLast = TimeUtils::GetTimeSub(Clock::Now(), TimeUtils::GetDateTime(DataStatic::InsterLastOpenTime));
+    const double sinceLast =
+        TimeUtils::GetTimeSub(Clock::Now(), TimeUtils::GetDateTime(DataStatic::InsterLastOpenTime));
     if (sinceLast >= DataStatic::InsterCD) Mgr::uiMgr->Add<InterstitialADPanel>();
 }
 
@@ -57,7 +58,8 @@ void InterstitialADPanel::Pay() {
 }
 
 void InterstitialADPanel::Draw() {
-    m_panel->Content->SetText(Localize((paid_ ? ConstStr::InterstitialADRewards : ConstStr::InterstitialADDescs)[tip_]));
+    m_panel->Content->SetText(
+        Localize((paid_ ? ConstStr::InterstitialADRewards : ConstStr::InterstitialADDescs)[tip_]));
     m_panel->MoneyNum->SetText(StringUtils::GetNumStr(money_));
     SetShown(m_panel->MoneyNum, paid_);
     m_panel->MoneyIcon->SetActive(paid_);

@@ -24,7 +24,8 @@ bool HasPass() { return DataStatic::shop && DataStatic::shop->HasNoad(); }
 }  // namespace
 
 void MoneyPanel::AddMoneyPanel() {
-    if (HasWaited(kWait, kWaitWithPass) && GuideManager::isPass(GuideId::FirstOrderClaim)) Mgr::uiMgr->Add<MoneyPanel>();
+    if (HasWaited(kWait, kWaitWithPass) && GuideManager::isPass(GuideId::FirstOrderClaim))
+        Mgr::uiMgr->Add<MoneyPanel>();
 }
 
 bool MoneyPanel::HasWaited(float withoutPass, float withPass) {

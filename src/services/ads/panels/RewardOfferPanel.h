@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/ui/Panel.h"
-#include "services/ads/panels/ADBtnCom.h"
 #include "services/ads/GameADManager.h"
+#include "services/ads/panels/ADBtnCom.h"
 #include "services/analytics/AnalyticsManager.h"
 
 /// The base of a pop-up that offers one reward for one advert. It pays once and closes; an advert that earns nothing

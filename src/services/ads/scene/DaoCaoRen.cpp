@@ -48,7 +48,8 @@ void DaoCaoRen::OnDestroy() {
 }
 
 void DaoCaoRen::Announce() {
-    reward_ = PropModel::New(Const::Money, NumberUtils::Mutifloat(DataStatic::player->GetSumIncome(), kMinutesOfIncome));
+    reward_ =
+        PropModel::New(Const::Money, NumberUtils::Mutifloat(DataStatic::player->GetSumIncome(), kMinutesOfIncome));
     Gobj->SetActive(true);
     EvtDispatcher::Trigger(Events::OnAddBubble, {BubbleInfo{.BType = BubbleType::ADReward,
                                                             .Target = OwnerRef(),

@@ -136,5 +136,6 @@ void VipCarCom::SlideDoors(float apart) {
 }
 
 bool VipCarCom::IsVipInDoorway() const {
-    return vip_ && vip_->Owner().IsActive() && DistanceXZ(vip_->Owner().Position(), leftDoor->Position()) < kDoorwayReach;
+    return vip_ && vip_->Owner().IsActive() &&
+           DistanceXZ(vip_->Owner().Position(), leftDoor->Position()) < kDoorwayReach;
 }

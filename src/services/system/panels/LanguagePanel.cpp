@@ -10,10 +10,10 @@ namespace {
 
 using enum SystemLanguage;
 
-constexpr std::array kLanguages{English,  ChineseSimplified, ChineseTraditional, Russian,    Spanish,
-                                French,   German,            Italian,            Japanese,   Korean,
-                                Polish,   Finnish,           Thai,               SerboCroatian, Hungarian,
-                                Romanian, Czech,             Portuguese,         Indonesian};
+constexpr std::array kLanguages{English,   ChineseSimplified, ChineseTraditional, Russian,  Spanish, French,
+                                German,    Italian,           Japanese,           Korean,   Polish,  Finnish,
+                                Thai,      SerboCroatian,     Hungarian,          Romanian, Czech,   Portuguese,
+                                Indonesian};
 
 }  // namespace
 

@@ -40,7 +40,8 @@ void AskForReview() {
 
 void RateUsPanel::Init() {
     for (int stars = 1; stars <= kBestRating; ++stars) {
-        m_panel->Stars->Child(stars - 1)->Find<SurpButton>("")->onClick.Add(Closure(this, [=, this] { LightUp(stars); }));
+        m_panel->Stars->Child(stars - 1)->Find<SurpButton>("")->onClick.Add(
+            Closure(this, [=, this] { LightUp(stars); }));
     }
     m_panel->RateBtn->onClick.Add(Bind(this, &RateUsPanel::Rate));
     CloseOn(m_panel->CloseBtn);
