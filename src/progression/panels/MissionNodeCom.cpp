@@ -20,8 +20,10 @@ std::shared_ptr<MissionModel> ClosestMission() {
     }
     // The list is empty or short after a visit to the village or an activity.
     MissionManager::Inst().UpdateTopTreeMissions();
-    const MissionList missions = ClosestFirst(MissionManager::Inst().GetTopTreeAndDailyMissions());
-    return missions.empty() ? nullptr : missions.front();
+    MissionList missions = MissionManager::Inst().GetTopTreeAndDailyMissions();
+    // Among equals the factory's missions come first: they say what to build next.
+    std::ranges::stable_sort(missions, {}, &MissionModel::IsDaily);
+    return missions.empty() ? nullptr : ClosestFirst(std::move(missions)).front();
 }
 
 const char* IconOf(const MissionModel& mission) {
