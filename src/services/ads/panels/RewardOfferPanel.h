@@ -1,9 +1,8 @@
 #pragma once
 
 #include "framework/ui/Panel.h"
-#include "services/ads/GameADManager.h"
+#include "services/ads/RewardedAdvert.h"
 #include "services/ads/panels/ADBtnCom.h"
-#include "services/analytics/AnalyticsManager.h"
 
 /// The base of a pop-up that offers one reward for one advert. It pays once and closes; an advert that earns nothing
 /// leaves it as it was.
@@ -16,7 +15,7 @@ protected:
     void OfferOn(ADBtnCom& button) {
         this->HoldMask();
         button.OnClickCB = Bind(this, &RewardOfferPanel::Accept);
-        Mgr::analyMgr->Event("RV_S_" + name_);
+        RewardedAdvert::ReportShown(name_);
     }
 
 private:
@@ -25,12 +24,11 @@ private:
 
     void Accept() {
         // The button stays live through the close effect, and a coupon pays at once.
-        if (!this->IsOpen() || !Mgr::adMgr->IsRewardADReady()) return;
-        Mgr::adMgr->ShowRewardAD("RV_G_" + name_, Unowned([self = SharedFrom(this)](bool earned) {
-                                     if (!earned) return;
-                                     self->Grant();
-                                     self->CloseSelf();
-                                 }));
+        if (!this->IsOpen()) return;
+ RewardedAdvert::Watch(name_, Unowned([self = SharedFrom(this)] {
+self->Grant();
+self->CloseSelf();
+}));
     }
 
     std::string name_;

@@ -4,13 +4,12 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/events/EvtDispatcher.h"
-#include "framework/services/Mgr.h"
 #include "framework/utils/NumberUtils.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
 #include "player/PropModel.h"
 #include "screens/bubbles/BubbleInfo.h"
-#include "services/ads/GameADManager.h"
+#include "services/ads/RewardedAdvert.h"
 #include "shop/model/ShopModel.h"
 
 QUELLAN_COMPONENT(DaoCaoRen);
@@ -38,8 +37,7 @@ void DaoCaoRen::OnUpdate() {
 }
 
 void DaoCaoRen::OnClick() {
-    if (!reward_ || !Mgr::adMgr->IsRewardADReady()) return;
-    Mgr::adMgr->ShowRewardAD("RV_G_DaoCaoRen", Bind(this, &DaoCaoRen::OnAdvertEnded));
+    if (reward_) RewardedAdvert::Watch("DaoCaoRen", Bind(this, &DaoCaoRen::Pay));
 }
 
 void DaoCaoRen::OnDestroy() {
@@ -69,8 +67,8 @@ void DaoCaoRen::OnMachineLvChange() {
     Announce();
 }
 
-void DaoCaoRen::OnAdvertEnded(bool earned) {
-    if (!earned || !reward_) return;
+void DaoCaoRen::Pay() {
+    if (!reward_) return;
     DataStatic::player->AddProp(std::exchange(reward_, nullptr), true);
     Gobj->SetActive(false);
     EvtDispatcher::Trigger(Events::OnDestroyBubble, {BubbleId});

@@ -25,7 +25,7 @@ private:
     void Announce();
     void OnClickBubble(const Payload& payload);
     void OnMachineLvChange();
-    void OnAdvertEnded(bool earned);
+    void Pay();
 
     /// Null while it is away.
     PropPtr reward_;
