@@ -3,6 +3,7 @@
 #include <queue>
 
 #include "engine/core/Clock.h"
+#include "engine/motion/Animator.h"
 
 namespace CFramework {
 namespace {
@@ -93,6 +94,11 @@ Ref<SceneObject> CreateGameObject(SceneObject& parent, std::string name) {
 
 void DeleteAllChildren(SceneObject& object) {
     for (int index = object.ChildCount() - 1; index >= 0; --index) object.Child(index)->Destroy();
+}
+
+void ForceCrossFade(Animator& animator, std::string_view state) {
+    animator.Refresh();
+    animator.Play(state);
 }
 
 void SetAllLayer(SceneObject& object, Layer layer) {

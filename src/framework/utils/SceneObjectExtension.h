@@ -5,6 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/math/Planar.h"
 
+class Animator;
+
 // Small operations on scene objects. Those that ask the colliders are in OverlapQueries.h.
 inline namespace CFramework {
 
@@ -53,6 +55,9 @@ void DeleteAllChildren(SceneObject& object);
 void SetAllLayer(SceneObject& object, Layer layer);
 
 // Components
+
+/// Lets a change of state that is due happen first, then blends into `state` from its start.
+void ForceCrossFade(Animator& animator, std::string_view state);
 
 template <class T>
 Ref<T> GetMissingComponent(SceneObject& object) {

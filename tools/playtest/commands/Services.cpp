@@ -6,6 +6,8 @@
 #include "engine/core/Paths.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/HouseAdNetwork.h"
+#include "player/DataStatic.h"
+#include "shop/model/ShopModel.h"
 #include "services/ads/panels/AcceleratePanel.h"
 #include "services/ads/panels/DoubleProfitPanel.h"
 #include "services/ads/panels/HelicopterPanel.h"
@@ -36,6 +38,8 @@ PLAYTEST_COMMAND(Adverts, "adverts") {
     network.failShows = words.Accept("fail-to-show");
     words.Accept("work");
 }
+
+PLAYTEST_COMMAND(Coupons, "coupons") { DataStatic::shop->SetCoupons(words.Integer()); }
 
 PLAYTEST_COMMAND(Network, "network") {
     dynamic_cast<platform::DesktopDevice&>(platform::Get<platform::Device>()).online = words.Word() != "off";
