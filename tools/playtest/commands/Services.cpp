@@ -7,7 +7,6 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/HouseAdNetwork.h"
 #include "player/DataStatic.h"
-#include "shop/model/ShopModel.h"
 #include "services/ads/panels/AcceleratePanel.h"
 #include "services/ads/panels/DoubleProfitPanel.h"
 #include "services/ads/panels/HelicopterPanel.h"
@@ -22,6 +21,7 @@
 #include "services/system/panels/RateUsPanel.h"
 #include "services/system/panels/SettingPanel.h"
 #include "services/system/panels/TipPanel.h"
+#include "shop/model/ShopModel.h"
 
 namespace {
 

@@ -25,10 +25,10 @@ private:
     void Accept() {
         // The button stays live through the close effect, and a coupon pays at once.
         if (!this->IsOpen()) return;
- RewardedAdvert::Watch(name_, Unowned([self = SharedFrom(this)] {
-self->Grant();
-self->CloseSelf();
-}));
+        RewardedAdvert::Watch(name_, Unowned([self = SharedFrom(this)] {
+                                  self->Grant();
+                                  self->CloseSelf();
+                              }));
     }
 
     std::string name_;
