@@ -4,11 +4,8 @@
 #include "platform/desktop/PretendStore.h"
 #include "player/DataStatic.h"
 #include "shop/model/ShopModel.h"
-#include "shop/panels/ChestOpenPanel.h"
-#include "shop/panels/ChestProbabilityPanel.h"
 #include "shop/panels/GiftBagPopPanel.h"
 #include "shop/panels/RecommendedPanel.h"
-#include "shop/panels/ShopPanel.h"
 
 PLAYTEST_COMMAND(StoreFails, "store-fails") {
     dynamic_cast<platform::PretendStore&>(platform::Get<platform::Store>()).failPurchases = words.Number() != 0;
@@ -18,9 +15,4 @@ PLAYTEST_COMMAND(Offer, "offer") {
     const ShopItemPtr offer = DataStatic::shop->GetShopGiftItemInfoByShopId(words.Word());
     if (!offer) throw StepFailure("there is no such offer");
     offer->Type() == ShopItemType::VipNoAD ? GiftBagPopPanel::OpenUI(offer) : RecommendedPanel::OpenByShopInfo(offer);
-}
-
-PLAYTEST_COMMAND(Chest, "chest") {
-    const int type = static_cast<int>(words.Number());
-    ChestOpenPanel::OpenChest(static_cast<ChestType>(type), true);
 }
