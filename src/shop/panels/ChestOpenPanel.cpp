@@ -66,6 +66,15 @@ void ChestOpenPanel::Init() {
     EveryFrame(Bind(this, &ChestOpenPanel::OnPress));
 }
 
+void ChestOpenPanel::Show() {
+    const bool wasHidden = !IsShown();
+    UIPanel::Show();
+    if (!wasHidden || rewardStep_.empty()) return;
+    // Another panel came between, such as the reveal of a bundle's coupons, and hiding stopped the animations.
+    const ChestReward& chest = rewardStep_.front();
+    isShowingReward_ ? Display(*chest.RewardPropModels.front(), chest.CType) : DropChest();
+}
+
 void ChestOpenPanel::Close() {
     managerNode_->Dispose();
     UIPanel::Close();

@@ -47,6 +47,7 @@ public:
     void SetItem(ChestType type, bool cloud);
 
     void Init() override;
+    void Show() override;
     void Close() override;
 
 private:
