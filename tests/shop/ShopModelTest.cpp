@@ -1,6 +1,7 @@
 #include <set>
 
 #include "ShopFixture.h"
+#include "player/PlayerRecordModel.h"
 #include "shop/model/ShopSales.h"
 #include "shop/model/ShopWindow.h"
 
@@ -176,4 +177,15 @@ TEST_F(ShopTest, CardsChargeTheirPriceAndGrantWhatTheyShow) {
     EXPECT_EQ(Player().GetGem(), 0);
     EXPECT_GT(Player().GetCurrentMoney(), money);
     EXPECT_EQ(Player().GetCurrentMoney() - money, Player().GetAllUnlockedMachineIncome() * 500);
+}
+
+TEST_F(ShopTest, AVillageChestCostsVillageCoins) {
+    const ShopItemList& chests = Shop().GetItems(ShopItemType::Chest);
+    const ShopItemPtr chest = *std::ranges::find(chests, Const::ShopItemHouseBox, &ShopItemInfo::GetId);
+    const int price = static_cast<int>(chest->Price());
+    Player().SetVillageCoin(2 * price - 1, false);
+    ShopSales::BuyCard(chest);
+    ShopSales::BuyCard(chest);
+    EXPECT_EQ(Player().GetVillageCoin(), price - 1);
+    EXPECT_EQ(DataStatic::playerRecord->GetOpenChestCount_Daily(), 1);
 }

@@ -13,6 +13,8 @@
 #include "engine/ui/UiSpace.h"
 #include "framework/services/Mgr.h"
 #include "framework/ui/IUIManager.h"
+#include "progression/model/GuideManager.h"
+#include "progression/panels/GuidePanel.h"
 
 namespace {
 
@@ -139,6 +141,9 @@ Vec2 Sight::Middle(const SceneObject& object) {
 
 std::optional<Vec2> Sight::PressPoint(const SceneObject& object) {
     if (!IsVisible(object)) return std::nullopt;
+    // The guide covers everything, but passes on a press on what it points at.
+    const auto& step = GuideManager::Ins().CurrentGuideModel();
+    if (GuidePanel::IsShowing() && step->Target().Get() == &object) return GuidePanel::WantedTap();
     if (!IsWidget(object)) return UiEvents::TopHit(Middle(object)) ? std::nullopt : std::optional(Middle(object));
 
     const Rect area = UiSpace::VisibleScreenRect(object);
