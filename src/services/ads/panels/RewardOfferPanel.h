@@ -23,7 +23,7 @@ private:
     virtual void Grant() = 0;
 
     void Accept() {
-        // The button stays live through the close effect, and a coupon pays at once.
+        // A coupon pays at once, so a tap during the close effect must not count.
         if (!this->IsOpen()) return;
         RewardedAdvert::Watch(name_, Unowned([self = SharedFrom(this)] {
                                   self->Grant();

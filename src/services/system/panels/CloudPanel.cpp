@@ -96,6 +96,7 @@ Routine CloudPanel::PresentChapter() {
 Routine CloudPanel::Arrive() {
     constexpr float kCloudsLinger = 0.3f;
     SetShown(m_panel->BGImg, true);
+    m_panel->ChestSky->SetActive(false);
     m_panel->ChapterRoot->SetActive(true);
     for (const auto& group : ChapterGroups()) Fade(group, 0, kGroupFade);
     co_await RealSeconds(kBeat);
@@ -137,6 +138,7 @@ void CloudPanel::FadeClouds(float alpha, float seconds) {
 
 void CloudPanel::OpenChest() {
     SetShown(m_panel->BGImg, false);
+    m_panel->ChestSky->SetActive(true);
     m_panel->ChapterRoot->SetActive(false);
     // Only now: a player who quit during the journey finds the chest on the map.
     DataStatic::player->GetCurrentNormalChapter()->SetGetReward(true);

@@ -5,6 +5,7 @@
 class CloudPanelCom final : public ViewCom {
 public:
     Widget<Image> BGImg{this, "Root/BGImg"};
+    Widget<> ChestSky{this, "Root/ChestSky"};
     Widget<Image> LeftImg{this, "CloudRoot/Left"};
     Widget<Image> RightImg{this, "CloudRoot/Right"};
     Widget<Text> LoadingTxt{this, "Root/LoadingTxt"};
