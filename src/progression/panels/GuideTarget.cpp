@@ -8,7 +8,9 @@
 #include "factory/scene/QuellanFieldCom.h"
 #include "factory/scene/TransportTruckCom.h"
 #include "factory/scene/forklifts/ForkliftCom.h"
+#include "factory/scene/forklifts/OrderForkliftCom.h"
 #include "features/construction/scene/ConstructionCom.h"
+#include "features/orders/scene/OrderTruckRootCom.h"
 #include "features/supermarket/scene/SupermarketCom.h"
 #include "features/village/scene/VillageHouseCom.h"
 #include "features/workshop/scene/WorkShopCom.h"
@@ -49,6 +51,7 @@ GuideTarget GuideTarget::Find(std::string_view text) {
     if (kind == "WorkShop") return {ObjectOf(scene.workShopCom)};
     if (kind == "Construction") return {ObjectOf(scene.ConstructionCom)};
     if (kind == "TransportTruck") return {ObjectOf(scene.GetTransportTruckById(id)), true, kTruckStop};
+    if (kind == "OrderForklift") return {ObjectOf(scene.orderTruckRoot->forklift), true};
     if (kind == "Forklift") return FollowForklift(scene, id);
     return {};
 }

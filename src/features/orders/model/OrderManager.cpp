@@ -316,14 +316,16 @@ void OrderManager::ChangeWareHouseProps(const Payload& payload) {
 }
 
 void OrderManager::InspectGuideOrder() {
+    // After a restart the dock is loading it already, and would wait for ever on an order that was replaced.
+    if (allOrders_.size() == 1 && allOrders_[0]->GetTarNum() == 1 && allOrders_[0]->GetValue() == 0) return;
     allOrders_.clear();
     autoOrderReceivingTime_.clear();
     const OrderPtr order = AddNewOrder(OrderType::Senior, Prize::Money);
     order->SetTarProp(PropModel::New(Const::Cutted, 1));
     order->SetValue(0);
     order->SetCD(0);
-    // The chapter's model of the order still has the drawn target.
     Save();
+    Announce();
 }
 
 void OrderManager::CompeleteGuideOrder() {

@@ -10,11 +10,15 @@
 
 QUELLAN_COMPONENT(OrderWaitCard);
 
-int OrderWaitCard::GemsToSkip(int seconds) {
+namespace {
+
+int GemsToSkip(int seconds) {
     constexpr int kSecondsPerGem = 10;
     constexpr int kMaxGems = 10;
     return std::min(seconds / kSecondsPerGem, kMaxGems);
 }
+
+}  // namespace
 
 void OrderWaitCard::OnBound() {
     DemPassBtn->onClick.Add(Bind(this, &OrderWaitCard::SkipWithGems));

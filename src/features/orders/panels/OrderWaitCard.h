@@ -13,8 +13,6 @@ public:
     std::string advertPlacement;
     QUELLAN_FIELDS(gemEvent, advertPlacement);
 
-    static int GemsToSkip(int seconds);
-
     /// Hides the card when there is no wait.
     void ShowWait(int seconds);
 

@@ -101,7 +101,10 @@ void SlotMachinePanel::UpdateView(bool needRefresh) {
     if (needRefresh && hasSpun) RewardedAdvert::ReportShown(kPlacement);
     ShowFreeButton();
     SetShown(m_panel->CostBtn, hasSpun);
-    m_panel->CostBtn->SetInteractable(DataStatic::player->GetGem() >= kCostGem);
+    const bool canPay = DataStatic::player->GetGem() >= kCostGem;
+    m_panel->CostBtn->SetInteractable(canPay);
+    // Greyed as a whole, it would lose the red of its price.
+    m_panel->CostBtn->GetComponent<Image>()->SetSprite(canPay ? "kit_button_green" : "kit_button_grey");
     GemPrice::Show(*m_panel->CostBtn->Title, kCostGem);
 }
 

@@ -39,6 +39,7 @@ void SupermarketPanel::Init() {
     models_ = {{eSupermarketMenueType::Produce}, {eSupermarketMenueType::Order}};
     if (!DataStatic::player->GetIsAtActivityChapter()) models_.push_back({eSupermarketMenueType::Game});
     SupermarketManager::Inst().CreateOrder();
+    CameraMovementController::ZoomCtr(true);
 
     CloseOn(m_panel->CloseBtn);
     CloseOn(m_panel->MaskBtn);

@@ -60,7 +60,6 @@ void SupermarketCom::OnClick() {
     CameraMovementController::MoveTo(Owner().Position(), kCameraSeconds);
     if (superMarketModel_->IsUnlocked()) {
         Mgr::uiMgr->Add<SupermarketPanel>();
-        CameraMovementController::ZoomCtr(true);
     } else if (CanBuild()) {
         Mgr::uiMgr->Add<SupermarketBuildPanel>();
     } else {

@@ -1,6 +1,10 @@
 #include "services/system/panels/CloudDataPanel.h"
 
 #include "engine/core/Log.h"
+#include "features/supermarket/model/SupermarketManager.h"
+#include "features/workshop/model/WorkshopManager.h"
+#include "player/DataStatic.h"
+#include "player/PlayerModel.h"
 #include "save/CloudManager.h"
 #include "save/OldUserQuestion.h"
 #include "services/ads/GameADManager.h"
@@ -24,6 +28,11 @@ void CloudDataPanel::OnOldPlayer() {
     Mgr::cloudMgr->Load(Unowned([goOn = std::exchange(callback_, {})] {
         // The load has replaced the models that held the remote values.
         if (Mgr::remoteMgr->IsFetched()) Guarded([] { Mgr::adMgr->OnRemoteConfigFetched(); });
+        // And those that the supermarket and the workshop run on, unless it has failed.
+        if (SupermarketManager::Inst().GetModel() != DataStatic::player->SMModel()) {
+            SupermarketManager::Inst().Init();
+            WorkshopManager::Inst().Init();
+        }
         goOn();
     }));
     CloseSelf();
