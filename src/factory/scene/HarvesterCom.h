@@ -26,8 +26,10 @@ public:
     int currentLineId = 0;
     bool isOnQuellanLine = false;
     Ref<TransportTruckCom> currentTruck;
+    /// A truck fills while it touches this.
+    Ref<SceneObject> spout;
 
-    QUELLAN_DERIVED_FIELDS(BaseCarCom, harvestSpline_, runAnim_, runEffs_);
+    QUELLAN_DERIVED_FIELDS(BaseCarCom, spout, harvestSpline_, runAnim_, runEffs_);
 
 private:
     void OnUpdate() override;

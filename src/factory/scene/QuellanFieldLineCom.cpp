@@ -14,6 +14,7 @@ void QuellanFieldLineCom::RestartGrow() {
     SetReady(false);
     SetPercent(1);
     Tween::KillAll(lineMesh);
+    lineMesh->SetActive(true);
     lineMesh->SetLocalPosition(startPos_ - kUp * kSunkenBy);
     Tween::LocalMove(lineMesh, startPos_, kGrowSeconds).SetEase(Ease::Linear);
 }
@@ -25,5 +26,6 @@ void QuellanFieldLineCom::OnLoaded() {
 
 void QuellanFieldLineCom::OnContact(SceneObject& body) {
     constexpr float kCutPerStep = 0.005f;
-    if (body.Tag() == "Harvester" && GetPercent() >= kCutPerStep) SetPercent(GetPercent() - kCutPerStep);
+    if (body.Tag() != "Harvester") return;
+    GetPercent() >= kCutPerStep ? SetPercent(GetPercent() - kCutPerStep) : lineMesh->SetActive(false);
 }

@@ -68,7 +68,7 @@ void TransportTruckChasingState::Enter() {
 }
 
 bool TransportTruckChasingState::IsHarvester(const SceneObject& body) const {
-    return targetHarvester_ && body.IsInside(targetHarvester_->Owner());
+    return targetHarvester_ && &body == targetHarvester_->spout.Get();
 }
 
 void TransportTruckChasingState::OnContact(SceneObject& body) {
