@@ -1,13 +1,14 @@
 #pragma once
 
 #include <functional>
+
 #include "engine/scene/Scene.h"
 #include "factory/model/ChapterModel.h"
 #include "factory/model/MachineModel.h"
+#include "factory/scene/BaseObjectCom.h"
 #include "factory/scene/ChapterCom.h"
 #include "factory/scene/MachineCom.h"
 #include "factory/scene/WareHousePileCom.h"
-#include "factory/scene/BaseObjectCom.h"
 #include "player/PlayerModel.h"
 #include "player/PropModel.h"
 #include "support/Frames.h"

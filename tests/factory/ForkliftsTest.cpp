@@ -36,11 +36,13 @@ protected:
     /// The amounts that the order has stood at within that time.
     static std::vector<int> WatchDeliveries(int orderId, float seconds) {
         std::vector<int> values;
-        RunUntil([&] {
-            const int value = FirstWith(Player().GetAllOrders(), &OrderModel::GetOrderId, orderId)->GetValue();
-            if (values.empty() || values.back() != value) values.push_back(value);
-            return false;
-        }, seconds);
+        RunUntil(
+            [&] {
+                const int value = FirstWith(Player().GetAllOrders(), &OrderModel::GetOrderId, orderId)->GetValue();
+                if (values.empty() || values.back() != value) values.push_back(value);
+                return false;
+            },
+            seconds);
         return values;
     }
 };

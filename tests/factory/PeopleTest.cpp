@@ -32,7 +32,8 @@ TEST(Queue, FillsFromTheBackAndMovesUpWhenTheHeadLeaves) {
 QueueCom: {enterPos: Door, queuePos: Stand*}
 children:
   Door: {at: [5, 0, 0]}
-  Stand: {at: [0, 0, 2], repeat: {count: 2, step: [2, 0, 0]}})")->GetComponent<QueueCom>();
+  Stand: {at: [0, 0, 2], repeat: {count: 2, step: [2, 0, 0]}})")
+                           ->GetComponent<QueueCom>();
     std::vector<Ref<Shopper>> shoppers;
     for (int i = 0; i < 3; ++i) {
         const auto shopper = shoppers.emplace_back(SceneObject::Create("Shopper")->AddComponent<Shopper>());
@@ -65,7 +66,8 @@ children:
     house->GetComponent<VillageManagerCom>()->Init("Rosa");
     house->GetComponent<VillageManagerCom>()->Init("John");
     EXPECT_TRUE(house->Find("Figure/Rosa")->IsActive());
-    for (const auto& [seconds, x] : {std::pair(1.9f, 0.0f), std::pair(2.5f, 10.0f), std::pair(9.5f, 10.0f), std::pair(3.5f, 0.0f)}) {
+    for (const auto& [seconds, x] :
+         {std::pair(1.9f, 0.0f), std::pair(2.5f, 10.0f), std::pair(9.5f, 10.0f), std::pair(3.5f, 0.0f)}) {
         RunSeconds(seconds);
         EXPECT_EQ(house->Find("Figure")->Position().x, x);
     }

@@ -14,7 +14,8 @@ protected:
 
     std::vector<int> AllCounts() const {
         std::vector<int> counts;
-        for (const auto& pile : scene->Owner().GetComponentsInChildren<BasePileCom>()) counts.push_back(pile->CaseNum());
+        for (const auto& pile : scene->Owner().GetComponentsInChildren<BasePileCom>())
+            counts.push_back(pile->CaseNum());
         return counts;
     }
 };
@@ -42,7 +43,7 @@ TEST_F(Piles, CallTheHelicopterFromTwoThirdsFull) {
         int count;
         bool calls;
     } steps[] = {
-        {"Hall/Transfer/Pile6", 8, false},          {"Hall/Transfer/Pile6", 9, true},
+        {"Hall/Transfer/Pile6", 8, false},           {"Hall/Transfer/Pile6", 9, true},
         {"Hall/Machine_Wash1/OriginPile", 4, false}, {"Yard/QuellanCasePiles/Pile0", 12, false},
         {"Yard/QuellanCasePiles/Pile1", 12, false},  {"Yard/QuellanCasePiles/Pile2", 1, true},
     };
@@ -71,6 +72,29 @@ TEST_F(Piles, KeepEveryCountAndTheStockOverRestarts) {
         EXPECT_EQ(AllCounts(), before);
         EXPECT_THAT(SavedStock(), ElementsAre(12, 5, 3));
     }
+}
+
+TEST_F(Piles, KeepTheirCountsWhileThePlayerIsInAnotherChapter) {
+    Build(2);
+    LoadScene();
+    RunSeconds(25);
+    const auto savedCounts = [] {
+        std::vector<int> counts;
+        for (const auto& pile : Scene::FindAll<BasePileCom>())
+            counts.push_back(pile->PileIndex < 0 ? 0 : pile->CaseNum());
+        return counts;
+    };
+    const std::vector<int> before = savedCounts();
+    const Stock stock = SavedStock();
+
+    const auto village = Player().GetVillageChapterById(0);
+    village->SetUnlock(true);
+    RunSeconds(20);
+    ASSERT_NE(savedCounts(), before) << "the scene must have run on";
+    village->SetUnlock(false);
+    LoadScene();
+    EXPECT_EQ(savedCounts(), before);
+    EXPECT_EQ(SavedStock(), stock);
 }
 
 TEST_F(FactoryFloor, ASceneThatRunsOnLeavesTheNextChapterAlone) {

@@ -17,9 +17,9 @@
 #include "framework/ui/IUIManager.h"
 #include "framework/utils/NumberUtils.h"
 #include "framework/utils/StringUtils.h"
-#include "services/ads/panels/HelicopterPanel.h"
 #include "player/PlayerRecordModel.h"
 #include "save/PlayerInfo.h"
+#include "services/ads/panels/HelicopterPanel.h"
 #include "support/game/EventSpy.h"
 
 namespace {
@@ -82,10 +82,12 @@ TEST_F(FactoryFloor, EachTruckloadPaysAtTheFieldAndAtTheCenterAndGivesItsCases) 
 
 TEST_F(FactoryFloor, TheFirstTruckAndForkliftStopWhereTheTutorialWaitsForThem) {
     const auto dwellsAt = [](const SceneObject& vehicle, Vec3 stop, float seconds) {
-        return RunUntil([&] {
-            if (glm::distance(vehicle.Position(), stop) < 2) seconds -= kTestFrameSeconds;
-            return seconds <= 0;
-        }, 45);
+        return RunUntil(
+            [&] {
+                if (glm::distance(vehicle.Position(), stop) < 2) seconds -= kTestFrameSeconds;
+                return seconds <= 0;
+            },
+            45);
     };
     Chapter().AddTransportTrucks();
     EXPECT_TRUE(dwellsAt(scene->GetTransportTruckById(0)->Owner(), {-4, 1, -50}, 0.4f));
@@ -109,15 +111,17 @@ TEST_F(FactoryFloor, InAFullFactoryNoVehicleDrivesThroughABuildingAndNoLoadIsLos
     const auto vehicles = Scene::FindAll<BaseCarCom>();
     const EventSpy unloads(Events::OnTruckUnloadQuellans);
     std::string crash;
-    RunUntil([&] {
-        for (const auto& vehicle : vehicles) {
-            for (const auto& building : buildings) {
-                if (!building->Overlaps(*vehicle->GetComponent<BoxCollider>())) continue;
-                crash = vehicle->Owner().Path() + " hit " + building->Owner().Path();
+    RunUntil(
+        [&] {
+            for (const auto& vehicle : vehicles) {
+                for (const auto& building : buildings) {
+                    if (!building->Overlaps(*vehicle->GetComponent<BoxCollider>())) continue;
+                    crash = vehicle->Owner().Path() + " hit " + building->Owner().Path();
+                }
             }
-        }
-        return !crash.empty();
-    }, 240);
+            return !crash.empty();
+        },
+        240);
     EXPECT_EQ(crash, "");
 
     const int loads = static_cast<int>(unloads.heard.size());
@@ -141,7 +145,9 @@ TEST_F(FactoryFloor, TheHelicopterLiftsHalfOfEachStageAndShowsAnEmptyStageAsZero
     const EventSpy hovering(Events::OnShowHelicopterBtn_Delay);
     EvtDispatcher::Trigger(Events::OnShowHelicopter);
     ASSERT_TRUE(RunUntil([&] { return !hovering.heard.empty(); }, 20));
-    EXPECT_EQ(Mgr::uiMgr->Add<HelicopterPanel>()->RewardMoney, price * (3 + 2 + 2 + 1 + 3));
+    HelicopterPanel::OpenUI();
+    const auto offer = Mgr::uiMgr->Get<HelicopterPanel>();
+    EXPECT_EQ(offer->m_panel->Num->GetText(), StringUtils::GetNumStr(price * (3 + 2 + 2 + 1 + 3)));
 
     const EventSpy effects(Events::OnMoneyEff);
     const EventSpy state(Events::OnChangeHelicopterState);

@@ -77,7 +77,8 @@ PLAYTEST_COMMAND(FactoryFull, "factory-full") {
     }
     for (const auto& field : chapter.quellanFields) field->SetUnlocked(true);
     for (const auto& truck : chapter.transportTrucks) truck->SetUnlocked(true);
-    for (const auto* kind : {&chapter.step1Forklifts, &chapter.step2Forklifts, &chapter.step5Forklifts, &chapter.step6Forklifts}) {
+    for (const auto* kind :
+         {&chapter.step1Forklifts, &chapter.step2Forklifts, &chapter.step5Forklifts, &chapter.step6Forklifts}) {
         for (const auto& forklift : *kind) {
             forklift->SetLv(kForkliftLevel);
             if (!forklift->IsUnlocked()) forklift->Unlock();
