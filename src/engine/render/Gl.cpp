@@ -26,6 +26,11 @@ void Attach(GLuint program, GLenum stage, std::string_view source) {
 
 }  // namespace
 
+bool IsSoftwareGl() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
 GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource) : id_(glCreateProgram()) {
     Attach(id_, GL_VERTEX_SHADER, vertexSource);
     Attach(id_, GL_FRAGMENT_SHADER, fragmentSource);

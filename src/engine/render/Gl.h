@@ -15,6 +15,9 @@ public:
     GlResource& operator=(const GlResource&) = delete;
 };
 
+/// Whether the CPU does the drawing.
+bool IsSoftwareGl();
+
 class GlProgram : GlResource {
 public:
     /// The sources come without a version or precision line. Throws with the compiler's log.

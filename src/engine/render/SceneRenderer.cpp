@@ -111,7 +111,7 @@ void SceneRenderer::Aim(const Camera& camera, const Daylight& light, glm::ivec2 
     frame_.viewProjection = camera.ViewProjection();
     frame_.cameraAxes = camera.Axes();
     frame_.pixelsPerUnit = static_cast<float>(pixels.y) / (2 * camera.orthographicSize);
-    frame_.detail = camera.orthographicSize > kLargestFineView ? Detail::Coarse : Detail::Fine;
+    frame_.detail = sparesTriangles_ && camera.orthographicSize > kLargestFineView ? Detail::Coarse : Detail::Fine;
     if (const Vec3 towardsCamera = -frame_.cameraAxes[2]; !frame_.baker.Matches(light, towardsCamera)) {
         static unsigned versions = 0;
         frame_.baker = Baker(light, towardsCamera);

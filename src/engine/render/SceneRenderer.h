@@ -30,5 +30,6 @@ private:
     ShadowMap shadowMap_;
     WorldTextRenderer texts_;
     std::optional<GlSceneTarget> picture_;
+    const bool sparesTriangles_ = IsSoftwareGl();
     Frame frame_;
 };

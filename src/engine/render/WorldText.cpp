@@ -9,7 +9,7 @@ namespace {
 
 /// What a <size> tag is relative to.
 constexpr float kFontSize = 32;
-constexpr float kFadeSeconds = 0.4f;
+constexpr float kShrinkSeconds = 0.25f;
 
 }  // namespace
 
@@ -18,8 +18,8 @@ void WorldText::OnEnable() {
     Join();
 }
 
-float WorldText::Opacity() const {
-    return lifetime > 0 ? Clamp01(static_cast<float>(enabledAt_ + lifetime - Clock::Time()) / kFadeSeconds) : 1;
+float WorldText::Remaining() const {
+    return lifetime > 0 ? Clamp01(static_cast<float>(enabledAt_ + lifetime - Clock::Time()) / kShrinkSeconds) : 1;
 }
 
 const TextBlock& WorldText::Block() {

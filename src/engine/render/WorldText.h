@@ -19,14 +19,15 @@ public:
     Color outlineColor = Color::FromRgb(0x3B2A4A);
     /// Faces the camera and shows over everything in the scene.
     bool floating = false;
-    /// When above 0, the text has faded away this many seconds after it was enabled.
+    /// When above 0, the text has shrunk away this many seconds after it was enabled.
     float lifetime = 0;
     QUELLAN_FIELDS(text, size, color, outline, outlineColor, floating, lifetime);
 
     const std::string& Text() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
 
-    float Opacity() const;
+    /// The share of its size that is left.
+    float Remaining() const;
     /// Set only when asked for, which an undrawn game never does.
     const TextBlock& Block();
 

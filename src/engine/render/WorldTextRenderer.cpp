@@ -59,13 +59,13 @@ void WorldTextRenderer::Add(WorldText& text, const Frame& frame) {
     const Mat4& matrix = text.Owner().WorldMatrix();
     const Vec3 centre = matrix[3];
     const float em = text.size * glm::length(Vec3(matrix[1]));
-    const float opacity = text.Opacity();
+    const float shown = em * text.Remaining();
     const Vec3 reach(em * static_cast<float>(text.Text().size()) / 2);
-    if (text.Text().empty() || em <= 0.0f || opacity <= 0.0f || !frame.Sees({centre - reach, centre + reach})) return;
+    if (text.Text().empty() || shown <= 0.0f || !frame.Sees({centre - reach, centre + reach})) return;
 
     const TextBlock& block = text.Block();
-    const Vec3 right = (text.floating ? frame.cameraAxes[0] : -glm::normalize(Vec3(matrix[0]))) * em / block.fontSize;
-    const Vec3 down = -(text.floating ? frame.cameraAxes[1] : glm::normalize(Vec3(matrix[1]))) * em / block.fontSize;
+    const Vec3 right = (text.floating ? frame.cameraAxes[0] : -glm::normalize(Vec3(matrix[0]))) * shown / block.fontSize;
+    const Vec3 down = -(text.floating ? frame.cameraAxes[1] : glm::normalize(Vec3(matrix[1]))) * shown / block.fontSize;
     const float emPixels = std::pow(kSizeStep, std::ceil(std::log(em * frame.pixelsPerUnit) / std::log(kSizeStep)));
     const float sharpness = emPixels / block.fontSize;
 
@@ -75,7 +75,7 @@ void WorldTextRenderer::Add(WorldText& text, const Frame& frame) {
         if (std::ssize(batches_) <= region.page) batches_.resize(region.page + 1);
         Batch& batch = batches_[region.page];
         const auto first = static_cast<uint32_t>(batch.vertices.size());
-        const glm::u8vec4 tint(glm::clamp(Vec4(colour.r, colour.g, colour.b, colour.a * opacity), 0.0f, 1.0f) * 255.0f);
+        const glm::u8vec4 tint(glm::clamp(Vec4(colour.r, colour.g, colour.b, colour.a), 0.0f, 1.0f) * 255.0f);
         const Vec2 pen = glyph.pen - Vec2(glyph.lineWidth, block.extent.y) / 2.0f;
         for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
             const Vec2 at = pen + (region.offset + region.size * corner) / sharpness;
