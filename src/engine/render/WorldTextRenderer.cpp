@@ -64,7 +64,8 @@ void WorldTextRenderer::Add(WorldText& text, const Frame& frame) {
     if (text.Text().empty() || shown <= 0.0f || !frame.Sees({centre - reach, centre + reach})) return;
 
     const TextBlock& block = text.Block();
-    const Vec3 right = (text.floating ? frame.cameraAxes[0] : -glm::normalize(Vec3(matrix[0]))) * shown / block.fontSize;
+    const Vec3 right =
+        (text.floating ? frame.cameraAxes[0] : -glm::normalize(Vec3(matrix[0]))) * shown / block.fontSize;
     const Vec3 down = -(text.floating ? frame.cameraAxes[1] : glm::normalize(Vec3(matrix[1]))) * shown / block.fontSize;
     const float emPixels = std::pow(kSizeStep, std::ceil(std::log(em * frame.pixelsPerUnit) / std::log(kSizeStep)));
     const float sharpness = emPixels / block.fontSize;
