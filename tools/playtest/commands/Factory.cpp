@@ -9,6 +9,7 @@
 #include "factory/model/ChapterModel.h"
 #include "factory/model/ForkliftModel.h"
 #include "factory/model/MachineModel.h"
+#include "factory/model/ManagerModel.h"
 #include "factory/model/QuellanFieldModel.h"
 #include "factory/model/TransportTruckModel.h"
 #include "factory/scene/CameraMovementController.h"
@@ -85,6 +86,13 @@ PLAYTEST_COMMAND(FactoryFull, "factory-full") {
         }
     }
     chapter.centerMachine->SetCaseNumLv(chapter.centerMachine->GetMaxCaseNum());
+    play.Step();
+}
+
+PLAYTEST_COMMAND(FactoryStaff, "factory-staff") {
+    for (const auto& manager : DataStatic::player->GetAllManager()) {
+        if (!manager->IsUnlocked() && manager->GetManagerType() < eManagerType::Village) manager->SetUsedCardNum(1);
+    }
     play.Step();
 }
 
