@@ -169,6 +169,8 @@ void MainPanel::OnMoveMainNode(const Payload& payload) {
 void MainPanel::SlideMenus(bool in) {
     if (std::exchange(menusAreIn_, in) == in) return;
     const Vec2 away = in ? Vec2(0) : kMenuSlide;
+    Slide(m_panel->MissionBar, {0, away.y});
+    Slide(m_panel->TopObj, {0, away.y});
     Slide(m_panel->LeftMenu, {-away.x, away.y});
     Slide(m_panel->RightMenu, away);
     Slide(m_panel->MainMenu, {0, -away.y});

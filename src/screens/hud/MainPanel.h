@@ -14,6 +14,7 @@
 
 class MainPanelCom final : public ViewCom {
 public:
+    Widget<RectTransform> MissionBar{this, "Center/Mission"};
     Widget<RectTransform> LeftMenu{this, "Center/Center/LeftMenu"};
     Widget<RectTransform> RightMenu{this, "Center/Center/RightMenu"};
     Widget<RectTransform> MainMenu{this, "Bottom/MainMenu"};
@@ -37,7 +38,7 @@ public:
 
     Widget<GiftBagNodeCom> GiftBag{this, "Bottom/GiftBagNode"};
     Widget<Button> ActivityBtn{this, "Bottom/ActivityNode"};
-    Widget<> TopObj{this, "Center/Top"};
+    Widget<RectTransform> TopObj{this, "Center/Top"};
     Widget<Button> ChristmasTopBtn{this, "Center/Top/ChristmasTopBtn"};
     Widget<> Bubble{this, "Bubble"};
     Widget<> TouchMask{this, "Mask"};

@@ -1,0 +1,134 @@
+#include "data/Const.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiSpace.h"
+#include "factory/model/SkillModel.h"
+#include "player/PlayerRecordModel.h"
+#include "progression/model/GuideManager.h"
+#include "screens/bubbles/BubbleKinds.h"
+#include "screens/hud/MainPanel.h"
+#include "screens/hud/TopPanel.h"
+#include "support/game/NewGame.h"
+
+namespace {
+
+/// The main screen over an empty scene.
+struct Hud : NewGame {
+    static void Pass(int step) { DataStatic::playerRecord->SetGuidePass(step); }
+
+    std::shared_ptr<MainPanel> hud = Mgr::uiMgr->Add<MainPanel>();
+};
+
+TEST_F(Hud, VisitorsWaitForTheTutorialAndComeAgainWhenTold) {
+    RunSeconds(61);
+    EXPECT_FALSE(hud->isShowVIP || hud->isShowAccel || hud->isShowDouble);
+    Pass(GuideId::CasesPerTruck);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(hud->isShowVIP && hud->isShowAccel && hud->isShowDouble);
+
+    hud->ResetBuffActTime(BuffType::VIP, 100, 100);
+    hud->ResetBuffActTime(BuffType::Accel, 30, 30);
+    RunSeconds(29);
+    EXPECT_FALSE(hud->isShowAccel);
+    EXPECT_FALSE(hud->m_panel->VIPBtn->Owner().IsActive());
+    RunSeconds(33);
+    EXPECT_TRUE(hud->isShowAccel);
+    EXPECT_FALSE(hud->isShowDouble) << "an offer lasts a minute";
+    RunSeconds(39);
+    EXPECT_TRUE(hud->m_panel->VIPBtn->Owner().IsActive());
+}
+
+TEST_F(Hud, TheHelicopterComesWhenCalledAndLeavesAfterThreeMinutes) {
+    std::vector<Events> flights;
+    for (const Events event : {Events::OnShowHelicopter, Events::OnBackHelicopter}) {
+        EvtDispatcher::AddListener(event, Unowned([&flights, event] { flights.push_back(event); }));
+    }
+    Pass(GuideId::CasesPerTruck);
+    RunSeconds(20);
+    EXPECT_TRUE(flights.empty());
+
+    EvtDispatcher::Trigger(Events::OnChangeHelicopterState, {true});
+    RunSeconds(11);
+    EXPECT_EQ(flights.size(), 1u);
+    EvtDispatcher::Trigger(Events::OnShowHelicopterBtn_Delay, {true});
+    RunSeconds(180);
+    EXPECT_THAT(flights, testing::ElementsAre(Events::OnShowHelicopter, Events::OnBackHelicopter));
+    EXPECT_FALSE(hud->IsShowHelicopterBtn);
+}
+
+TEST_F(Hud, ACounterWaitsForItsFlyingIconsButFallsAtOnce) {
+    const Ref<Text> gems = Mgr::uiMgr->Add<TopPanel>()->m_panel->GemNumTxt;
+    Player().SetGem(5, true);
+    EXPECT_EQ(gems->GetText(), "5");
+    Player().SetGem(500, true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(gems->GetText(), "5");
+    RunSeconds(1.5f);
+    EXPECT_EQ(gems->GetText(), "500");
+    EXPECT_EQ(gems->Owner().Parent()->GetComponentsInChildren<Image>().size(), 2u) << "the icons have gone";
+}
+
+struct Bubbles : Hud {
+    void Add(BubbleInfo info) const {
+        info.Target = target;
+        EvtDispatcher::Trigger(Events::OnAddBubble, {info, 2.5f});
+    }
+    std::vector<Ref<BubbleCom>> Shown() const { return hud->m_panel->Bubble->GetComponentsInChildren<BubbleCom>(); }
+
+    Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    Ref<SceneObject> target = SceneObject::Create("Target");
+};
+
+TEST_F(Bubbles, AnIdHasOneBubbleWhichFollowsItsTargetAndTheZoom) {
+    Add({.BType = BubbleType::Upgrade, .RubbleId = 2});
+    Add({.BType = BubbleType::CanUnlock, .RubbleId = 2});
+    ASSERT_EQ(Shown().size(), 1u);
+    const Ref<BubbleCom> arrow = Shown().front();
+
+    EvtDispatcher::Trigger(Events::OnDestroyBubble, {2});
+    Add({.BType = BubbleType::Upgrade, .RubbleId = 2});
+    camera->orthographicSize = 15;
+    target->SetPosition({0, 7.5f, 10});
+    RunFrames();
+    ASSERT_TRUE(arrow) << "a change of money must not take the arrow from under a finger";
+    EXPECT_EQ(arrow->Owner().LocalScale(), Vec3(2));
+    EXPECT_NEAR(arrow->Owner().Position().y, UiSpace::Size().y / 4, 0.01);
+
+    EvtDispatcher::Trigger(Events::DestoryAllBubble);
+    Add({.BType = BubbleType::CanUnlock, .RubbleId = 2});
+    RunFrames();
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_FALSE(arrow);
+}
+
+TEST_F(Bubbles, OnlyAHousesRingStaysAndItPaysOnlyWhenFull) {
+    int collected = 0;
+    Add({.BType = BubbleType::Progress_Village, .Duration = 100, .RubbleId = 1, .cb = Unowned([&] { ++collected; })});
+    Add({.BType = BubbleType::Progress, .Duration = 1, .RubbleId = 2});
+    Add({.BType = BubbleType::UpgradePlugin, .RubbleId = 3});
+    EXPECT_EQ(Shown().back()->Find<Text>("Body/Text")->GetText(), "x250%");
+    RunSeconds(2);
+    ASSERT_EQ(Shown().size(), 1u);
+
+    const Ref<Button> ring = Shown().front()->GetComponent<Button>();
+    ring->onClick();
+    EXPECT_EQ(collected, 0);
+    EvtDispatcher::Trigger(Events::CompleteBubble, {1});
+    RunSeconds(2);
+    ring->onClick();
+    EXPECT_EQ(collected, 1);
+}
+
+TEST_F(Bubbles, TheUnlockTipPointsFromTheEdgeAtWhatIsOutOfSight) {
+    Add({.BType = BubbleType::CanUnlock, .RubbleId = -1});
+    const Ref<BubbleCom> tip = Shown().front();
+    EXPECT_FALSE(tip->Find("Icon")->IsActive());
+
+    target->SetPosition({-500, 0, 10});
+    camera->orthographicSize = 12;
+    RunFrames();
+    EXPECT_TRUE(tip->Find("Icon")->IsActive());
+    EXPECT_GT(tip->Owner().Position().x, -UiSpace::Size().x / 2);
+    EXPECT_NEAR(tip->Find("Icon/ArrowPanel")->Right().x, -1, 0.001);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "data/Const.h"
+#include "factory/model/MachineModel.h"
+#include "framework/utils/NumberUtils.h"
+#include "player/PlayerRecordModel.h"
+#include "player/PropModel.h"
+#include "progression/model/GuideManager.h"
+#include "screens/offline/OfflinePanel.h"
+#include "screens/popups/GetPropsPanel.h"
+#include "screens/popups/PromptPopPanel.h"
+#include "shop/model/ShopModel.h"
+#include "shop/panels/ShopPanel.h"
+#include "support/game/NewGame.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct Reveal : NewGame {
+    static std::shared_ptr<GetPropsPanel> Panel() { return Mgr::uiMgr->Get<GetPropsPanel>(); }
+    static void Tap() { Panel()->m_panel->Btn->OnPointerClick({}); }
+    static PropPtr Gems(int amount) { return PropModel::New(Const::Gem, amount); }
+    Action Note(int mark) {
+        return Unowned([this, mark] { done.push_back(mark); });
+    }
+
+    std::vector<int> done;
+};
+
+TEST_F(Reveal, GrantsAtOnceAndTakesNoTapUntilTheFirstPropStands) {
+    const int gems = Player().GetGem();
+    GetPropsPanel::OpenUI({Gems(5), Gems(7)}, false, "", Note(1));
+    EXPECT_EQ(Player().GetGem(), gems + 12);
+    Tap();
+    EXPECT_EQ(Panel()->m_panel->numTxt->GetText(), "+ 5");
+
+    RunSeconds(1);
+    Tap();
+    EXPECT_EQ(Panel()->m_panel->numTxt->GetText(), "+ 7");
+    Tap();
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_THAT(done, ElementsAre(1));
+}
+
+TEST_F(Reveal, ASecondOpeningKeepsWhatTheFirstOwesAndStillStepsOnceATap) {
+    GetPropsPanel::OpenUI({Gems(1)}, true, "", Note(1));
+    GetPropsPanel::OpenUI({Gems(2), Gems(3)}, true, "", Note(2));
+    RunSeconds(1);
+    Tap();
+    EXPECT_THAT(done, ElementsAre());
+    Tap();
+    EXPECT_THAT(done, ElementsAre(1, 2));
+}
+
+TEST_F(Reveal, OneThatEndsByOpeningAnotherShowsThatToo) {
+    GetPropsPanel::OpenUI({Gems(1)}, true, "", Unowned([&] { GetPropsPanel::OpenUI({Gems(2)}, true, "", Note(2)); }));
+    RunSeconds(1);
+    Tap();
+    ASSERT_NE(Panel(), nullptr);
+    RunSeconds(1);
+    Tap();
+    EXPECT_THAT(done, ElementsAre(2));
+}
+
+using Hints = NewGame;
+
+TEST_F(Hints, ThePanelLeavesWithItsLastHint) {
+    PromptPopPanel::ShowStr("one");
+    RunSeconds(1);
+    PromptPopPanel::ShowStr("two");
+    RunSeconds(1);
+    EXPECT_NE(Mgr::uiMgr->Get<PromptPopPanel>(), nullptr);
+    RunSeconds(1);
+    EXPECT_EQ(Mgr::uiMgr->Get<PromptPopPanel>(), nullptr);
+}
+
+struct OfflineEarnings : NewGame {
+    OfflineEarnings() {
+        Chapter().AddTransportTrucks();
+        Player().SetCurrentMoney(0, false);
+        panel->SetData(300);
+    }
+
+    std::shared_ptr<OfflinePanel> panel = Mgr::uiMgr->Add<OfflinePanel>();
+};
+
+TEST_F(OfflineEarnings, CountUpToTheLimitWhichTheNightManagerRaises) {
+    const BigInt perMinute = Player().GetSumIncome();
+    ASSERT_GT(perMinute, 0);
+    EXPECT_EQ(panel->Reward(), perMinute * 6);
+    EXPECT_THAT(panel->m_panel->Desc->PlainText(), testing::ContainsRegex("5h.*2h"));
+
+    DataStatic::shop->SetOfflineManager(true);
+    EvtDispatcher::Trigger(Events::UpdateProductInfo);
+    EXPECT_EQ(panel->Reward(), perMinute * 15);
+    EXPECT_EQ(OfflinePanel::FormatTime(90) + OfflinePanel::FormatTime(0) + OfflinePanel::FormatTime(45), "1h30m45m");
+}
+
+TEST_F(OfflineEarnings, ArePaidAndChargedForOnceHoweverOftenTheyAreSetAndTapped) {
+    panel->SetData(300);
+    Player().SetGem(200, false);
+    const Ref<Button> triple = panel->m_panel->DemPassBtn, once = panel->m_panel->Continue;
+    triple->onClick();
+    triple->onClick();
+    once->onClick();
+    EXPECT_EQ(Player().GetGem(), 140);
+    EXPECT_EQ(Player().GetCurrentMoney(), panel->Reward() * 3);
+}
+
+TEST_F(OfflineEarnings, StepAsideForTheShopOnlyWhileItIsOpen) {
+    Player().SetGem(0, false);
+    panel->m_panel->DemPassBtn->onClick();
+    EXPECT_TRUE(panel->IsShown()) << "the shop is still shut";
+
+    DataStatic::playerRecord->SetGuidePass(GuideId::Everything);
+    panel->m_panel->DemPassBtn->onClick();
+    PromptPopPanel::ShowStr("another panel comes and goes");
+    RunSeconds(2);
+    EXPECT_FALSE(panel->IsShown());
+    Mgr::uiMgr->Close<ShopPanel>();
+    RunSeconds(1);
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_EQ(Player().GetCurrentMoney(), 0);
+}
+
+}  // namespace
