@@ -1,7 +1,5 @@
-#include "data/Const.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSpace.h"
-#include "factory/model/SkillModel.h"
 #include "player/PlayerRecordModel.h"
 #include "progression/model/GuideManager.h"
 #include "screens/bubbles/BubbleKinds.h"

@@ -4,6 +4,7 @@
 #include "factory/model/ManagerModel.h"
 #include "framework/reddot/RedPointHandler.h"
 #include "player/PlayerRecordModel.h"
+#include "player/PropModel.h"
 #include "progression/model/GuideManager.h"
 #include "screens/RedPointManager.h"
 #include "shop/model/ShopModel.h"
