@@ -16,7 +16,7 @@ PLAYTEST_COMMAND(Dismiss, "dismiss") {
         play.Wait(kSettleSeconds);
         const std::string top = Sight::TopPanel();
         if (top == "MainPanel") return;
-        if (top == "GetPropsPanel" || top == "ChestOpenPanel") {
+        if (top == "GetPropsPanel" || top == "ChestOpenPanel" || top == "CloudPanel") {
             Hand::Press(play, Vec2(Screen::Width(), Screen::Height()) / 2.0f);
         } else if (top == "OfflinePanel") {
             Hand::TryPress(play, Sight::Find("OfflinePanel/CloseBtn"));
