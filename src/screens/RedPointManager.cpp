@@ -106,6 +106,10 @@ bool AnyReached(const MissionList& missions) { return std::ranges::any_of(missio
 
 }  // namespace
 
+std::string RedPointManager::ManagerPath(const ManagerModel& manager) {
+    return Format("{0}/{1}", TabOf(manager.GetManagerType()), manager.GetName());
+}
+
 void RedPointManager::InspectAll() {
     InspectMachineVechicles();
     InspectManager();
@@ -126,7 +130,7 @@ void RedPointManager::InspectMachineVechicles() {
 void RedPointManager::InspectManager() {
     if (!GuideManager::isPass(GuideId::OrdersLearnt)) return;
     for (const auto& manager : DataStatic::player->GetAllManager()) {
-        RedPointHandler::TriggerRed(Format("{0}/{1}", TabOf(manager->GetManagerType()), manager->GetName()),
+        RedPointHandler::TriggerRed(ManagerPath(*manager),
                                     CanLevelUp(*manager));
     }
 }

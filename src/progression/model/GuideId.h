@@ -7,6 +7,7 @@ namespace GuideId {
 // Steps, each passed when its lesson is done.
 inline constexpr int FirstField = 5;
 inline constexpr int FirstTruck = 8;
+inline constexpr int VehiclesTab = 12;
 inline constexpr int FirstForklift = 13;
 inline constexpr int WatchForklift = 14;
 inline constexpr int WasherUpgrade = 17;
@@ -14,6 +15,7 @@ inline constexpr int BuildSlicer = 19;
 inline constexpr int CasesPerTruck = 22;
 inline constexpr int VipVisitor = 25;
 inline constexpr int FirstOrderClaim = 28;
+inline constexpr int FirstManagerCard = 30;
 inline constexpr int FirstManager = 31;  ///< The core gate: most features wait for it.
 inline constexpr int SecondChapter = 36;
 inline constexpr int WarehouseIntro = 37;
@@ -28,8 +30,12 @@ inline constexpr int SupermarketBonus = 50;
 inline constexpr int SupermarketStock = 51;
 inline constexpr int SupermarketCollect = 54;
 inline constexpr int SupermarketSale = 55;
+inline constexpr int UnlockWorkshop = 58;
+inline constexpr int BuildWorkshop = 59;
 inline constexpr int AcceptConstructionOrder = 78;
 inline constexpr int AcceptOrder = 79;
+inline constexpr int HireVillageManager = 90;
+inline constexpr int VillageManagerCard = 95;
 
 // Flags, which code passes and nothing shows.
 inline constexpr int ConstructionSite = 9990;

@@ -7,7 +7,7 @@
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
-#include "player/PropModel.h"
+#include "data/Const.h"
 #include "progression/model/GuideManager.h"
 #include "screens/machines/MachinePanel.h"
 #include "screens/machines/UpgradeLooks.h"
@@ -21,8 +21,8 @@ namespace {
 void RefineStock(const MachineModel& machine) {
     constexpr int kLastLine = 3;
     if (machine.GetPositionId() != kLastLine) return;
-    if (machine.GetMachineType() == eMachineType::Fry) DataStatic::player->ChangeWareHouseProp(PropId::Cut, PropId::Fried);
-    if (machine.GetMachineType() == eMachineType::Pack) DataStatic::player->ChangeWareHouseProp(PropId::Fried, PropId::Packed);
+    if (machine.GetMachineType() == eMachineType::Fry) DataStatic::player->ChangeWareHouseProp(Const::Cutted, Const::Fried);
+    if (machine.GetMachineType() == eMachineType::Pack) DataStatic::player->ChangeWareHouseProp(Const::Fried, Const::Packed);
 }
 
 }  // namespace

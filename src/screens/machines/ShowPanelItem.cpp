@@ -17,6 +17,7 @@ using enum PanelItemOperationStage;
 
 void ShowPanelItem::Init() {
     manager_ = EmbedRow<ManagerNode>(m_panel->Manager);
+    m_panel->Manager->GetComponent<Button>()->onClick.Add(Bind(manager_.get(), &ManagerNode::OnClickItem));
     m_panel->BuildBtn->onClick.Add(Bind(this, &ShowPanelItem::Act));
     m_panel->JumpBtn->onClick.Add(Bind(this, &ShowPanelItem::Act));
     m_panel->BuildBtn->onClickDisModel = [] { MoneyPanel::AddMoneyPanel(); };

@@ -1,5 +1,6 @@
 #include "screens/managers/DetailsPanel.h"
 
+#include "data/Const.h"
 #include "data/ImgNameConst.h"
 #include "data/RedPointEvent.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -51,7 +52,7 @@ Post PostOf(const std::shared_ptr<ManagerModel>& manager) {
         case Supermarket: return {"DetailsPanel_Selling_Supermarket", SalesPost(manager->GetManagerAdvModel()).picture};
         case Village: {
             const auto house = DataStatic::player->GetVillageHouseById(manager->GetPositionId());
-            return {house->GetName(), house->GetIconUrl()};
+            return {house->GetName(), house->GetHouseIcon()};
         }
         case Construction:
             if (manager->GetId() == kYardForkliftManager) return {"DetailsPanel_Transport_2", kForkliftPicture};
@@ -131,13 +132,13 @@ void DetailsPanel::UpdateManager() {
     std::erase_if(skills, [](const auto& skill) { return skill->GetIcon() == "-1"; });
     skills.insert(skills.end(), manager.GetAdvSkills().begin(), manager.GetAdvSkills().end());
     m_panel->SkillContent->SetData<SkillItem>(std::move(skills));
-    RedPointHandler::TriggerRed(DotPath(manager), manager.GetLv() < ManagerLooks::kMaxLevel && ManagerLooks::CanLevelUp(manager));
+    RedPointHandler::TriggerRed(DotPath(manager), manager.GetLv() < Const::MANAGER_MAX_LEVEL && ManagerLooks::CanLevelUp(manager));
 }
 
 void DetailsPanel::ShowCard() {
     const ManagerModel& manager = *managerModel_;
     const bool isHired = manager.GetLv() > 0;
-    const bool isMax = manager.GetLv() >= ManagerLooks::kMaxLevel;
+    const bool isMax = manager.GetLv() >= Const::MANAGER_MAX_LEVEL;
     m_panel->TitleTxt->SetText(manager.GetName());
     m_panel->mainImg->SetColor(ManagerLooks::CardColor());
     m_panel->CharacterBg->SetSprite(manager.GetCardDis());
@@ -158,7 +159,7 @@ void DetailsPanel::ShowCard() {
 
 void DetailsPanel::ShowCost() {
     const ManagerModel& manager = *managerModel_;
-    const bool isMax = manager.GetLv() >= ManagerLooks::kMaxLevel;
+    const bool isMax = manager.GetLv() >= Const::MANAGER_MAX_LEVEL;
     const CostRes cost = manager.GetCurrentUpgradeCost();
     const int spare = manager.GetUnusedCardNum();
     const int needed = manager.GetCurrentUpgradeCard();

@@ -9,8 +9,6 @@ class ManagerModel;
 /// What the manager's card and the details pop-up draw alike.
 namespace ManagerLooks {
 
-inline constexpr int kMaxLevel = 10;
-
 /// The ground of an empty card in the current chapter, and the silhouette on it.
 Color CardColor();
 Color SilhouetteColor();

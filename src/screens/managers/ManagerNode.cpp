@@ -1,5 +1,6 @@
 #include "screens/managers/ManagerNode.h"
 
+#include "data/Const.h"
 #include "data/ImgNameConst.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/model/MachineModel.h"
@@ -101,7 +102,7 @@ void ManagerNode::ShowView(const std::shared_ptr<ManagerModel>& manager) {
 void ManagerNode::ShowHired() {
     canTouch = true;
     ShowPortrait();
-    ShowCards(mModel_->GetLv() >= ManagerLooks::kMaxLevel);
+    ShowCards(mModel_->GetLv() >= Const::MANAGER_MAX_LEVEL);
 
     const bool servesMachine = DataStatic::player->GetMachineByManager(mModel_) != nullptr;
     if (servesMachine && mModel_->GetCurrentAddPlus() > 0) {
