@@ -130,8 +130,7 @@ void RedPointManager::InspectMachineVechicles() {
 void RedPointManager::InspectManager() {
     if (!GuideManager::isPass(GuideId::OrdersLearnt)) return;
     for (const auto& manager : DataStatic::player->GetAllManager()) {
-        RedPointHandler::TriggerRed(ManagerPath(*manager),
-                                    CanLevelUp(*manager));
+        RedPointHandler::TriggerRed(ManagerPath(*manager), CanLevelUp(*manager));
     }
 }
 

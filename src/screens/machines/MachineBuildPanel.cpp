@@ -1,5 +1,6 @@
 #include "screens/machines/MachineBuildPanel.h"
 
+#include "data/Const.h"
 #include "data/ImgNameConst.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/model/MachineModel.h"
@@ -7,7 +8,6 @@
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
-#include "data/Const.h"
 #include "progression/model/GuideManager.h"
 #include "screens/machines/MachinePanel.h"
 #include "screens/machines/UpgradeLooks.h"
@@ -21,8 +21,10 @@ namespace {
 void RefineStock(const MachineModel& machine) {
     constexpr int kLastLine = 3;
     if (machine.GetPositionId() != kLastLine) return;
-    if (machine.GetMachineType() == eMachineType::Fry) DataStatic::player->ChangeWareHouseProp(Const::Cutted, Const::Fried);
-    if (machine.GetMachineType() == eMachineType::Pack) DataStatic::player->ChangeWareHouseProp(Const::Fried, Const::Packed);
+    if (machine.GetMachineType() == eMachineType::Fry)
+        DataStatic::player->ChangeWareHouseProp(Const::Cutted, Const::Fried);
+    if (machine.GetMachineType() == eMachineType::Pack)
+        DataStatic::player->ChangeWareHouseProp(Const::Fried, Const::Packed);
 }
 
 }  // namespace
@@ -36,7 +38,8 @@ void MachineBuildPanel::AddMachineBuildPanel(std::shared_ptr<MachineModel> machi
 
     panel->isGuided_ = !GuideManager::isPass(GuideId::BuildSlicer);
     if (panel->isGuided_) GuideManager::Ins().StartGuide(GuideId::BuildSlicer, panel->m_panel->BuildBtn->OwnerRef());
-    CameraMovementController::MoveTo(UpgradeLooks::InScene(*panel->machineModel_)->Position(), UpgradeLooks::kCameraGlideSeconds);
+    CameraMovementController::MoveTo(UpgradeLooks::InScene(*panel->machineModel_)->Position(),
+                                     UpgradeLooks::kCameraGlideSeconds);
 }
 
 void MachineBuildPanel::Init() {

@@ -41,7 +41,8 @@ void MachineItem::Init() {
 void MachineItem::UpdateView(int, const MachineUpgrade& upgrade) {
     upgrade_ = upgrade;
     const bool isIncome = upgrade.type == OperationType::InCome;
-    m_panel->Title->SetText(Localize(isIncome ? "Common_Update" : "Common_Optimize") + " " + upgrade.machine->GetAssetName(false));
+    m_panel->Title->SetText(Localize(isIncome ? "Common_Update" : "Common_Optimize") + " " +
+                            upgrade.machine->GetAssetName(false));
     SetShown(m_panel->ProgressBg, isIncome);
     SetShown(m_panel->Lv, !isIncome);
 
@@ -106,7 +107,8 @@ bool MachineItem::ShowSpeed() {
 void MachineItem::OfferEvolution() {
     evolves_ = true;
     // Only on reaching the step: the row is redrawn whenever money comes in, and that must not swallow the fresh press.
-    const int level = upgrade_.type == OperationType::InCome ? upgrade_.machine->GetIncomeLv() : upgrade_.machine->GetSpeedLv();
+    const int level =
+        upgrade_.type == OperationType::InCome ? upgrade_.machine->GetIncomeLv() : upgrade_.machine->GetSpeedLv();
     if (level != shownLevel_) m_panel->Btn->StopClick();
 }
 

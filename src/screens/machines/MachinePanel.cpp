@@ -87,14 +87,16 @@ void MachinePanel::OnOpened() {
 void MachinePanel::ShowMachine(std::shared_ptr<MachineModel> machine) {
     machineModel_ = std::move(machine);
     UpdateInfoView();
-    CameraMovementController::MoveTo(UpgradeLooks::InScene(*machineModel_)->Position(), UpgradeLooks::kCameraGlideSeconds);
+    CameraMovementController::MoveTo(UpgradeLooks::InScene(*machineModel_)->Position(),
+                                     UpgradeLooks::kCameraGlideSeconds);
     CameraMovementController::ZoomCtr(true);
 }
 
 void MachinePanel::Browse(int step) {
     if (slidingAway_.IsRunning() || unLockMachines_.empty()) return;
     const auto count = std::ssize(unLockMachines_);
-    const auto shown = std::ranges::find(unLockMachines_, machineModel_->GetId(), &MachineModel::GetId) - unLockMachines_.begin();
+    const auto shown =
+        std::ranges::find(unLockMachines_, machineModel_->GetId(), &MachineModel::GetId) - unLockMachines_.begin();
     ShowMachine(unLockMachines_[(shown + step + count) % count]);
 }
 
@@ -117,7 +119,8 @@ void MachinePanel::UpdateInfoView() {
 }
 
 void MachinePanel::UpdateRows() {
-    const auto manager = DataStatic::player->GetManagerByTypeAndLineId(machineModel_->GetMachineType(), machineModel_->GetPositionId());
+    const auto manager =
+        DataStatic::player->GetManagerByTypeAndLineId(machineModel_->GetMachineType(), machineModel_->GetPositionId());
     m_panel->ManagerList->SetData<ManagerNode>(manager ? ModelList<ManagerModel>{manager} : ModelList<ManagerModel>{});
     machineItem1_->UpdateView(0, {OperationType::InCome, machineModel_, manager});
     machineItem2_->UpdateView(1, {OperationType::Speed, machineModel_, manager});
@@ -128,7 +131,8 @@ void MachinePanel::UpdateTips() {
     if (showHand_ && isFirstChapter && !Mgr::uiMgr->Get<GuidePanel>()) {
         showHand_ = false;
         for (const auto& row : {machineItem1_, machineItem2_}) {
-            if (row->IsAffordable()) return EvtDispatcher::Trigger(Events::OnTipsHandShow, {row->m_panel->Btn->OwnerRef()});
+            if (row->IsAffordable())
+                return EvtDispatcher::Trigger(Events::OnTipsHandShow, {row->m_panel->Btn->OwnerRef()});
         }
     }
     EvtDispatcher::Trigger(Events::OnTipsHandHide);

@@ -35,14 +35,16 @@ ModelList<MachineModel> BuildChain() {
             if (id != -1) machines.push_back(DataStatic::player->GetMachineById(id));
         }
     }
-    std::ranges::sort(machines, {}, [](const auto& machine) { return std::pair(machine->GetFrontMachineId(), machine->GetId()); });
+    std::ranges::sort(machines, {},
+                      [](const auto& machine) { return std::pair(machine->GetFrontMachineId(), machine->GetId()); });
     return machines;
 }
 
 void BuildMachine(const MachineModel& machine) {
     DataStatic::player->UnlockMachineById(machine.GetId());
     // The build pop-up's step is done too: the rest of the tutorial waits for it.
-    if (machine.IsUnlocked() && GuideManager::isPass(GuideId::WasherUpgrade) && !GuideManager::isPass(GuideId::BuildSlicer)) {
+    if (machine.IsUnlocked() && GuideManager::isPass(GuideId::WasherUpgrade) &&
+        !GuideManager::isPass(GuideId::BuildSlicer)) {
         GuideManager::Ins().PassGuide(GuideId::BuildSlicer);
     }
     EvtDispatcher::Trigger(Events::UpdateMachineBuildInfo);
@@ -50,10 +52,11 @@ void BuildMachine(const MachineModel& machine) {
 
 /// The first machine of the chain is its own `previous`.
 PanelItemInfo MachineRow(const std::shared_ptr<MachineModel>& machine, const MachineModel& previous) {
-    PanelItemInfo row{.Name = machine->GetAssetName(false),
-                      .ErrorText = Localize("MachineVechiclePanel_OpenTitle", previous.GetAssetName(false), kLevelThatOpensTheNext),
-                      .CostValue = machine->GetUnlockCost(),
-                      .IndexId = machine->GetFrontMachineId()};
+    PanelItemInfo row{
+        .Name = machine->GetAssetName(false),
+        .ErrorText = Localize("MachineVechiclePanel_OpenTitle", previous.GetAssetName(false), kLevelThatOpensTheNext),
+        .CostValue = machine->GetUnlockCost(),
+        .IndexId = machine->GetFrontMachineId()};
     if (machine->IsUnlocked()) {
         row.Stage = JumpTo;
         row.ActionCB = Unowned([machine] { EvtDispatcher::Trigger(Events::JumpToMachinePanel, {machine}); });
@@ -62,7 +65,8 @@ PanelItemInfo MachineRow(const std::shared_ptr<MachineModel>& machine, const Mac
         row.ActionCB = Unowned([machine] { BuildMachine(*machine); });
     }
     const bool isLocked = row.Stage == Lock;
-    row.IconUrl = UpgradeLooks::MachinePicture(isLocked ? ImgNameConst::MachineIconAndBg_dis : ImgNameConst::MachineIconAndBg, *machine);
+    row.IconUrl = UpgradeLooks::MachinePicture(
+        isLocked ? ImgNameConst::MachineIconAndBg_dis : ImgNameConst::MachineIconAndBg, *machine);
     row.Descs = {{.Desc = isLocked ? Localize("Common_Locked") : machine->GetMachineDesc()}};
     return row;
 }
@@ -124,7 +128,8 @@ void MachineVechiclesPanel::ShowMachines() {
     const auto chain = BuildChain();
     std::vector<PanelItemInfo> rows;
     for (size_t i = 0; i < chain.size(); ++i) rows.push_back(MachineRow(chain[i], *chain[i == 0 ? 0 : i - 1]));
-    std::ranges::stable_sort(rows, {}, [](const PanelItemInfo& row) { return std::pair(-static_cast<int>(row.Stage), row.IndexId); });
+    std::ranges::stable_sort(
+        rows, {}, [](const PanelItemInfo& row) { return std::pair(-static_cast<int>(row.Stage), row.IndexId); });
     m_panel->MachineList->SetData<ShowPanelItem>(std::move(rows));
 }
 

@@ -44,7 +44,8 @@ void ShowPanelItem::UpdateView(int, const PanelItemInfo& info) {
 }
 
 void ShowPanelItem::ShowOffer(const PanelItemInfo& info) {
-    const char* title = info.Stage == Build ? "MapPanel_BuildBtn" : (info.Stage == Upgrade ? "MachinePanel_UPGRADE" : "Common_BUY");
+    const char* title =
+        info.Stage == Build ? "MapPanel_BuildBtn" : (info.Stage == Upgrade ? "MachinePanel_UPGRADE" : "Common_BUY");
     m_panel->BtnTitle->SetText(Localize(title));
     if (info.CostValue != PanelItemInfo::kNone) m_panel->Price->SetText(StringUtils::GetNumStr(info.CostValue));
 
@@ -53,8 +54,9 @@ void ShowPanelItem::ShowOffer(const PanelItemInfo& info) {
     // Two rows can share one path, and the one that loses it would otherwise stay lit.
     SetShown(m_panel->redPointCom, affordable);
     if (!affordable) return;
-    m_panel->redPointCom->Regist(info.Stage == Build ? Format("{0}/{1}", RedPointEvent::MachineVechicles_Left, info.Name)
-                                                     : Format("{0}/{1}", RedPointEvent::MachineVechicles_Right, info.AssetName));
+    m_panel->redPointCom->Regist(info.Stage == Build
+                                     ? Format("{0}/{1}", RedPointEvent::MachineVechicles_Left, info.Name)
+                                     : Format("{0}/{1}", RedPointEvent::MachineVechicles_Right, info.AssetName));
 }
 
 void ShowPanelItem::Act() { action_(); }

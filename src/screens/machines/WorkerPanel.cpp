@@ -27,7 +27,8 @@ DescInfo IncomeLine(const BigInt& perMinute) {
     return {UpgradeLooks::MoneyIcon(), Localize("WorkerPanel_min", StringUtils::GetNumStr(perMinute))};
 }
 
-PanelItemInfo LevelRow(const char* icon, const char* titleKey, DescInfo line, int level, int maxLevel, BigInt cost, Action buy) {
+PanelItemInfo LevelRow(const char* icon, const char* titleKey, DescInfo line, int level, int maxLevel, BigInt cost,
+                       Action buy) {
     return {.IconUrl = UpgradeLooks::VehiclePicture(icon),
             .Name = Localize(titleKey),
             .Descs = {std::move(line)},
@@ -53,8 +54,8 @@ void WorkerPanel::Init() {
     CloseOn(m_panel->CloseBtn);
     m_panel->WorkerBtn->Clicked().Add(Closure(this, [this] { UpdateMenu(true); }));
     m_panel->FieldBtn->Clicked().Add(Closure(this, [this] { UpdateMenu(false); }));
-    for (const Events event : {Events::UpdateCenterMachineInfo, Events::OnUpdateTransportTruckLv, Events::OnTransportTruckUnlocked,
-                               Events::OnFieldUnlocked, Events::OnCurrencyChange}) {
+    for (const Events event : {Events::UpdateCenterMachineInfo, Events::OnUpdateTransportTruckLv,
+                               Events::OnTransportTruckUnlocked, Events::OnFieldUnlocked, Events::OnCurrencyChange}) {
         Listen(event, Bind(this, &WorkerPanel::Redraw));
     }
 }
@@ -80,7 +81,8 @@ void WorkerPanel::FillList() {
     if (isLeft_) return m_panel->MusterContent->SetData<ShowPanelMusterItem>({VehiclesGroup(), CenterMachineGroup()});
 
     std::vector<PanelItemInfo> rows;
-    for (const auto& field : DataStatic::player->GetCurrentNormalChapter()->quellanFields) rows.push_back(FieldRow(*field));
+    for (const auto& field : DataStatic::player->GetCurrentNormalChapter()->quellanFields)
+        rows.push_back(FieldRow(*field));
     m_panel->ItemContent->SetData<ShowPanelItem>(std::move(rows));
 }
 
@@ -88,28 +90,33 @@ PanelItemMusterInfo WorkerPanel::VehiclesGroup() {
     const PlayerModel& player = *DataStatic::player;
     const auto chapter = player.GetCurrentNormalChapter();
     const int trucks = chapter->GetTransportTruckNum();
-    PanelItemInfo harvest = LevelRow(ImgNameConst::HarvestIconUrl, "WorkerPanel_Harvest", IncomeLine(player.GetHarvesterIncomePerMin()),
-                                     player.GetHarvesterIncomeCurrentLv(), player.GetHarvesterIncomeMaxLv(),
-                                     player.GetHarvesterIncomeCurrentLvCost(), [] { DataStatic::player->UpgradeHarvesterLv(); });
-    PanelItemInfo transport{.IconUrl = UpgradeLooks::VehiclePicture(ImgNameConst::TransportAddIconUrl),
-                            .Name = Localize("WorkerPanel_Transport"),
-                            .Descs = {{.Desc = Localize("MachineVechiclePanel_Quantity", trucks, chapter->GetTransportMaxNum())}},
-                            .Stage = trucks < chapter->GetTransportMaxNum() ? Expansion : Completer,
-                            .CostValue = chapter->GetTransportExpansionCost(trucks),
-                            .ActionCB = Bind(this, &WorkerPanel::BuyTransportTruck)};
+    PanelItemInfo harvest =
+        LevelRow(ImgNameConst::HarvestIconUrl, "WorkerPanel_Harvest", IncomeLine(player.GetHarvesterIncomePerMin()),
+                 player.GetHarvesterIncomeCurrentLv(), player.GetHarvesterIncomeMaxLv(),
+                 player.GetHarvesterIncomeCurrentLvCost(), [] { DataStatic::player->UpgradeHarvesterLv(); });
+    PanelItemInfo transport{
+        .IconUrl = UpgradeLooks::VehiclePicture(ImgNameConst::TransportAddIconUrl),
+        .Name = Localize("WorkerPanel_Transport"),
+        .Descs = {{.Desc = Localize("MachineVechiclePanel_Quantity", trucks, chapter->GetTransportMaxNum())}},
+        .Stage = trucks < chapter->GetTransportMaxNum() ? Expansion : Completer,
+        .CostValue = chapter->GetTransportExpansionCost(trucks),
+        .ActionCB = Bind(this, &WorkerPanel::BuyTransportTruck)};
     return {Localize("Common_Vehicles"), {std::move(harvest), std::move(transport)}};
 }
 
 PanelItemMusterInfo WorkerPanel::CenterMachineGroup() {
     const PlayerModel& player = *DataStatic::player;
     const int cases = player.GetCenterMachineCurrentCaseNumLv();
-    const DescInfo casesLine{"Common/ic_quellan_box", Localize("WorkerPanel_PerVehicle", StringUtils::GetNumStr(cases))};
+    const DescInfo casesLine{"Common/ic_quellan_box",
+                             Localize("WorkerPanel_PerVehicle", StringUtils::GetNumStr(cases))};
     return {Localize("WorkerPanel_CenterMachine"),
-            {LevelRow(ImgNameConst::CenterMachineIconUrl, "WorkerPanel_Profit", IncomeLine(player.GetCenterMachineIncomePerMin()),
-                      player.GetCenterMachineCurrentIncomeLv(), player.GetCenterMachineMaxIncomeLv(),
-                      player.GetCenterMachineCurrentLvIncomeCost(), [] { DataStatic::player->UpgradeCenterMachineIncome(); }),
-             LevelRow(ImgNameConst::CenterMachineIconUrl, "WorkerPanel_Efficiency", casesLine, cases, player.GetCenterMachineMaxCaseNum(),
-                      player.GetCenterMachineCurrentLvCasePerTruckCost(), Bind(this, &WorkerPanel::UpgradeCenterMachineCaseNumLv))}};
+            {LevelRow(ImgNameConst::CenterMachineIconUrl, "WorkerPanel_Profit",
+                      IncomeLine(player.GetCenterMachineIncomePerMin()), player.GetCenterMachineCurrentIncomeLv(),
+                      player.GetCenterMachineMaxIncomeLv(), player.GetCenterMachineCurrentLvIncomeCost(),
+                      [] { DataStatic::player->UpgradeCenterMachineIncome(); }),
+             LevelRow(ImgNameConst::CenterMachineIconUrl, "WorkerPanel_Efficiency", casesLine, cases,
+                      player.GetCenterMachineMaxCaseNum(), player.GetCenterMachineCurrentLvCasePerTruckCost(),
+                      Bind(this, &WorkerPanel::UpgradeCenterMachineCaseNumLv))}};
 }
 
 PanelItemInfo WorkerPanel::FieldRow(const QuellanFieldModel& field) {
@@ -164,12 +171,15 @@ void WorkerPanel::InspectGuide() {
     if (!isLeft_) {
         if (GuideManager::isPass(GuideId::FirstField)) return;
         if (isError_) return BuyField(0);
-        guide.StartGuide(GuideId::FirstField, m_panel->ItemContent->GetItem<ShowPanelItem>(0)->m_panel->BuildBtn->OwnerRef());
+        guide.StartGuide(GuideId::FirstField,
+                         m_panel->ItemContent->GetItem<ShowPanelItem>(0)->m_panel->BuildBtn->OwnerRef());
     } else if (!GuideManager::isPass(GuideId::FirstTruck)) {
         if (isError_) return BuyTransportTruck();
         guide.StartGuide(GuideId::FirstTruck, ShowPanelMusterItem::BuildButton(*m_panel->MusterContent, 0, 1));
     } else if (!GuideManager::isPass(GuideId::CasesPerTruck)) {
-        if (!isError_) return guide.StartGuide(GuideId::CasesPerTruck, ShowPanelMusterItem::BuildButton(*m_panel->MusterContent, 1, 1));
+        if (!isError_)
+            return guide.StartGuide(GuideId::CasesPerTruck,
+                                    ShowPanelMusterItem::BuildButton(*m_panel->MusterContent, 1, 1));
         guide.PassGuide(GuideId::CasesPerTruck);
         UpgradeCenterMachineCaseNumLv();
         CloseSelf();

@@ -36,9 +36,11 @@ struct Post {
 Post SalesPost(eAdvancedModel talent) {
     const ThemeType theme = DataStatic::player->GetCurrentNormalChapter()->GetThemeType();
     Post post{"DetailsPanel_Selling_Order", ImgNameConst::eAdvancedModelImg.at(static_cast<size_t>(talent))};
-    if (talent == eAdvancedModel::OrderRewardPer) post.picture += EnumName(AppUtils::GetThemeType(ThemeImgType::OutputPlus, theme));
+    if (talent == eAdvancedModel::OrderRewardPer)
+        post.picture += EnumName(AppUtils::GetThemeType(ThemeImgType::OutputPlus, theme));
     if (talent == eAdvancedModel::AcceptTimeAdd) {
-        post = {"DetailsPanel_Selling_AcceptTime", post.picture + EnumName(AppUtils::GetThemeType(ThemeImgType::MachieAccel, theme))};
+        post = {"DetailsPanel_Selling_AcceptTime",
+                post.picture + EnumName(AppUtils::GetThemeType(ThemeImgType::MachieAccel, theme))};
     }
     return post;
 }
@@ -59,7 +61,8 @@ Post PostOf(const std::shared_ptr<ManagerModel>& manager) {
             return {"Construction_Title", ImgNameConst::ConstructionIcon_Manager};
         default:
             return {Format("DetailsPanel_{0}Machine", EnumName(type)),
-                    UpgradeLooks::MachinePicture(ImgNameConst::MachineIcon, *DataStatic::player->GetMachineByManager(manager))};
+                    UpgradeLooks::MachinePicture(ImgNameConst::MachineIcon,
+                                                 *DataStatic::player->GetMachineByManager(manager))};
     }
 }
 
@@ -69,7 +72,8 @@ bool IsVillageHireGuided() {
 
 std::string DotPath(const ManagerModel& manager) {
     const bool isSales = manager.GetManagerType() == eManagerType::Selling;
-    return Format("{0}/{1}/Details", isSales ? RedPointEvent::Manager_Right : RedPointEvent::Manager_Left, manager.GetName());
+    return Format("{0}/{1}/Details", isSales ? RedPointEvent::Manager_Right : RedPointEvent::Manager_Left,
+                  manager.GetName());
 }
 
 }  // namespace
@@ -132,7 +136,8 @@ void DetailsPanel::UpdateManager() {
     std::erase_if(skills, [](const auto& skill) { return skill->GetIcon() == "-1"; });
     skills.insert(skills.end(), manager.GetAdvSkills().begin(), manager.GetAdvSkills().end());
     m_panel->SkillContent->SetData<SkillItem>(std::move(skills));
-    RedPointHandler::TriggerRed(DotPath(manager), manager.GetLv() < Const::MANAGER_MAX_LEVEL && ManagerLooks::CanLevelUp(manager));
+    RedPointHandler::TriggerRed(DotPath(manager),
+                                manager.GetLv() < Const::MANAGER_MAX_LEVEL && ManagerLooks::CanLevelUp(manager));
 }
 
 void DetailsPanel::ShowCard() {

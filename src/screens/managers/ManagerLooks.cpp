@@ -21,7 +21,8 @@ std::string ManagerLooks::CardCount(const ManagerModel& manager) {
 }
 
 float ManagerLooks::CardShare(const ManagerModel& manager) {
-    return static_cast<float>(manager.GetUnusedCardNum()) / static_cast<float>(std::max(manager.GetCurrentUpgradeCard(), 1));
+    return static_cast<float>(manager.GetUnusedCardNum()) /
+           static_cast<float>(std::max(manager.GetCurrentUpgradeCard(), 1));
 }
 
 bool ManagerLooks::CanLevelUp(const ManagerModel& manager) {

@@ -54,7 +54,8 @@ bool HasPost(const std::shared_ptr<ManagerModel>& manager) {
         case eManagerType::Selling: return manager->GetUnusedCardNum() + manager->GetusedCardNum() > 0;
         case eManagerType::Village: {
             const auto house = player.GetVillageHouseByManager(manager);
-            const bool isIntroduced = GuideManager::isPass(GuideId::HireVillageManager) || manager->GetUnusedCardNum() > 0;
+            const bool isIntroduced =
+                GuideManager::isPass(GuideId::HireVillageManager) || manager->GetUnusedCardNum() > 0;
             return house && isIntroduced && house->GetIsUnlock();
         }
         default: {
@@ -77,7 +78,8 @@ Availability AvailabilityOf(const std::shared_ptr<ManagerModel>& manager) {
 void ManagerNode::Init() { Listen(Events::OnManagerCardTip, Bind(this, &ManagerNode::OnManagerCardTip)); }
 
 void ManagerNode::UpdateView(int, const std::shared_ptr<ManagerModel>& manager) {
-    if (std::exchange(mModel_, manager) != manager) m_panel->redPointCom->Regist(RedPointManager::ManagerPath(*manager));
+    if (std::exchange(mModel_, manager) != manager)
+        m_panel->redPointCom->Regist(RedPointManager::ManagerPath(*manager));
     const bool isHired = manager->IsUnlocked();
     m_panel->LevelTextTxt->SetText(Format("LV.{0}", manager->GetLv()));
     SetShown(m_panel->SelectImg, isHired);
@@ -108,7 +110,8 @@ void ManagerNode::ShowHired() {
     if (servesMachine && mModel_->GetCurrentAddPlus() > 0) {
         ShowBonus(UpgradeLooks::MoneyIcon(), mModel_->GetCurrentAddPlus());
     } else {
-        ShowBonus(ImgNameConst::Card_SpeedIcon, mModel_->GetManagerType() == eManagerType::Village ? 0 : mModel_->GetCurrentSpdPlus());
+        ShowBonus(ImgNameConst::Card_SpeedIcon,
+                  mModel_->GetManagerType() == eManagerType::Village ? 0 : mModel_->GetCurrentSpdPlus());
     }
 }
 
@@ -171,5 +174,6 @@ void ManagerNode::OnManagerCardTip(const Payload& payload) {
 }
 
 void ManagerCardItemCom::OnStart() {
-    Find<Button>("Button")->onClick.Add(Closure(this, [this] { EvtDispatcher::Trigger(Events::OnClickManagerCard, {cardId_}); }));
+    Find<Button>("Button")->onClick.Add(
+        Closure(this, [this] { EvtDispatcher::Trigger(Events::OnClickManagerCard, {cardId_}); }));
 }

@@ -83,14 +83,16 @@ void ManagerPanel::OnClickCloseBtn() {
 
 void ManagerPanel::InspectGuide() {
     const bool isFirstHire = !GuideManager::isPass(GuideId::FirstManager);
-    const bool isFirstVillageHire = DataStatic::player->GetIsAtVillageChapter() && !GuideManager::isPass(GuideId::HireVillageManager);
+    const bool isFirstVillageHire =
+        DataStatic::player->GetIsAtVillageChapter() && !GuideManager::isPass(GuideId::HireVillageManager);
     if (!isFirstHire && !isFirstVillageHire) return;
 
     ManagerModel& first = *managerMuster_.at(0).Managers.at(0);
     if (first.GetUnusedCardNum() == 0) first.SetUnusedCardNum(1);
     // The gift can be what makes the card touchable.
     Redraw();
-    const Ref<SceneObject> card = m_panel->LeftCont->GetItem<ManagerMuster>(0)->m_panel->Content->GetItem(0)->gameObject;
+    const Ref<SceneObject> card =
+        m_panel->LeftCont->GetItem<ManagerMuster>(0)->m_panel->Content->GetItem(0)->gameObject;
     if (isFirstHire) {
         GuideManager::Ins().StartGuide(GuideId::FirstManagerCard, card);
     } else {
@@ -100,6 +102,7 @@ void ManagerPanel::InspectGuide() {
 
 void ManagerPanel::Close() {
     EvtDispatcher::Trigger(Events::ShowUnlockManger, {-1});
-    if (!DataStatic::playerRecord->GetIsScore() && GuideManager::isPass(GuideId::FirstManager)) Mgr::uiMgr->Add<RateUsPanel>();
+    if (!DataStatic::playerRecord->GetIsScore() && GuideManager::isPass(GuideId::FirstManager))
+        Mgr::uiMgr->Add<RateUsPanel>();
     UIPanel::Close();
 }
