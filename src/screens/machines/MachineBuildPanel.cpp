@@ -61,8 +61,6 @@ void MachineBuildPanel::InitView() {
 }
 
 void MachineBuildPanel::BuildBtnCB() {
-    // A second tap during the closing effect would pay again.
-    if (!IsOpen()) return;
     DataStatic::player->UnlockMachineById(machineModel_->GetId());
     RefineStock(*machineModel_);
     MachinePanel::AddMachinePanel(machineModel_);
