@@ -20,7 +20,7 @@
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "progression/model/MissionManager.h"
-#include "screens/upgrades/WorkerPanel.h"
+#include "screens/machines/WorkerPanel.h"
 
 QUELLAN_COMPONENT(CenterMachineCom);
 

@@ -21,9 +21,9 @@
 #include "save/PlayerInfo.h"
 #include "screens/bubbles/BubbleInfo.h"
 #include "screens/hud/MainPanel.h"
+#include "screens/machines/MachineBuildPanel.h"
+#include "screens/machines/MachinePanel.h"
 #include "screens/popups/PromptPopPanel.h"
-#include "screens/upgrades/MachineBuildPanel.h"
-#include "screens/upgrades/MachinePanel.h"
 #include "shop/model/DiamondCollectionModel.h"
 
 QUELLAN_COMPONENT(MachineCom);

@@ -6,7 +6,7 @@
 #include "factory/scene/HarvesterCom.h"
 #include "factory/scene/QuellanFieldLineCom.h"
 #include "framework/events/EvtDispatcher.h"
-#include "screens/upgrades/WorkerPanel.h"
+#include "screens/machines/WorkerPanel.h"
 
 QUELLAN_COMPONENT(QuellanFieldCom);
 

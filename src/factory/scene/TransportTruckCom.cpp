@@ -10,7 +10,7 @@
 #include "factory/scene/TransportTruckStates.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
-#include "screens/upgrades/WorkerPanel.h"
+#include "screens/machines/WorkerPanel.h"
 
 QUELLAN_COMPONENT(TransportTruckCom);
 QUELLAN_COMPONENT(TransportTruckClickerCom);

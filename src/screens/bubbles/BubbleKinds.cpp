@@ -12,9 +12,9 @@
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
 #include "player/PropModel.h"
-#include "screens/upgrades/MachineBuildPanel.h"
-#include "screens/upgrades/MachinePanel.h"
-#include "screens/upgrades/WorkerPanel.h"
+#include "screens/machines/MachineBuildPanel.h"
+#include "screens/machines/MachinePanel.h"
+#include "screens/machines/WorkerPanel.h"
 #include "services/ads/GameADManager.h"
 #include "shop/model/ShopModel.h"
 

@@ -17,7 +17,7 @@
 #include "player/PlayerModel.h"
 #include "progression/model/GuideId.h"
 #include "progression/model/GuideManager.h"
-#include "screens/upgrades/MachineVechiclesPanel.h"
+#include "screens/machines/MachineVechiclesPanel.h"
 
 QUELLAN_COMPONENT(ForkliftCom);
 
