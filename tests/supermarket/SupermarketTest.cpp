@@ -1,7 +1,11 @@
+#include "factory/scene/OfflineTimeCounter.h"
 #include "features/supermarket/model/SupermarketManager.h"
+#include "features/village/model/VillageChapterManager.h"
 #include "player/PropModel.h"
 #include "progression/model/GuideManager.h"
+#include "save/CloudManager.h"
 #include "save/PlayerInfo.h"
+#include "services/system/panels/CloudDataPanel.h"
 #include "support/game/NewGame.h"
 
 namespace {
@@ -112,6 +116,31 @@ TEST_F(Supermarket, InAVillageItGoesOnWritingToItsOwnRecord) {
     Market().ProduceBonus(4);
     EXPECT_EQ(DataStatic::GetPlayerInfo()->supermarketInfo->CurConstructionPoints, 4);
     EXPECT_EQ(DataStatic::GetPlayerInfo()->SpcSupermarketInfo->CurConstructionPoints, 0);
+}
+
+TEST_F(Supermarket, AGameStartedInAVillageTakesUpTheFactorysOnLeaving) {
+    Stock(10);
+    Player().GetVillageChapterById(0)->SetUnlock(true);
+    Player().Save();
+    Restart();
+    ASSERT_EQ(Market().SupermarketOrderStage(), SellOut);
+
+    OfflineTimeCounter::Init();
+    VillageChapterManager::Inst().ExitVillageChapter();
+    RunSeconds(5);
+    EXPECT_EQ(Market().SupermarketOrderStage(), Open);
+}
+
+TEST_F(Supermarket, AGameRestoredFromTheCloudBringsItsOwn) {
+    Market().SetCurConstructionPoints(7);
+    Mgr::cloudMgr->Save({});
+    RunSeconds(1);
+    Market().SetCurConstructionPoints(0);
+
+    CloudDataPanel::AddCallBack({});
+    Mgr::uiMgr->Get<CloudDataPanel>()->m_panel->OldPlayerBtn->onClick();
+    RunSeconds(1);
+    EXPECT_EQ(Market().CurConstructionPoints(), 7);
 }
 
 TEST_F(Supermarket, ItForetellsWhenItWillBeFullOrEmpty) {
