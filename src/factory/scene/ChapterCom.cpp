@@ -25,6 +25,7 @@
 #include "features/orders/panels/OrderPanel.h"
 #include "features/orders/scene/OrderTruckRootCom.h"
 #include "features/supermarket/scene/SupermarketCom.h"
+#include "features/village/model/VillageHouseModel.h"
 #include "features/village/scene/VillageHouseCom.h"
 #include "features/workshop/model/WorkshopManager.h"
 #include "features/workshop/scene/VendingMachine.h"
@@ -114,7 +115,8 @@ Ref<VillageHouseCom> ChapterCom::GetVillageHouseCom(int id) const {
         Log::Error("Not at Village");
         return nullptr;
     }
-    const auto found = std::ranges::find_if(villageHouses, [id](const auto& house) { return house->GetId() == id; });
+    const auto found =
+        std::ranges::find_if(villageHouses, [id](const auto& house) { return house->model->GetId() == id; });
     if (found != villageHouses.end()) return *found;
     Log::Error("VillageHouse id is wrong");
     return nullptr;
@@ -162,7 +164,7 @@ void ChapterCom::BindFactory() {
     if (supermarketCom) supermarketCom->Init(DataStatic::player->SMModel());
     if (workShopCom) workShopCom->Init(DataStatic::player->WSModel());
     UpdateVendingMachines();
-    if (ConstructionCom) ConstructionCom->Init();
+    ConstructionCom->Init();
 }
 
 void ChapterCom::BindMachines() {

@@ -15,11 +15,7 @@
 namespace {
 
 constexpr int kTapConstructionSite = 68;
-constexpr int kBuildYard = 69;
-constexpr int kCloseConstruction = 76;
 constexpr int kOpenVillageOrders = 77;
-constexpr int kCollectHouseIncome = 83;
-constexpr int kShowHouseUpgrade = 85;
 constexpr int kLastVillageStep = 91;
 constexpr int kPickVillageManager = 95;
 constexpr int kFirstHouseId = 1;
@@ -82,6 +78,10 @@ void GuideManager::NextGuideModel(bool send) {
     }
 }
 
+void GuideManager::CompleteStep(int id) {
+    if (guideModel_ && guideModel_->GuideId() == id && !isPass(id)) NextGuideModel(true);
+}
+
 void GuideManager::SaveGuide() {
     if (!guideModel_) return;
     // The step's purchase first: a passed step whose purchase was lost could never be done again.
@@ -99,15 +99,15 @@ void GuideManager::InspectGuide(int id, Ref<SceneObject> target) {
     if (id == kTapConstructionSite) return InspectConstructionSite();
     if (id < kTapConstructionSite || (id > kLastVillageStep && id != kPickVillageManager)) return;
 
-    if (id == kCloseConstruction || id == kOpenVillageOrders) PassGuide(id - 1);
-    if (id == kCollectHouseIncome) GuidePanel::LookAtHouse(kFirstHouseId);
-    StartGuide(id, std::move(target), id == kShowHouseUpgrade);
+    if (id == GuideId::CloseYard || id == kOpenVillageOrders) PassGuide(id - 1);
+    if (id == GuideId::CollectHouseIncome) GuidePanel::LookAtHouse(kFirstHouseId);
+    StartGuide(id, std::move(target), id == GuideId::UpgradeHouse);
 }
 
 void GuideManager::InspectConstructionSite() {
     const auto chapter = DataStatic::player->GetCurrentNormalChapter();
     if (chapter->GetChapterType() != eChapterType::Normal) return;
-    if (isPass(GuideId::ConstructionSite) && !isPass(kBuildYard)) return StartGuide(kTapConstructionSite);
+    if (isPass(GuideId::ConstructionSite) && !isPass(GuideId::BuildYard)) return StartGuide(kTapConstructionSite);
     if (!chapter->GetMachineModelById(Const::WashMachine2Id)->IsUnlocked()) return;
     PassGuide(GuideId::ConstructionSite);
     EvtDispatcher::Trigger(Events::RefreshConstruction);

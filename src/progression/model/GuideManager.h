@@ -26,6 +26,8 @@ public:
     void StartGuide(int id, Ref<SceneObject> target = {}, bool targetIsShow = false);
     /// The running step is done. When that ends its chain, `send` has the open screens look for their next one.
     void NextGuideModel(bool send);
+    /// The same for a screen that cannot tell which step runs: nothing happens unless it is that one, still open.
+    void CompleteStep(int id);
     /// Remembers the running step as passed.
     void SaveGuide();
     /// Closes the overlay. `send` raises Events::InspectGuide.

@@ -47,13 +47,8 @@ constexpr int kTapConstructionSite = 68;
 constexpr int kOpenVillageOrders = 77;
 constexpr int kVillageOrderAccepted = 78;
 constexpr int kTravelToVillage = 80;
-constexpr int kTapHouse = 81;
-constexpr int kCollectHouseIncome = 83;
 constexpr int kTapHouseAgain = 84;
-constexpr int kHouseUpgradeShown = 85;
 constexpr int kMeetVillageShop = 86;
-constexpr int kTapVillageShop = 87;
-constexpr int kVillageChestBought = 88;
 constexpr int kTapVillageManagers = 89;
 constexpr int kVillageManagerHired = 90;
 
@@ -138,19 +133,19 @@ void LeadThroughLaterChapter(const MainPanelCom& hud) {
 }
 
 void LeadThroughVillage(const MainPanelCom& hud) {
-    if (!Passed(kTapHouse)) {
-        Inspect(kTapHouse);
-    } else if (!Passed(kCollectHouseIncome)) {
+    if (!Passed(UnlockHouse)) {
+        Inspect(UnlockHouse);
+    } else if (!Passed(CollectHouseIncome)) {
         S1::inst->chapterCom->GetVillageHouseCom(kFirstHouseId)->RewardComplete();
         const auto ring = hud.Bubble->GetComponentInChildren<CircleClickProgressCom>();
-        Inspect(kCollectHouseIncome, ring ? ring->OwnerRef() : nullptr);
-    } else if (!Passed(kHouseUpgradeShown)) {
+        Inspect(CollectHouseIncome, ring ? ring->OwnerRef() : nullptr);
+    } else if (!Passed(UpgradeHouse)) {
         Inspect(kTapHouseAgain);
     } else if (!Passed(kMeetVillageShop)) {
         Inspect(kMeetVillageShop);
-    } else if (!Passed(kTapVillageShop)) {
-        Inspect(kTapVillageShop, hud.ShopBtn->OwnerRef());
-    } else if (Passed(kVillageChestBought) && !Passed(kVillageManagerHired)) {
+    } else if (!Passed(OpenVillageShop)) {
+        Inspect(OpenVillageShop, hud.ShopBtn->OwnerRef());
+    } else if (Passed(BuyOwnerChest) && !Passed(kVillageManagerHired)) {
         Inspect(kTapVillageManagers, hud.ManagerBtn->OwnerRef());
     }
 }

@@ -17,7 +17,6 @@ namespace {
 /// A money prop of this amount is one case from every machine.
 constexpr int kMoneyUnitsPerCase = 10;
 constexpr int kMinutesPerHour = 60;
-constexpr int kVillageChestGuide = 88;
 
 int WholePrice(const ShopItemInfo& offer) { return static_cast<int>(offer.Price()); }
 
@@ -45,7 +44,7 @@ void GrantCard(const ShopItemInfo& offer, bool isIap) {
     }
     DataStatic::player->Save();
 
-    if (offer.GetId() == Const::ShopItemHouseBox && !GuideManager::isPass(kVillageChestGuide)) {
+    if (offer.GetId() == Const::ShopItemHouseBox && !GuideManager::isPass(GuideId::BuyOwnerChest)) {
         GuideManager::Ins().NextGuideModel(true);
     }
     const bool isVillage =

@@ -32,6 +32,7 @@ public:
     void Init() override;
     void UpdateView(int index, const ShopItemPtr& offer) override;
     void SetSelect(bool isSelect) override;
+    const ShopItemPtr& Offer() const { return itemInfo_; }
 
 private:
     void DrawGoods();

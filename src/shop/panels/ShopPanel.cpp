@@ -1,9 +1,7 @@
 #include "shop/panels/ShopPanel.h"
 
 #include "data/ConstStr.h"
-#include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/ui/Layout.h"
 #include "features/construction/model/ConstructionManager.h"
 #include "features/village/panels/VillageShopNodesCom.h"
 #include "player/DataStatic.h"
@@ -27,8 +25,6 @@ namespace {
 constexpr float kSettleSeconds = 0.05f;
 constexpr float kUnchosenTabAlpha = 0.3f;
 /// From the middle of a tip's button to its bubble, and from the bubble to the edge of the screen.
-constexpr float kTipGap = 28;
-constexpr float kTipMargin = 12;
 
 bool IsFirstChestOpened() { return GuideManager::isPass(GuideId::ChestOpened); }
 
@@ -59,9 +55,7 @@ void ShopPanel::Init() {
     m_panel->VillageShopBtn->onClick.Set(Bind(this, &ShopPanel::RightCB));
     m_panel->GetBtn->onClick.Set([] { Mgr::uiMgr->Add<VipNoAdPanel>(); });
     m_panel->Extend->onClick.Set([] { Mgr::uiMgr->Add<OfflineManagerPanel>(); });
-    Listen(Events::UpdateShopTipsView, Bind(this, &ShopPanel::UpdateTipView));
     Listen(Events::RefreshShopPanel, Bind(this, &ShopPanel::RefreshShopProps));
-    EveryFrame(Bind(this, &ShopPanel::HideTipOnPress));
 }
 
 void ShopPanel::Close() {
@@ -145,23 +139,4 @@ Routine ShopPanel::PointAtFreeChest() {
     co_await RealSeconds(kSettleSeconds);
     const auto card = m_panel->shopNodeList->GetItem<ShopNode>(0)->m_panel->Content->GetItem<BoxItem>(0);
     GuideManager::Ins().StartGuide(GuideId::FirstChest, &card->m_panel->RewardBtn->Owner());
-}
-
-void ShopPanel::UpdateTipView(const Payload& payload) {
-    const int tip = payload.Get<int>(1);
-    RectTransform& bubble = *m_panel->TipNodeRect;
-    m_panel->TipTitile->SetText(Localize(ConstStr::RewardBoxTipTitle.at(tip)));
-    m_panel->TipDesc->SetText(Localize(ConstStr::RewardBoxDesc.at(tip)));
-    bubble.Owner().SetActive(true);
-    Layout::RebuildNow(bubble.Owner());
-    tipFrame_ = Clock::FrameCount();
-
-    const Vec2 button = m_panel->RootRect->Owner().InverseTransformPoint(payload.Get<Vec3>(0));
-    const Vec2 reach = (m_panel->RootRect->Size() - bubble.Size()) / 2.0f - kTipMargin;
-    const Vec2 under = button - Vec2(0, bubble.Height() / 2 + kTipGap);
-    bubble.Owner().SetLocalPosition(Vec3(glm::clamp(under, -reach, reach), 0));
-}
-
-void ShopPanel::HideTipOnPress() {
-    if (Input::PointerWentDown() && Clock::FrameCount() != tipFrame_) SetShown(m_panel->TipNodeRect, false);
 }

@@ -7,7 +7,6 @@ class NewGiftBag;
 
 class ShopPanelCom final : public ViewCom {
 public:
-    Widget<RectTransform> RootRect{this, "Root"};
     Widget<SurpButton> CloseBtn{this, "Root/CloseBtn"};
     Widget<SurpButton> ShopBtn{this, "Root/ButtonRoot/ShopBtn"};
     Widget<SurpButton> VillageShopBtn{this, "Root/ButtonRoot/VillageShopBtn"};
@@ -23,9 +22,6 @@ public:
     Widget<SurpButton> Extend{this, "Root/Content/ItemList_left/Viewprot/Items/OffLineManager/Extend"};
     Widget<Text> ManagerDesc{this, "Root/Content/ItemList_left/Viewprot/Items/OffLineManager/Desc"};
     Widget<> Sold{this, "Root/Content/ItemList_left/Viewprot/Items/OffLineManager/Sold"};
-    Widget<RectTransform> TipNodeRect{this, "Root/TipNode"};
-    Widget<Text> TipTitile{this, "Root/TipNode/TipTitile"};
-    Widget<Text> TipDesc{this, "Root/TipNode/Desc"};
 };
 
 /// The full-screen shop: its own offers on the left tab, the village shop on the right.
@@ -47,13 +43,9 @@ private:
     void RightCB();
     Routine JumpTo(std::string shopId);
     Routine PointAtFreeChest();
-    void UpdateTipView(const Payload& payload);
-    void HideTipOnPress();
 
     ShopWindow window_;
     std::shared_ptr<NewGiftBag> newGiftBag_;
     std::string showShopId_;
     bool isLeft_ = true;
-    /// A quick tap goes down and comes up within one frame, and must not hide the tip that it asked for.
-    std::int64_t tipFrame_ = 0;
 };

@@ -1,6 +1,19 @@
 #pragma once
 
-#include "framework/ui/Panel.h"
+#include "features/village/panels/VillageShopNodesCom.h"
 
-/// TODO(unbuilt): only the way in is here.
-class VillageShopPanel final : public UIObject {};
+class VillageShopPanelCom final : public ViewCom {
+public:
+    Widget<SurpButton> CloseBtn{this, "Root/CloseBtn"};
+    Widget<VillageShopNodesCom> VillageShopNode{this, "Root/Content/VillageShopNode"};
+};
+
+/// The shop as it is in the village.
+class VillageShopPanel final : public UIPanel<VillageShopPanelCom> {
+public:
+    void Init() override;
+
+private:
+    void InspectGuide();
+    Routine PointAtOwnerChest();
+};

@@ -1,0 +1,56 @@
+#include "features/village/model/CardOffers.h"
+
+#include "data/Const.h"
+#include "engine/core/Format.h"
+#include "engine/core/Random.h"
+#include "factory/model/ManagerModel.h"
+#include "framework/services/Mgr.h"
+#include "player/DataStatic.h"
+#include "player/PlayerModel.h"
+#include "player/PropModel.h"
+#include "save/PlayerInfo.h"
+#include "services/analytics/AnalyticsManager.h"
+
+namespace {
+
+constexpr int kOffers = 3;
+constexpr int kCardsPerOffer = 3;
+
+bool CanBeOffered(const ManagerModel& manager) {
+    using enum eManagerType;
+    const eManagerType type = manager.GetManagerType();
+    return manager.IsUnlocked() && type != Selling && type != Supermarket && type != Village;
+}
+
+ModelList<ManagerSellModel> Draw() {
+    const auto managers = AllWhere(DataStatic::player->GetAllManager(), CanBeOffered);
+    ModelList<ManagerSellModel> offers;
+    for (int slot = 1; slot <= kOffers && !managers.empty(); ++slot) {
+        const auto& manager = managers.at(Random::Range(0, static_cast<int>(managers.size())));
+        offers.push_back(std::make_shared<ManagerSellModel>(ManagerSellModel{slot, manager->GetId(), kCardsPerOffer}));
+    }
+    return offers;
+}
+
+}  // namespace
+
+ModelList<ManagerSellModel> CardOffers::Current() {
+    if (DataStatic::player->GetManagerSellModels().empty()) DataStatic::player->ResetManagerSellModels(Draw());
+    return DataStatic::player->GetManagerSellModels();
+}
+
+bool CardOffers::CanBuy(const std::shared_ptr<ManagerSellModel>& offer) {
+    const bool isStored = std::ranges::count(DataStatic::player->GetManagerSellModels(), offer) > 0;
+    return isStored && offer->Roaming > 0 && DataStatic::player->GetVillageCoin() >= kCardPrice;
+}
+
+void CardOffers::Buy(const std::shared_ptr<ManagerSellModel>& offer) {
+    if (!CanBuy(offer)) return;
+    PlayerModel& player = *DataStatic::player;
+    const auto manager = player.GetManagerById(offer->Id);
+    player.SellManagerModelByOrder(offer->Order);
+    manager->SetUnusedCardNum(manager->GetUnusedCardNum() + 1);
+    player.AddProp(PropModel::New(Const::VillageCoin, -kCardPrice), false);
+    player.Save();
+    Mgr::analyMgr->Event(Format(Const::IAP_G, "Vshop", "card"));
+}
