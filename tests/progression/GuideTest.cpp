@@ -1,6 +1,7 @@
 #include "data/DicStatic.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiSpace.h"
 #include "player/PlayerRecordModel.h"
 #include "progression/model/GuideManager.h"
@@ -86,6 +87,16 @@ TEST_F(GuideTest, ThePressThatStartsAStepDoesNotAlsoDoIt) {
     Input::ReleasePointer(target.Center());
     RunFrames();
     EXPECT_EQ(target.clicks, 0);
+}
+
+TEST_F(GuideTest, ATapOnAPanelAboveTheGuideIsNotForIt) {
+    Guide().StartGuide(0);
+    const Vec2 point = *GuidePanel::WantedTap();
+    const auto cover = Template::Get("Blocker").Instantiate(Mgr::uiMgr->GetUIRoot());
+    cover->AddComponent<Canvas>()->SetSortingOrder(Mgr::uiMgr->GetTopLayer()->GetCurrentSortLayer() + 1);
+    EXPECT_FALSE(GuidePanel::WantedTap());
+    Tap(point);
+    EXPECT_EQ(Step(), 0);
 }
 
 TEST_F(GuideTest, AStepWhoseTargetIsGoneLetsThePlayerGoUnpassed) {

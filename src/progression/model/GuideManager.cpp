@@ -50,7 +50,12 @@ bool GuideManager::isPass(int id) {
                                [id](int passed) { return passed == id || passed == GuideId::Everything; });
 }
 
-void GuideManager::PassGuide(int id) { DataStatic::playerRecord->SetGuidePass(id); }
+void GuideManager::PassGuide(int id) {
+    if (std::ranges::count(DataStatic::playerRecord->GetGuidePass(), id) > 0) return;
+    // What the step bought or earned first: were that lost, a passed step could never be done again.
+    DataStatic::player->Save();
+    DataStatic::playerRecord->SetGuidePass(id);
+}
 
 void GuideManager::PassGuide() {
     PassGuide(GuideId::Everything);
@@ -83,10 +88,7 @@ void GuideManager::CompleteStep(int id) {
 }
 
 void GuideManager::SaveGuide() {
-    if (!guideModel_) return;
-    // The step's purchase first: a passed step whose purchase was lost could never be done again.
-    DataStatic::player->Save();
-    PassGuide(guideModel_->GuideId());
+    if (guideModel_) PassGuide(guideModel_->GuideId());
 }
 
 void GuideManager::FinishGuide(bool send) {

@@ -25,6 +25,10 @@ constexpr Vec2 kFocusMargin{16, 16};
 /// A target that stays away for this long has gone with its panel, and the step would hold the player for good.
 constexpr float kLostTargetSeconds = 3;
 
+/// Off the middle of the focus, in fractions of its size, where the hand leaves a caption or a price readable.
+constexpr Vec2 kFingertip{0.28f, -0.24f};
+constexpr float kRoomForHand = 96;
+
 constexpr float kDescriptionFloor = 150;
 constexpr float kRoomAboveFocus = 60;
 
@@ -47,9 +51,11 @@ void GuidePanel::LookAtHouse(int id) {
 std::optional<Vec2> GuidePanel::WantedTap() {
     const auto panel = Mgr::uiMgr->Get<GuidePanel>();
     if (!panel || panel->IsFollowing()) return {};
-    if (panel->TakesAnyTap()) return UiSpace::ScreenRect(panel->m_panel->ContentTxt->Owner()).Center();
-    if (!panel->IsTargetInSight()) return {};
-    return UiSpace::ToScreen(panel->m_go->TransformPoint(Vec3(panel->Focus().Center(), 0)));
+    if (!panel->TakesAnyTap() && !panel->IsTargetInSight()) return {};
+    const Vec2 point = panel->TakesAnyTap()
+                           ? UiSpace::ScreenRect(panel->m_panel->ContentTxt->Owner()).Center()
+                           : UiSpace::ToScreen(panel->m_go->TransformPoint(Vec3(panel->Focus().Center(), 0)));
+    return panel->IsUppermostAt(point) ? std::optional(point) : std::nullopt;
 }
 
 void GuidePanel::Init() { EveryFrame(Bind(this, &GuidePanel::Update)); }
@@ -99,12 +105,20 @@ void GuidePanel::Update() {
 
     if (IsFollowing()) {
         Follow();
-    } else if (Input::PointerWentDown()) {
+    } else if (WasPressed()) {
         OnPress();
     } else if (secondsOutOfSight_ > kLostTargetSeconds) {
         GuideManager::Ins().FinishGuide(true);
     }
 }
+
+// Offline earnings, adverts and the clouds open above the guide, and their taps are not meant for it.
+bool GuidePanel::IsUppermostAt(Vec2 screenPoint) const {
+    const Ref<SceneObject> hit = UiEvents::TopHit(screenPoint);
+    return hit && hit->IsInside(*m_go);
+}
+
+bool GuidePanel::WasPressed() const { return Input::PointerWentDown() && IsUppermostAt(Input::PointerPosition()); }
 
 bool GuidePanel::IsTargetInSight() const { return guideModel_->Target() && guideModel_->Target()->IsActive(); }
 bool GuidePanel::TakesAnyTap() const { return !hasTarget_ || guideModel_->TargetIsShow(); }
@@ -130,9 +144,18 @@ void GuidePanel::UpdateFocusingPos() {
     SetShown(m_panel->Hand, focus && !TakesAnyTap());
     if (focus) {
         m_panel->MaskImg->SetHole(focus->Center(), focus->Size());
-        m_panel->Hand->SetLocalPosition(Vec3(focus->Center(), 0));
+        PlaceHand(*focus);
     }
     PlaceDescription(focus);
+}
+
+// The hand comes in from below and from the right, unless that would take it off the screen.
+void GuidePanel::PlaceHand(const Rect& focus) {
+    const Rect screen = RectTransform::Of(*m_go).Area();
+    const float side = focus.Max().x + kRoomForHand > screen.Max().x ? -1 : 1;
+    const Vec2 fingertip = focus.Center() + focus.Size() * kFingertip * Vec2(side, 1);
+    m_panel->Hand->SetLocalPosition({fingertip.x, std::max(fingertip.y, screen.Min().y + kRoomForHand), 0});
+    m_panel->Hand->SetLocalScale({side, 1, 1});
 }
 
 // The text keeps to the foot of the screen unless it would cover the focus, and the mascot to the far side of it.
@@ -162,7 +185,7 @@ void GuidePanel::OnPress() {
 void GuidePanel::onClickFocusing() { GuideManager::Ins().NextGuideModel(true); }
 
 void GuidePanel::Follow() {
-    if (Input::PointerWentDown()) {
+    if (WasPressed()) {
         ++clickTime_;
         AcceptTime();
     }

@@ -41,7 +41,7 @@ public:
     static bool IsHudFree();
     static void LookAtHouse(int id);
     /// Where a tap would do what the step asks, in screen pixels from the bottom left. Nothing while no step is
-    /// showing, a vehicle is being followed or the target is out of sight.
+    /// showing, a vehicle is being followed, or the target is out of sight or under another panel.
     static std::optional<Vec2> WantedTap();
 
     void InitModel(std::shared_ptr<GuideModel> step);
@@ -54,11 +54,14 @@ private:
     void Update();
 
     bool IsFollowing() const { return sceneTarget_.isVehicle; }
+    bool IsUppermostAt(Vec2 screenPoint) const;
+    bool WasPressed() const;
     bool IsTargetInSight() const;
     bool TakesAnyTap() const;
     /// In the overlay's own space.
     Rect Focus() const;
     void UpdateFocusingPos();
+    void PlaceHand(const Rect& focus);
     void PlaceDescription(const std::optional<Rect>& focus);
 
     void OnPress();

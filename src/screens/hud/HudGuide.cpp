@@ -128,6 +128,8 @@ void LeadThroughLaterChapter(const MainPanelCom& hud) {
         Show(kShowTopBar, Mgr::uiMgr->Get<TopPanel>()->m_panel->TopRect);
     } else if (!Passed(kShowManagerButton)) {
         Show(kShowManagerButton, hud.ManagerBtn->OwnerRef());
+    } else {
+        Start(kNewChapterExplained);
     }
     Inspect(kTapConstructionSite);
 }
