@@ -168,6 +168,8 @@ void MachineVechiclesPanel::BuyForklift(int kind) {
     const bool isGuided = !GuideManager::isPass(GuideId::FirstForklift);
     if (isGuided) GuideManager::Ins().NextGuideModel(true);
     DataStatic::player->AddForkliftLvByForkliftId(kind);
+    // The lesson is saved as passed already, and would not come again for a forklift that was lost.
+    if (isGuided) DataStatic::player->Save();
     isGuided ? CloseSelf() : EvtDispatcher::Trigger(Events::UpdateMachineBuildInfo);
 }
 
