@@ -15,7 +15,7 @@ PLAYTEST_COMMAND(Dismiss, "dismiss") {
     for (int tries = 0; tries < kMostTries; ++tries) {
         play.Wait(kSettleSeconds);
         const std::string top = Sight::TopPanel();
-        if (top == "MainPanel") return;
+        if (top == "MainPanel" || top == "GuidePanel") return;
         if (top == "GetPropsPanel" || top == "ChestOpenPanel" || top == "CloudPanel") {
             Hand::Press(play, Vec2(Screen::Width(), Screen::Height()) / 2.0f);
         } else if (top == "OfflinePanel") {

@@ -1,6 +1,7 @@
 // Short cuts for the construction yard and the village.
 
 #include "../Play.h"
+#include "factory/model/ManagerModel.h"
 #include "features/construction/model/BlueprintModel.h"
 #include "features/construction/model/ConstructionManager.h"
 #include "features/village/model/VillageChapterManager.h"
@@ -19,5 +20,12 @@ PLAYTEST_COMMAND(BlueprintPieces, "blueprint-pieces") {
     for (int slot = 0; slot < count; ++slot) {
         DataStatic::player->AddProp(PropModel::New(pieces.at(slot)->GetPropId(), 1), false);
     }
+    play.Step();
+}
+
+PLAYTEST_COMMAND(ManagerLevel, "manager-level") {
+    const auto manager = DataStatic::player->GetManagerById(words.Integer());
+    manager->SetLv(words.Integer());
+    manager->SetUsedCardNum(1);
     play.Step();
 }

@@ -64,7 +64,7 @@ Ref<ConstructionManagerCom> ConstructionCom::GetManagerComByName(std::string_vie
 void ConstructionCom::OnClick() {
     if (!GuideManager::isPass(GuideId::ConstructionSite)) {
         const auto washer = DataStatic::player->GetMachineById(Const::WashMachine2Id);
-        PromptPopPanel::ShowStr(Localize("WorkerPanel_UnlockField", Localize(washer->GetAssetName(false)), ""));
+        PromptPopPanel::ShowStr(Localize("WorkerPanel_UnlockField", washer->GetAssetName(false), ""));
     } else if (ConstructionManager::Inst().IsUnlocked()) {
         Mgr::uiMgr->Add<ConstructionPanel>();
     } else {

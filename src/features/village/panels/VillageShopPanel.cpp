@@ -32,8 +32,10 @@ void VillageShopPanel::InspectGuide() {
 
     GuideManager::Ins().FinishGuide(false);
     if (isFirstVisit) {
-        DataStatic::player->AddProp(PropModel::New(kWelcomeGift), true);
+        const PropPtr gift = PropModel::New(kWelcomeGift);
+        DataStatic::player->AddProp(gift, true);
         DataStatic::player->Save();
+        GetPropsPanel::OpenUI({gift}, true, Localize("Common_REWARDS"));
     }
     StartRoutine(PointAtOwnerChest());
 }
