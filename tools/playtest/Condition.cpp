@@ -30,6 +30,7 @@ Json State(const Play& play) {
         {"orderCoins", player ? player->GetOrderCoin() : 0},
         {"seconds", std::round(play.progress.playedSeconds * 100) / 100},
         {"errors", play.progress.errors},
+        {"longestWait", std::round(play.progress.longestWait)},
     };
 }
 

@@ -15,7 +15,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlayProgress, nextLine, calendarSeconds, playedSeconds, errors, allowedErrors, notes)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlayProgress, nextLine, calendarSeconds, playedSeconds, errors, allowedErrors, notes,
+                                   longestWait, crashSteps)
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct PlayProgress {
     int errors = 0;
     std::vector<std::string> allowedErrors;
     std::map<std::string, std::string> notes;
+    /// The most seconds that `autoplay` went without a purchase or a step of the guide.
+    double longestWait = 0;
+    /// The guide steps at which `autoplay` has yet to end the game with no notice.
+    std::set<int> crashSteps;
 };
 
 /// One process of the game, booted and played on a simulated clock.
