@@ -5,6 +5,7 @@
 #include "factory/scene/forklifts/OrderForkliftCom.h"
 #include "factory/scene/forklifts/SupermarketForkliftCom.h"
 #include "factory/scene/forklifts/WareHouseForkliftCom.h"
+#include "features/construction/model/ConstructionManager.h"
 #include "features/orders/model/OrderManager.h"
 #include "features/orders/scene/OrderTruckCom.h"
 #include "features/orders/scene/OrderTruckRootCom.h"
@@ -129,7 +130,11 @@ TEST_F(Forklifts, TheSupermarketsTutorialDeliveryKeepsALargerStockAndMakesUpAnEm
 
 TEST_F(Forklifts, TheYardsOrderIsFilledExactlyAsStockComesIn) {
     const auto forklift = Find<ConstructionForkliftCom>("Dispatch/Construction/Forklift");
-    forklift->Init(scene->wareHouse1forklifts[0]->model);
+    ConstructionManager& yard = ConstructionManager::Inst();
+    while (!yard.IsUnlocked()) {
+        yard.UnlockVillage();
+        yard.CompleteUnlockStage();
+    }
     SetStock({0, 0, 2});
     AcceptOrder(OrderType::Village, 99, Goods::Packed, 7);
     EXPECT_EQ(WatchDeliveries(99, 90).back(), 2);
