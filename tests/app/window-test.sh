@@ -18,8 +18,9 @@ eventually() {
     return 1
 }
 
-env -u DISPLAY XDG_RUNTIME_DIR="$work" "$bin/quellan" --data-dir "$work/unseen" 2>"$work/no-display.log" && fail "started with no display"
-[ "$(grep -c 'Quellan cannot start' "$work/no-display.log")" = 1 ] || fail "no clear line without a display"
+env -u DISPLAY -u XDG_RUNTIME_DIR "$bin/quellan" --data-dir "$work/unseen" 2>"$work/no-display.log" && fail "started with no display"
+grep -q 'Quellan cannot start' "$work/no-display.log" || fail "no clear line without a display"
+[ "$(wc -l <"$work/no-display.log")" = 1 ] || fail "more than one line without a display"
 
 "$bin/quellan" --data-dir "$work/data" --verbose 2>"$work/game.log" &
 game=$!

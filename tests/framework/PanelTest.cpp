@@ -62,6 +62,18 @@ TEST_F(Panels, StackByLayerThenByAgeAndOpenOnlyOnce) {
     EXPECT_TRUE(ui.Get<HintPanel>()->IsShown());
 }
 
+TEST_F(Panels, KeepToTheirLayerHoweverManyHaveBeenOpened) {
+    const auto bar = ui.Add<BarPanel>();
+    const auto plain = ui.Add<PlainPanel>();
+    for (int opening = 0; opening < 1600; ++opening) {
+        const auto panel = ui.Add<MissionPanel>();
+        ASSERT_GT(panel->GetCurrentSortLayer(), plain->GetCurrentSortLayer()) << opening;
+        ASSERT_LT(panel->GetCurrentSortLayer(), bar->GetCurrentSortLayer()) << opening;
+        ui.Close(panel);
+        RunFrames();
+    }
+}
+
 TEST_F(Panels, ClosingTakesBackEverythingEvenWithoutTheBaseClose) {
     const auto panel = ui.Add<MissionPanel>();
     EvtDispatcher::Trigger(Events::UpdateStar);

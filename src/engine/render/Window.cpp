@@ -27,6 +27,9 @@ constexpr int kMinimisedNapMs = 500;
 void StartVideo(bool hidden) {
     const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     if (hidden && !driverChosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // With neither of these there is no Wayland to find, and its library would add a complaint of its own to ours.
+    const bool noWayland = !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY");
+    if (!hidden && !driverChosen && noWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     // Only a window that is polled can answer an interrupt with a quit event.
     if (hidden) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

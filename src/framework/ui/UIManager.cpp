@@ -1,7 +1,6 @@
 #include "framework/ui/UIManager.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -15,6 +14,7 @@
 #include "framework/ui/layout/SafeArea.h"
 #include "framework/ui/widgets/SurpButton.h"
 #include "framework/ui/widgets/UIMultiClickButton.h"
+#include "framework/utils/Extend.h"
 
 inline namespace CFramework {
 
@@ -23,10 +23,17 @@ namespace {
 constexpr int kOrdersPerLayer = 3000;
 /// One for the panel and one for the mask under it.
 constexpr int kOrdersPerPanel = 2;
+/// From here the counter falls back, well before a long evening's panels would climb into the layer above.
+constexpr int kRecountAt = 2000;
 
-std::string LowerCase(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return text;
+/// The highest count that one of the panels was given. One with a fixed order may lie outside its layer.
+int HighestCount(const std::vector<IUIManager::PanelPtr>& panels) {
+    int highest = 0;
+    for (const auto& ui : panels) {
+        const int count = ui->GetCurrentSortLayer() - static_cast<int>(ui->uiLayer) * kOrdersPerLayer;
+        if (count < kOrdersPerLayer) highest = std::max(highest, count);
+    }
+    return highest;
 }
 
 }  // namespace
@@ -41,7 +48,7 @@ void UIManager::Init() {
 }
 
 Ref<SceneObject> UIManager::Add(const std::string& name, Layer layer) {
-    const std::string asset = LowerCase(name);
+    const std::string asset = ToLower(name);
     const Template* source = cacheMgr_.GetResource(asset);
     if (!source) source = assetMgr_.LoadFromResource<Template>(eAssetType::UI, asset);
     if (!source) throw std::runtime_error("there is no template \"" + asset + "\" for " + name);
@@ -93,6 +100,7 @@ void UIManager::Open(const PanelPtr& ui) {
 void UIManager::AssignSortOrder(UIObject& ui) {
     int order = ui.GetCurrentSortLayer();
     if (order == -1) {
+        if (currentUILayer_ >= kRecountAt) currentUILayer_ = HighestCount(m_currentUI);
         currentUILayer_ += kOrdersPerPanel;
         order = static_cast<int>(ui.uiLayer) * kOrdersPerLayer + currentUILayer_;
     }
