@@ -49,6 +49,7 @@ int PlayOneProcess(const Script& script, const PlayOptions& options, const PlayP
     Play play(options, progress);
     play.Run(script);
     WriteFile(handover, nlohmann::json(play.progress).dump());
+    if (play.HasDied()) std::_Exit(0);
     return 0;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());
@@ -98,6 +99,11 @@ void Play::Run(const Script& script) {
 void Play::Leave(double seconds) {
     progress.calendarSeconds = (Clock::Now() - options.start) + seconds;
     leaving_ = true;
+}
+
+void Play::Die(double seconds) {
+    Leave(seconds);
+    died_ = true;
 }
 
 void Play::Step(int frames) {

@@ -54,6 +54,9 @@ public:
     void Run(const Script& script);
     /// Ends this process after the current line; the script goes on in a new one `seconds` later.
     void Leave(double seconds);
+    /// The same, but the process ends as if killed: with no notice, and with its files left as they lie.
+    void Die(double seconds);
+    bool HasDied() const { return died_; }
 
     void Step(int frames = 1);
     void Wait(double seconds);
@@ -71,6 +74,7 @@ private:
 
     std::string origin_;
     bool leaving_ = false;
+    bool died_ = false;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
 };

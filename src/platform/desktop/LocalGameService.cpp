@@ -21,9 +21,8 @@ namespace {
 
 constexpr const char* kExtension = ".sav";
 
-fs::path Folder() { return Paths::Data() / "cloud"; }
-fs::path FileOf(const std::string& name) { return Folder() / (name + kExtension); }
-fs::path AchievementsFile() { return Folder() / "achievements.json"; }
+fs::path FileOf(const std::string& name) { return LocalGameService::Folder() / (name + kExtension); }
+fs::path AchievementsFile() { return LocalGameService::Folder() / "achievements.json"; }
 
 std::ifstream Open(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -51,7 +50,7 @@ std::optional<std::int64_t> PlayedSeconds(const fs::path& copy) {
 /// Of copies played equally long the newest wins. The others are kept under another name.
 void ResolveConflicts(const std::string& name) {
     std::vector<fs::path> copies;
-    for (const fs::path& file : fs::directory_iterator(Folder()))
+    for (const fs::path& file : fs::directory_iterator(LocalGameService::Folder()))
         if (file.extension() == kExtension && file.stem().string().starts_with(name)) copies.push_back(file);
     if (copies.empty()) return;
 
@@ -79,6 +78,8 @@ void Answer(GameService::Completion<Results...> done, ServiceStatus status, Resu
 
 }  // namespace
 
+fs::path LocalGameService::Folder() { return Paths::Data() / "cloud"; }
+
 ServiceStatus LocalGameService::Attempt(Operation operation, const std::function<void()>& work) const {
     if (failing.contains(operation)) return ServiceStatus::Unavailable;
     if (!signedIn_) return ServiceStatus::NotSignedIn;
@@ -97,7 +98,7 @@ ServiceStatus LocalGameService::Attempt(Operation operation, const std::function
 
 void LocalGameService::SignIn(Completion<> done) {
     std::error_code unknown;
-    signedIn_ = !fs::exists(Folder() / "signed-out", unknown);
+    signedIn_ = !fs::exists(SignedOutFile(), unknown);
     const ServiceStatus status = Attempt(Operation::SignIn, [] {});
     signedIn_ = status == ServiceStatus::Success;
     Answer(std::move(done), status);

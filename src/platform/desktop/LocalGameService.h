@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <set>
 
 #include "platform/GameService.h"
@@ -17,6 +18,9 @@ public:
 
     /// The operations that answer `Unavailable`, for trying out failures.
     std::set<Operation> failing;
+
+    static std::filesystem::path Folder();
+    static std::filesystem::path SignedOutFile() { return Folder() / "signed-out"; }
 
     void SignIn(Completion<> done) override;
     void OpenSavedGame(const std::string& name, Completion<SavedGame> done) override;

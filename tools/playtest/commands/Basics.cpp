@@ -70,7 +70,7 @@ PLAYTEST_COMMAND(Restart, "restart") {
     play.Leave(words.Number());
 }
 
-PLAYTEST_COMMAND(Kill, "kill") { play.Leave(words.Number()); }
+PLAYTEST_COMMAND(Kill, "kill") { play.Die(words.Number()); }
 
 PLAYTEST_COMMAND(Until, "until") {
     const double seconds = words.LastNumber();
