@@ -43,7 +43,6 @@ const Daily Daily::kManagers{&Info::upgradeManagerToday, &Info::lastUpgradeMange
 
 namespace {
 
-constexpr int kAnyMission = -1;
 constexpr int kAdvertMilestoneGap = 5;
 constexpr int kLastAdvertMilestone = 15;
 constexpr float kFirstOpenDelaySeconds = 2;
@@ -146,14 +145,15 @@ void PlayerRecordModel::RecordDaily(const DailyCounter& counter) {
     int& count = (*info).*counter.count;
     std::string& lastTime = (*info).*counter.lastTime;
     count = Info::DateOf(lastTime).Date() == Clock::Now().Date() ? count + 1 : 1;
-    MissionManager::Inst().AddMissionCurrentValueByType(eMissionType::Daily, counter.mission, kAnyMission);
+    MissionManager::Inst().AddMissionCurrentValueByType(eMissionType::Daily, counter.mission, MissionModel::kAnyParam);
     lastTime = Now();
     Save();
 }
 
 void PlayerRecordModel::ResetDaily(const DailyCounter& counter) {
     (*info).*counter.count = 0;
-    MissionManager::Inst().UpdateMissionCurrentValueByType(eMissionType::Daily, counter.mission, kAnyMission, 0);
+    MissionManager::Inst().UpdateMissionCurrentValueByType(eMissionType::Daily, counter.mission,
+                                                           MissionModel::kAnyParam, 0);
     Save();
 }
 
