@@ -29,13 +29,21 @@ struct Product {
 
 enum class PurchaseResult { Bought, Cancelled, Failed };
 
+/// How a purchase ended. Only one that went through has more than its result.
+struct Transaction {
+    PurchaseResult result = PurchaseResult::Failed;
+    Product product{};
+    std::string id{};
+    std::string receipt{};
+};
+
 /// Where offers are bought for real money.
 class Store : public Service {
 public:
     virtual void RequestProducts(const std::vector<ProductQuery>& queries,
                                  std::function<void(const std::vector<Product>&)> done) = 0;
     /// `done` is called once. A product that the store never described fails.
-    virtual void Purchase(const std::string& productId, std::function<void(PurchaseResult)> done) = 0;
+    virtual void Purchase(const std::string& productId, std::function<void(const Transaction&)> done) = 0;
 };
 
 }  // namespace platform

@@ -53,6 +53,17 @@ TEST_F(Hud, TheHelicopterComesWhenCalledAndLeavesAfterThreeMinutes) {
     EXPECT_FALSE(hud->IsShowHelicopterBtn);
 }
 
+TEST_F(Hud, TheHelicopterIsNotCalledBackFromASaleAgreedAtTheLastMoment) {
+    bool calledBack = false;
+    EvtDispatcher::AddListener(Events::OnBackHelicopter, Unowned([&calledBack] { calledBack = true; }));
+    Pass(GuideId::CasesPerTruck);
+    EvtDispatcher::Trigger(Events::OnChangeHelicopterState, {true});
+    RunSeconds(180);
+    EvtDispatcher::Trigger(Events::OnHelicopterMove);
+    RunSeconds(60);
+    EXPECT_FALSE(calledBack);
+}
+
 TEST_F(Hud, ACounterWaitsForItsFlyingIconsButFallsAtOnce) {
     const Ref<Text> gems = Mgr::uiMgr->Add<TopPanel>()->m_panel->GemNumTxt;
     Player().SetGem(5, true);

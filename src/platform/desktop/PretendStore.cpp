@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Loop.h"
 
 namespace platform {
@@ -14,6 +15,10 @@ std::string OwnProductId(const std::string& shopId) {
         id += std::isalnum(letter) ? std::string(1, static_cast<char>(letter)) : "-" + std::to_string(letter) + "-";
     }
     return id;
+}
+
+Transaction Book(const Product& product) {
+    return {PurchaseResult::Bought, product, product.id + " " + Clock::Now().ToString(), "No money changed hands."};
 }
 
 }  // namespace
@@ -31,14 +36,15 @@ void PretendStore::RequestProducts(const std::vector<ProductQuery>& queries,
     Loop::Post([done = std::move(done), found = std::move(found)] { done(found); });
 }
 
-void PretendStore::Purchase(const std::string& productId, std::function<void(PurchaseResult)> done) {
+void PretendStore::Purchase(const std::string& productId, std::function<void(const Transaction&)> done) {
     Loop::Post([=, this] {
         const auto product = products_.find(productId);
-        if (failPurchases || asking_ || product == products_.end()) return done(PurchaseResult::Failed);
+        if (failPurchases || asking_ || product == products_.end()) return done({PurchaseResult::Failed});
         asking_ = true;
-        presenter_(product->second, [=, this](bool confirmed) {
+        const Transaction bought = Book(product->second);
+        presenter_(bought.product, [=, this](bool confirmed) {
             asking_ = false;
-            Loop::Post([=] { done(confirmed ? PurchaseResult::Bought : PurchaseResult::Cancelled); });
+            Loop::Post([=] { done(confirmed ? bought : Transaction{PurchaseResult::Cancelled}); });
         });
     });
 }

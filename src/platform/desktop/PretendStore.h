@@ -16,7 +16,7 @@ public:
 
     void RequestProducts(const std::vector<ProductQuery>& queries,
                          std::function<void(const std::vector<Product>&)> done) override;
-    void Purchase(const std::string& productId, std::function<void(PurchaseResult)> done) override;
+    void Purchase(const std::string& productId, std::function<void(const Transaction&)> done) override;
 
     // Set by tests.
     bool failProducts = false;

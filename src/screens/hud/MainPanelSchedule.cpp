@@ -60,6 +60,8 @@ void MainPanel::InitSchedule() {
 
     Listen(Events::UpdateBuffInfo, Bind(this, &MainPanel::RefreshLists));
     Listen(Events::OnChangeHelicopterState, Bind(this, &MainPanel::OnChangeHelicopterState));
+    // Or an offer taken at the last moment would be called off before it has paid.
+    Listen(Events::OnHelicopterMove, Closure(this, [this] { helicopter_ = {kHelicopterStay}; }));
     Listen(Events::OnShowHelicopterBtn_Delay,
            Closure(this, [this](const Payload& payload) { SetHelicopterBtnShown(payload.Get<bool>(0)); }));
     EveryFrame(Bind(this, &MainPanel::TimeSchedule));

@@ -5,45 +5,13 @@
 #include <charconv>
 
 #include "Settings.h"
+#include "data/Const.h"
 #include "engine/core/Log.h"
 #include "framework/events/EvtDispatcher.h"
 #include "framework/time/SupportBehavior.h"
 #include "framework/utils/Extend.h"
 
 namespace {
-
-std::string BuiltInProductTable() {
-    enum Kind { Repeatable, Once };
-    constexpr std::pair<const char*, Kind> kProducts[] = {
-        {"VIPClub", Once},
-        {"DailyChestsPackage", Repeatable},
-        {"WeeklyChestsPackage", Repeatable},
-        {"MonthlyChestsPackage", Repeatable},
-        {"NewcomerGiftPackage", Once},
-        {"Coupon1", Repeatable},
-        {"Coupon2", Repeatable},
-        {"Coupon3", Repeatable},
-        {"Gem2", Repeatable},
-        {"Gem3", Repeatable},
-        {"Gem4", Repeatable},
-        {"Gem5", Repeatable},
-        {"Gem6", Repeatable},
-        {"Star1", Repeatable},
-        {"Star2", Repeatable},
-        {"Star3", Repeatable},
-        {"OffLineManager", Once},
-        {"ChristmasGiftPackage", Once},
-        {"PiggyBankOpen", Once},
-        {"PiggyBankUpgrade", Repeatable},
-        {"PiggyBankSecondUpgrade", Repeatable},
-    };
-    std::vector<std::string> entries;
-    for (const auto& [shopId, kind] : kProducts) {
-        entries.push_back(fmt::format(R"({{"shopId":"{}","productId":"trelvik.{}","type":{}}})", shopId,
-                                      ToLower(shopId), static_cast<int>(kind)));
-    }
-    return fmt::format(R"({{"products":[{}]}})", fmt::join(entries, ","));
-}
 
 platform::RemoteValues BuiltInDefaults() {
     using namespace RemoteKey;
@@ -74,7 +42,7 @@ platform::RemoteValues BuiltInDefaults() {
         {com_VersionId, 0},
         {COUPON_BUBBLE_CD, 1200},
         {FB_TRACKINGENABLED, true},
-        {SHOP_IAP_PRODUCTIDS, BuiltInProductTable()},
+        {SHOP_IAP_PRODUCTIDS, Const::SHOP_IAP_PRODUCTIDS},
         {ACTIVITY_OPEN, true},
         {ACTIVITY_START_TIME, "2022/12/2 00:00:00"},
         {ACTIVITY_DURATION, 432000},

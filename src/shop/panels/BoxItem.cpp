@@ -112,7 +112,7 @@ void BoxItem::DrawAdvert() {
     const FreeOfferState state = ShopSales::FreeStateOf(*itemInfo_);
     ADBtnCom& button = *m_panel->RewardBtn;
     button.isClose = !state.IsAvailable();
-    button.Btn->SetInteractable(state.coolDown <= 0);
+    button.SetUsable(state.coolDown <= 0);
     button.Btn->SetTitleColor(state.IsUsedUp() ? kUsedUp : Color::White());
     button.SetTitle(Localize("ShopPanel_FREETIME", state.takenToday, state.dailyLimit));
     coolDown_.Start(state.coolDown);

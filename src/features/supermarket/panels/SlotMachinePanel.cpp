@@ -117,7 +117,7 @@ void SlotMachinePanel::ShowFreeButton() {
 
     ADBtnCom& button = *m_panel->FreeBtn;
     button.isClose = isFree;
-    button.Btn->SetInteractable(left > 0 && wait == 0);
+    button.SetUsable(left > 0 && wait == 0);
     button.SetTitle(wait > 0
                         ? TimeUtils::GetTimeStrExact(wait)
                         : Format("{0}({1}/{2})", Localize("SlotMachinePanel_FREETIME"), left, isFree ? 1 : spins - 1));
@@ -127,8 +127,6 @@ void SlotMachinePanel::OnSlotFreeCB() {
     if (IsSpinning()) return;
     const int used = SupermarketManager::Inst().GetUsedFreeSlotToday();
     if (used == 0) return SpinForFree();
-    // The button wakes by itself when an advert has loaded.
-    if (used >= SupermarketManager::Inst().GetFreeSlot() || SecondsToNextAdvertSpin() > 0) return ShowFreeButton();
     RewardedAdvert::Watch(kPlacement, Bind(this, &SlotMachinePanel::SpinForFree));
 }
 

@@ -27,6 +27,11 @@ void ADBtnCom::SetTitle(std::string text) {
     UpdateBtn();
 }
 
+void ADBtnCom::SetUsable(bool usable) {
+    isUsable_ = usable;
+    UpdateBtn();
+}
+
 void ADBtnCom::UpdateBtnState() {
     if (DataStatic::shop->HasNoad()) {
         state_ = AdBtnState::Noad;
@@ -49,13 +54,7 @@ void ADBtnCom::UpdateBtn() {
     SetShown(CouponImg, shown == Coupon);
     SetShown(couponBubble, shown == Complete && ShowsCouponBubble());
     SetShown(LightGobj, state_ == Complete && openLight);
-    if (!isClose) UpdateInteractable();
-}
-
-void ADBtnCom::UpdateInteractable() {
-    if (!Btn->IsInteractable() && !isWaiting_) return;
-    isWaiting_ = state_ == AdBtnState::Loading;
-    Btn->SetInteractable(!isWaiting_);
+    Btn->SetInteractable(isUsable_ && shown != Loading);
 }
 
 bool ADBtnCom::ShowsCouponBubble() const {

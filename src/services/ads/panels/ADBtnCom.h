@@ -26,13 +26,14 @@ public:
 
     /// Redraws.
     void SetTitle(std::string text);
+    /// The owner's say, as during a cool-down: no arriving advert overrules it. Redraws.
+    void SetUsable(bool usable);
     void UpdateBtn();
     AdBtnState State() const { return state_; }
 
 private:
     void OnStart() override;
     void UpdateBtnState();
-    void UpdateInteractable();
     bool ShowsCouponBubble() const;
     void OnClick();
     void OnClickCouponBubble();
@@ -47,6 +48,5 @@ private:
 
     std::optional<std::string> title_;
     AdBtnState state_ = AdBtnState::Loading;
-    /// Switched off for want of an advert, rather than by its owner.
-    bool isWaiting_ = false;
+    bool isUsable_ = true;
 };
