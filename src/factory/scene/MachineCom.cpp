@@ -32,7 +32,6 @@ namespace {
 
 /// The income level at which a machine lets the next one be built.
 constexpr int kLevelToBuildNext = 25;
-constexpr int kGemsPerEvolution = 10;
 constexpr Vec3 kBubbleOffset{0, 6, 0};
 constexpr Vec3 kMoneyOffset{0, 2, 0};
 
@@ -152,7 +151,7 @@ void MachineCom::OnSpeedLvChange(const Payload& payload) {
     if (!IsAboutMe(payload)) return;
     ActiveMesh(model->GetMeshIndex());
     RefreshDecorations();
-    if (canspeedEvolve_) DataStatic::player->DCModel()->AddMachineReward(kGemsPerEvolution);
+    if (canspeedEvolve_) DataStatic::player->DCModel()->AddMachineReward(DiamondCollectionModel::MACHINE_REWARD_COUNT);
     PlayUpgrade(canspeedEvolve_ ? speedEvolveEff_ : upgradeEff_);
     RefreshSpeed();
 }

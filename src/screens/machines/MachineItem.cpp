@@ -23,7 +23,6 @@ namespace {
 
 constexpr Color kNormalColor = Color::FromRgb(0x05BAF6);
 constexpr Color kHighLightColor = Color::FromRgb(0x9ADFF6);
-constexpr int kPiggyGemsForAnEvolution = 10;
 /// The income level that the tutorial asks of the first washer.
 constexpr int kGuidedLevel = 25;
 
@@ -139,7 +138,7 @@ void MachineItem::BuyIncome() {
         multiplier->SetLocalScale(1);
         Tween::PunchScale(multiplier, Vec3(1), 1, 6, 0.3f).SetEase(Ease::InOutCirc);
         UpgradeLooks::ShowMultiplierBubble(machine, machine.GetIncomeJumpValue(machine.GetIncomeLv() + 1));
-        DataStatic::player->DCModel()->AddMachineReward(kPiggyGemsForAnEvolution);
+        DataStatic::player->DCModel()->AddMachineReward(DiamondCollectionModel::MACHINE_REWARD_COUNT);
     }
     DataStatic::player->UpgradeMachineInCome(machine.GetId());
 }
