@@ -1,5 +1,6 @@
 #include "FactoryFloor.h"
 #include "engine/motion/BoxCollider.h"
+#include "engine/motion/Spline.h"
 #include "factory/model/CenterMachineModel.h"
 #include "factory/model/ForkliftModel.h"
 #include "factory/model/HarvesterModel.h"
@@ -131,6 +132,37 @@ TEST_F(FactoryFloor, InAFullFactoryNoVehicleDrivesThroughABuildingAndNoLoadIsLos
     EXPECT_EQ(DataStatic::playerRecord->GetProducedQuellanNum(), loads);
 }
 
+TEST_F(FactoryFloor, TrucksQueueAtTheCenterMachineWithoutDrivingIntoEachOther) {
+    for (const auto& field : Chapter().quellanFields) field->SetUnlocked(true);
+    for (const auto& truck : Chapter().transportTrucks) truck->SetUnlocked(true);
+    const auto& trucks = scene->centerMachine->transPortTrucks;
+    const Vec3 pit =
+        scene->centerMachine->transportSpline->PointPosition(CenterMachineCom::TRANSPORT_TRUCK_UNLOAD_POS_ID);
+    const auto isAtPit = [&](const auto& truck) { return glm::distance(truck->Owner().Position(), pit) < 2; };
+    const EventSpy unloads(Events::OnTruckUnloadQuellans);
+    EXPECT_FALSE(RunUntil([&] { return std::ranges::count_if(trucks, isAtPit) > 1; }, 180));
+    EXPECT_GT(unloads.heard.size(), 3 * trucks.size());
+}
+
+TEST_F(FactoryFloor, ForkliftsQueueAtAFullWarehouseAndGoOnWhenThereIsRoom) {
+    Build(2);
+    Chapter().AddForkliftByForkliftId(ForkliftKind::FirstWarehouse);
+    StopCarriers("Hall");
+    const auto& forklifts = scene->wareHouse1forklifts;
+    const auto isLoaded = [](const auto& forklift) { return forklift->GetCurrentCaseNum() > 0; };
+    const auto bothLoaded = [&] {
+        scene->GetMachineById(2)->outPile->SetCurrentNum(12);
+        return std::ranges::all_of(forklifts, isLoaded);
+    };
+    ASSERT_TRUE(RunUntil(bothLoaded, 60));
+    SetStock({36, 0, 0});
+    RunSeconds(40);
+    EXPECT_GT(glm::distance(forklifts[0]->Owner().Position(), forklifts[1]->Owner().Position()), 2);
+
+    SetStock({0, 0, 0});
+    for (const auto& forklift : forklifts) EXPECT_TRUE(RunUntil([&] { return !isLoaded(forklift); }, 40));
+}
+
 TEST_F(FactoryFloor, TheHelicopterLiftsHalfOfEachStageAndShowsAnEmptyStageAsZero) {
     Build(2);
     StopCarriers();
@@ -152,6 +184,9 @@ TEST_F(FactoryFloor, TheHelicopterLiftsHalfOfEachStageAndShowsAnEmptyStageAsZero
     const EventSpy effects(Events::OnMoneyEff);
     const EventSpy state(Events::OnChangeHelicopterState);
     EvtDispatcher::Trigger(Events::OnHelicopterMove);
+    // The offer's time may run out just after it was taken.
+    RunSeconds(1);
+    EvtDispatcher::Trigger(Events::OnBackHelicopter);
     ASSERT_TRUE(RunUntil([&] { return !state.heard.empty() && !state.heard.back().Get<bool>(0); }, 90));
     std::vector<std::string> totals;
     for (const Payload& effect : effects.heard) {

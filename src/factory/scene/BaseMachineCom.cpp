@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/motion/Animation.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Particles.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/scene/AnimCom.h"
 #include "factory/scene/BasePileCom.h"
@@ -24,6 +25,7 @@ void BaseMachineCom::Receive(int /*num*/, Vec3 /*start*/) {
     if (isWorking_) return;
     onStartPlayAnimCb();
     anim_->Restart(kEnterAnim);
+    fumes_->Play();
     isWorking_ = true;
 }
 
@@ -71,5 +73,8 @@ void BaseMachineCom::OnAnimEvent(const std::string& text) {
         outPile->Receive(1, outPos->Position() - outPos->Forward() + kUp);
         onCreateProductCb();
     }
-    if (says("exit_end")) isWorking_ = false;
+    if (says("exit_end")) {
+        isWorking_ = false;
+        fumes_->Stop();
+    }
 }

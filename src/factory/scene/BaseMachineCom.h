@@ -6,6 +6,7 @@
 class AnimCom;
 class Animation;
 class BasePileCom;
+class Particles;
 
 /// One stage's look of a station, which does the work: for each case it plays an enter clip, loops a work clip for
 /// `targetDuration` and plays an exit clip, whose event "case" makes the product.
@@ -33,7 +34,7 @@ public:
     Action onStartPlayAnimCb;
     Action onCreateProductCb;
 
-    QUELLAN_DERIVED_FIELDS(ReceiverCom, outPos);
+    QUELLAN_DERIVED_FIELDS(ReceiverCom, outPos, fumes_);
 
 private:
     void OnLoaded() override;
@@ -42,6 +43,8 @@ private:
 
     Ref<Animation> anim_;
     Ref<AnimCom> animCom_;
+    /// Steam or bubbles, which rise only while it works.
+    Ref<Particles> fumes_;
     bool isWorking_ = false;
     bool isLoopWorking_ = false;
     double startLoopTime_ = 0;

@@ -88,6 +88,7 @@ void HelicopterCom::OnInitHelicopterPanelData() {
 }
 
 void HelicopterCom::Begin(Routine flight) {
+    if (isBuying_) return;
     StopAllRoutines();
     Tween::KillAll(helicopter_);
     StartRoutine(std::move(flight));
@@ -112,10 +113,12 @@ Routine HelicopterCom::FlyBack() {
 }
 
 Routine HelicopterCom::BuyOut() {
+    isBuying_ = true;
     co_await BuyWarehouse();
     co_await BuyLines();
     co_await BuyGroup(washPiles_);
     co_await BuyGroup(centerPiles_);
+    isBuying_ = false;
     co_await Leave();
 }
 

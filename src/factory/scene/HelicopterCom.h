@@ -33,7 +33,7 @@ private:
     void OnHelicopterMove() { Begin(BuyOut()); }
     void OnBackHelicopter() { Begin(FlyBack()); }
     void OnInitHelicopterPanelData();
-    /// Breaks off whatever it is doing.
+    /// Breaks off whatever it is doing, except a buy-out: the player has earned all of that, however late in the stay.
     void Begin(Routine flight);
 
     Routine FlyIn();
@@ -80,4 +80,5 @@ private:
     /// Paid in the present stage.
     BigInt singleMoney_;
     int liftedInStage_ = 0;
+    bool isBuying_ = false;
 };

@@ -203,6 +203,7 @@ void MachineCom::RefreshManager() {
 }
 
 void MachineCom::RefreshSign() {
+    vacantPlot_->SetActive(!canUnlockInThisChapter_ && !isUnlocked);
     unlockSignal_->SetActive(canUnlockInThisChapter_ && !isUnlocked);
     if (!unlockSignal_->IsActiveSelf()) return;
     const auto previous = DataStatic::player->GetPrevMachineModel(model);

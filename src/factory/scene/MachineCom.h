@@ -36,7 +36,7 @@ public:
     Ref<QuellanManagerCom> managerCom;
 
     QUELLAN_FIELDS(machineType, inPile, middlePile, outPile, managerCom, machineMeshs_, worker_, transportWorker_,
-                   upgradeEff_, speedEvolveEff_, unlockEff_, accEff_, unlockSignal_, classifications_);
+                   upgradeEff_, speedEvolveEff_, unlockEff_, accEff_, unlockSignal_, vacantPlot_, classifications_);
 
 private:
     void OnUpdate() override;
@@ -68,6 +68,8 @@ private:
     Ref<Particles> upgradeEff_, speedEvolveEff_, unlockEff_, accEff_;
     /// Its first child shows when the station can be built, its second until then.
     Ref<SceneObject> unlockSignal_;
+    /// Stands in its place in a chapter where it cannot be built.
+    Ref<SceneObject> vacantPlot_;
     /// Decorations that come part of the way through each stage.
     std::vector<Ref<SceneObject>> classifications_;
 

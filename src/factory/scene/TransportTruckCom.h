@@ -34,7 +34,7 @@ public:
 
     std::shared_ptr<TransportTruckModel> model;
     Ref<QuellanFieldCom> currentField;
-    /// The line of its last chase. Trucks wait only for those that share it.
+    /// The line of its last chase. On a line, trucks wait only for those that share it.
     int currentFieldLineId = 0;
     Ref<AnimCom> animCom;
 
@@ -46,6 +46,10 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
+    /// Away from the lines, it queues behind whichever truck is in its way.
+    void KeepDistance();
+    bool GivesWayTo(const TransportTruckCom& other) const;
     void OnContact(SceneObject& body);
     void OnContactEnd(SceneObject& body);
 
@@ -54,6 +58,8 @@ private:
     /// Optional: a trailer.
     Ref<SceneObject> followCar_;
     float percent_ = 0;
+    bool isQueueing_ = false;
+    float secondsBlocked_ = 0;
 };
 
 /// The depot: a tap on it opens the trucks' page.

@@ -62,6 +62,11 @@ PLAYTEST_COMMAND(FactoryMachine, "factory-machine") {
     play.Step();
 }
 
+PLAYTEST_COMMAND(FactoryChapter, "factory-chapter") {
+    DataStatic::player->GetChapterModelByIndex(words.Integer())->UnlockChapter(Chapter().GetChapterInfo());
+    DataStatic::player->Save();
+}
+
 PLAYTEST_COMMAND(FactoryStart, "factory-start") {
     Chapter().AddTransportTrucks();
     Chapter().AddForkliftByForkliftId(ForkliftKind::ToWashers);

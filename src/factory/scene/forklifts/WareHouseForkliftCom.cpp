@@ -135,3 +135,9 @@ int WareHouseForkliftCom::GetMaxTransportNum() const {
 bool WareHouseForkliftCom::WarehouseHasRoom() const {
     return std::ranges::any_of(wareHousePiles, [](const auto& pile) { return pile->CanReceive(); });
 }
+
+void WareHouseForkliftCom::OnUpdate() {
+    GoodsForkliftCom::OnUpdate();
+    // The queue at a full warehouse lasts, and forcing a way on would only park them all in one spot.
+    canForceGoIgnoreFrontCar = WarehouseHasRoom();
+}

@@ -24,4 +24,7 @@ public:
     std::optional<Vec3> aisleMouth;
 
     QUELLAN_DERIVED_FIELDS(GoodsForkliftCom, takeLines);
+
+private:
+    void OnUpdate() override;
 };
