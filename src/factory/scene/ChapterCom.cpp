@@ -317,8 +317,8 @@ void ChapterCom::UpdateWarehouseNum() {
 }
 
 void ChapterCom::UpdateVendingMachines() {
-    const int inService =
-        std::max(static_cast<int>(WorkshopManager::Inst().GetAdditionByType(AdditionType::VendingMachineMaxNum)), 1);
+    const float bonus = WorkshopManager::Inst().GetAdditionByType(AdditionType::VendingMachineMaxNum);
+    const int inService = std::max(static_cast<int>(std::ceil(bonus)), 1);
     for (int i = 0; i < std::ssize(vendingMachines); ++i) {
         vendingMachines[i]->Init(i < inService);
         vendingMachines[i]->Owner().SetActive(i < inService);

@@ -3,14 +3,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "features/supermarket/model/SuperMarketModel.h"
 #include "features/supermarket/panels/SupermarketPanel.h"
-#include "framework/utils/AppUtils.h"
-#include "framework/utils/StringUtils.h"
-#include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
 #include "progression/model/GuideManager.h"
 #include "services/ads/RewardedAdvert.h"
-#include "shop/model/ShopModel.h"
 #include "shop/panels/GemPrice.h"
 
 QUELLAN_COMPONENT(SupermarketBuildPanelCom);
@@ -36,7 +32,6 @@ void SupermarketBuildPanel::Init() {
     m_panel->BuildBtn->onClick.Add(Bind(this, &SupermarketBuildPanel::OnClickBuild));
     m_panel->AcceptBtn->onClick.Add(Bind(this, &SupermarketBuildPanel::OnClickFinish));
     m_panel->ADBtn->OnClickCB = Unowned([] { RewardedAdvert::Watch(kPlacement, ShortenBuild); });
-    m_panel->CostTxt->SetText(StringUtils::GetNumStr(Const::SupermarketUnlockCost));
     Listen(Events::UpdateSupermarketInfo, Bind(this, &SupermarketBuildPanel::UpdateInfo));
     Listen(Events::OnCurrencyChange, Bind(this, &SupermarketBuildPanel::UpdateInfo));
     StartRoutine(CountDown());
@@ -63,26 +58,11 @@ void SupermarketBuildPanel::UpdateInfo() {
     // Its event brings the panel back here.
     if (Market().GetUnlockCompleteTime() == 0) return Market().Unlocked();
 
-    const bool isStarted = IsStarted();
-    const bool hasNoAds = DataStatic::shop->HasNoad();
-    SetShown(m_panel->BuildBtn, !isStarted);
-    SetShown(m_panel->ADBtn, isStarted && !hasNoAds);
-    SetShown(m_panel->AcceptBtn, isStarted && hasNoAds);
-    m_panel->BuildBtn->SetInteractable(DataStatic::player->GetCurrentMoney() >= Const::SupermarketUnlockCost);
-    m_panel->DescTxt->SetText(
-        Localize(isStarted ? "SupermarketBuildPanel_UnderConstruction" : "SupermarketBuildPanel_UnlockSupermarket"));
-    if (isStarted) return UpdateProgress();
-    m_panel->ProgressFill->SetFillAmount(1);
-    m_panel->ProgressTxt->SetText(TimeUtils::GetTimeStrExact(Market().GetMaxUnlockTime()));
-}
-
-void SupermarketBuildPanel::UpdateProgress() {
-    const auto left = static_cast<float>(Market().GetUnlockCompleteTime());
-    m_panel->ProgressFill->SetFillAmount(1 - left / static_cast<float>(Market().GetMaxUnlockTime()));
-    m_panel->ProgressTxt->SetText(TimeUtils::GetTimeStrExact(left));
-    costGem_ = std::min(AppUtils::GetGemSkipNum(left), Const::UnlockCostMax);
-    GemPrice::Show(*m_panel->AcceptText, costGem_);
-    m_panel->ADBtn->SetTitle(Localize("SupermarketBuildPanel_Skip30minutes"));
+    const int seconds = Market().GetMaxUnlockTime();
+    if (!IsStarted()) {
+        return m_panel->ShowOffer("SupermarketBuildPanel_UnlockSupermarket", seconds, Const::SupermarketUnlockCost);
+    }
+    costGem_ = m_panel->ShowProgress(Market().GetUnlockCompleteTime(), seconds);
     if (!std::exchange(hasReportedAdvert_, true)) RewardedAdvert::ReportShown(kPlacement);
 }
 
