@@ -56,7 +56,7 @@ Routine WorkShopBuildPanel::CountDown() {
 }
 
 void WorkShopBuildPanel::UpdateInfo() {
-    // Completing the building raises an event that comes back here, so the panel may have closed by the third line.
+    // Completing the building raises an event that comes back here and closes the panel.
     const double remaining = Workshop().GetUnlockCompleteTime();
     if (remaining == 0) Workshop().UnlockWorkShop();
     if (!IsOpen()) return;
