@@ -3,6 +3,7 @@
 #include "player/PlayerRecordModel.h"
 #include "progression/model/MissionManager.h"
 #include "progression/model/RotationActivityManager.h"
+#include "progression/panels/MissionPanel.h"
 #include "support/game/NewGame.h"
 
 namespace {
@@ -63,6 +64,19 @@ TEST_F(MissionTest, ThreeAreOnOfferAndOnlyTheyCountOrPay) {
     Missions().InitMission();
     EXPECT_THAT(Ids(Missions().GetTopTreeMissions()), ElementsAre(3, 9, 12));
     EXPECT_EQ(OnOffer(12)->CurrentValue(), 0);
+}
+
+TEST_F(MissionTest, OneWithoutARewardIsShownAndClaimed) {
+    DicStatic::m_missions.push_back(std::make_shared<MissionData>(
+        MissionData{1, 1, "1", "0", "", static_cast<int>(complete), static_cast<int>(Counted::Order), 1, 0, 1}));
+    DicStatic::m_missionItems = DicStatic::m_missions;
+    Missions().InitMission();
+    Missions().AddMissionCurrentValueByType(complete, Counted::Order, 1);
+
+    const auto row = Mgr::uiMgr->Add<MissionPanel>()->m_panel->MissionList_Right->GetItem<MissionItem>(0);
+    EXPECT_FALSE(row->m_panel->Reward->IsActiveSelf());
+    row->OnClickItem();
+    EXPECT_THAT(Ids(Missions().GetTopTreeMissions()), ElementsAre(3, 5, 9));
 }
 
 TEST_F(MissionTest, ProgressCatchesUpWithTheFactoryAndNeverFalls) {

@@ -1,5 +1,6 @@
 #include "factory/scene/OfflineTimeCounter.h"
 
+#include "data/Const.h"
 #include "engine/core/Clock.h"
 #include "framework/services/Mgr.h"
 #include "framework/services/Singleton.h"
@@ -16,16 +17,14 @@
 namespace {
 
 constexpr int kShortestAbsenceMinutes = 30;
-/// The share of its income that the factory earns unattended.
-constexpr float kOfflineRate = 0.05f;
-/// The panel reads the time away, so the new time of leaving is stamped a little after the check.
+/// The check can run twice at a launch, so the new time of leaving is stamped a little after it.
 constexpr float kStampDelaySeconds = 3;
 
 BigInt EarnedIn(int minutes) {
     const ShopModel& shop = *DataStatic::shop;
     const int counted = std::min(minutes, static_cast<int>(shop.GetOfflineDuration()) * 60);
-    const BigInt earned =
-        NumberUtils::Mutifloat(DataStatic::player->GetSumIncome(), static_cast<float>(counted) * kOfflineRate);
+    const BigInt earned = NumberUtils::Mutifloat(DataStatic::player->GetSumIncome(),
+                                                 static_cast<float>(counted) * Const::OffLineMoneyPer);
     return NumberUtils::Mutifloat(earned, shop.GetOfflineBonus());
 }
 
@@ -44,7 +43,9 @@ void OfflineTimeCounter::HandleOfflineReward() {
 }
 
 void OfflineTimeCounter::Save() {
-    if (!Mgr::sceneMgr->isLoading) DataStatic::playerRecord->RecordLastLeaveGame();
+    // The old time of leaving is all that remembers an unpaid absence. Collecting it stamps the new one.
+    if (Mgr::sceneMgr->isLoading || Mgr::uiMgr->Get<OfflinePanel>()) return;
+    DataStatic::playerRecord->RecordLastLeaveGame();
 }
 
 void OfflineTimeCounter::OnUpdate() {

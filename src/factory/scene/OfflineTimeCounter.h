@@ -12,7 +12,7 @@ public:
     static void CheckOffline();
 
     void HandleOfflineReward();
-    /// Records that the player was here just now, unless a scene is loading.
+    /// Records that the player was here just now, unless a scene is loading or an absence waits to be paid.
     void Save();
 
 private:

@@ -24,7 +24,8 @@ constexpr int kOrdersPerLayer = 3000;
 /// One for the panel and one for the mask under it.
 constexpr int kOrdersPerPanel = 2;
 /// From here the counter falls back, well before a long evening's panels would climb into the layer above.
-constexpr int kRecountAt = 2000;
+/// A fixed order within a layer, such as the network notice's, stays above that layer's panels too.
+constexpr int kRecountAt = 500;
 
 /// The highest count that one of the panels was given. One with a fixed order may lie outside its layer.
 int HighestCount(const std::vector<IUIManager::PanelPtr>& panels) {

@@ -14,10 +14,7 @@
 
 namespace {
 
-constexpr int kTapConstructionSite = 68;
-constexpr int kOpenVillageOrders = 77;
 constexpr int kLastVillageStep = 91;
-constexpr int kPickVillageManager = 95;
 constexpr int kFirstHouseId = 1;
 
 /// Whoever has passed the first of a pair needs no lesson on the second, even if their save has never heard of it.
@@ -98,10 +95,10 @@ void GuideManager::FinishGuide(bool send) {
 
 void GuideManager::InspectGuide(int id, Ref<SceneObject> target) {
     if (isPass(id)) return FinishGuide(false);
-    if (id == kTapConstructionSite) return InspectConstructionSite();
-    if (id < kTapConstructionSite || (id > kLastVillageStep && id != kPickVillageManager)) return;
+    if (id == GuideId::TapConstructionSite) return InspectConstructionSite();
+    if (id < GuideId::TapConstructionSite || (id > kLastVillageStep && id != GuideId::VillageManagerCard)) return;
 
-    if (id == GuideId::CloseYard || id == kOpenVillageOrders) PassGuide(id - 1);
+    if (id == GuideId::CloseYard || id == GuideId::OpenVillageOrders) PassGuide(id - 1);
     if (id == GuideId::CollectHouseIncome) GuidePanel::LookAtHouse(kFirstHouseId);
     StartGuide(id, std::move(target), id == GuideId::UpgradeHouse);
 }
@@ -109,7 +106,8 @@ void GuideManager::InspectGuide(int id, Ref<SceneObject> target) {
 void GuideManager::InspectConstructionSite() {
     const auto chapter = DataStatic::player->GetCurrentNormalChapter();
     if (chapter->GetChapterType() != eChapterType::Normal) return;
-    if (isPass(GuideId::ConstructionSite) && !isPass(GuideId::BuildYard)) return StartGuide(kTapConstructionSite);
+    if (isPass(GuideId::ConstructionSite) && !isPass(GuideId::BuildYard))
+        return StartGuide(GuideId::TapConstructionSite);
     if (!chapter->GetMachineModelById(Const::WashMachine2Id)->IsUnlocked()) return;
     PassGuide(GuideId::ConstructionSite);
     EvtDispatcher::Trigger(Events::RefreshConstruction);

@@ -40,17 +40,9 @@ constexpr int kGreetNewChapter = 41;
 constexpr int kNewChapterGreeted = 43;
 constexpr int kNewChapterExplained = 44;
 constexpr int kShowTopBar = 56;
-constexpr int kShowManagerButton = 57;
-constexpr int kTapWorkshopSite = 58;
-constexpr int kWorkshopBuilt = 59;
-constexpr int kTapConstructionSite = 68;
-constexpr int kOpenVillageOrders = 77;
-constexpr int kVillageOrderAccepted = 78;
-constexpr int kTravelToVillage = 80;
 constexpr int kTapHouseAgain = 84;
 constexpr int kMeetVillageShop = 86;
 constexpr int kTapVillageManagers = 89;
-constexpr int kVillageManagerHired = 90;
 
 constexpr int kFirstChapterId = 0;
 constexpr int kFirstHouseId = 1;
@@ -66,10 +58,10 @@ bool IsBuilt(int machineId) {
 }
 
 void LeadToBuildingSites() {
-    if (!Passed(kTapSupermarketSite)) {
-        if (IsBuilt(Const::UnlockSupermarkNeedMachineId)) Start(kTapSupermarketSite);
-    } else if (!Passed(kWorkshopBuilt) && IsBuilt(Const::UnlockWorkShopNeedMachineId)) {
-        Start(kTapWorkshopSite);
+    if (!Passed(UnlockSupermarket)) {
+        if (IsBuilt(Const::UnlockSupermarkNeedMachineId)) Start(UnlockSupermarket);
+    } else if (!Passed(BuildWorkshop) && IsBuilt(Const::UnlockWorkShopNeedMachineId)) {
+        Start(UnlockWorkshop);
     }
 }
 
@@ -126,12 +118,12 @@ void LeadThroughLaterChapter(const MainPanelCom& hud) {
         Start(kGreetNewChapter);
     } else if (!Passed(kShowTopBar)) {
         Show(kShowTopBar, Mgr::uiMgr->Get<TopPanel>()->m_panel->TopRect);
-    } else if (!Passed(kShowManagerButton)) {
-        Show(kShowManagerButton, hud.ManagerBtn->OwnerRef());
+    } else if (!Passed(ShowManagerButton)) {
+        Show(ShowManagerButton, hud.ManagerBtn->OwnerRef());
     } else {
         Start(kNewChapterExplained);
     }
-    Inspect(kTapConstructionSite);
+    Inspect(TapConstructionSite);
 }
 
 void LeadThroughVillage(const MainPanelCom& hud) {
@@ -147,18 +139,18 @@ void LeadThroughVillage(const MainPanelCom& hud) {
         Inspect(kMeetVillageShop);
     } else if (!Passed(OpenVillageShop)) {
         Inspect(OpenVillageShop, hud.ShopBtn->OwnerRef());
-    } else if (Passed(BuyOwnerChest) && !Passed(kVillageManagerHired)) {
+    } else if (Passed(BuyOwnerChest) && !Passed(HireVillageManager)) {
         Inspect(kTapVillageManagers, hud.ManagerBtn->OwnerRef());
     }
 }
 
 void LeadFromYardToVillage(const MainPanelCom& hud) {
-    if (!Passed(kVillageOrderAccepted)) return Inspect(kOpenVillageOrders, hud.OrderBtn->OwnerRef());
+    if (!Passed(AcceptConstructionOrder)) return Inspect(OpenVillageOrders, hud.OrderBtn->OwnerRef());
     if (ConstructionManager::Inst().GetCompOrderNum() <= 0) return;
-    if (!Passed(kTravelToVillage)) {
+    if (!Passed(TravelToVillage)) {
         // A chapter with a theme of its own has no way to the village.
         const Ref<SceneObject> row = hud.SideMenu->RowOf(MainMenuType::Village);
-        if (row->IsActiveSelf()) Inspect(kTravelToVillage, row);
+        if (row->IsActiveSelf()) Inspect(TravelToVillage, row);
     } else if (DataStatic::player->GetIsAtVillageChapter()) {
         LeadThroughVillage(hud);
     }

@@ -6,9 +6,6 @@ class MainPanelCom;
 /// comes next and starts it.
 namespace HudGuide {
 
-/// Passing it also opens the supermarket's button.
-inline constexpr int kTapSupermarketSite = 45;
-
 /// Once the lessons allow, it also lets the pop-ups that greet the player begin.
 void InspectGuide(const MainPanelCom& hud);
 

@@ -24,7 +24,6 @@ namespace {
 using enum MainMenuType;
 
 constexpr std::array kRowsFromTop{BackMain, Village, WSItem, Map, Sta, Setting};
-constexpr int kTravelToVillageStep = 80;
 
 bool IsOffered(MainMenuType type, const ChapterModel& chapter) {
     if (chapter.GetChapterType() == eChapterType::Village) return type == BackMain;
@@ -49,7 +48,7 @@ std::string IconKey(MainMenuType type) {
 }
 
 void TravelToVillage() {
-    if (!GuideManager::isPass(kTravelToVillageStep)) GuideManager::Ins().NextGuideModel(true);
+    if (!GuideManager::isPass(GuideId::TravelToVillage)) GuideManager::Ins().NextGuideModel(true);
     VillageChapterManager::Inst().LoadLastVillageChapter();
 }
 

@@ -96,7 +96,6 @@ void MainPanel::InitButtons() {
 
     view.VIPBtn->onClick.Add([] { VIPPanel::OpenUI(false); });
     view.HelicopterBtn->onClick.Add(Bind(this, &MainPanel::OpenHelicopterOffer));
-    view.ActivityBtn->onClick.Add(Open<RechargeActivityPanel>);
     view.ChristmasTopBtn->onClick.Add(Bind(this, &MainPanel::OpenActivityChapterRewards));
 }
 
@@ -137,7 +136,7 @@ void MainPanel::RefreshButtons() {
     offer(view.MachineBtn, !village, GuideManager::isPass(GuideId::TruckBought));
     offer(view.ManagerBtn, true, GuideManager::isPass(GuideId::OrdersLearnt));
     offer(view.OrderBtn, !village, GuideManager::isPass(GuideId::WarehouseReached));
-    offer(view.SuperMarketBtn, !village, GuideManager::isPass(HudGuide::kTapSupermarketSite));
+    offer(view.SuperMarketBtn, !village, GuideManager::isPass(GuideId::UnlockSupermarket));
     offer(view.WSBtn, !village, WorkshopManager::Inst().IsUnlocked());
     offer(view.ConstructionBtn, !village && !activity, GuideManager::isPass(GuideId::ConstructionSite));
     offer(view.VillageBuild, village, true);

@@ -1,5 +1,6 @@
 #include "screens/machines/MachineItem.h"
 
+#include "data/Const.h"
 #include "data/ConstInt.h"
 #include "data/ImgNameConst.h"
 #include "engine/motion/Tween.h"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr Color kNormalColor = Color::FromRgb(0x05BAF6);
 constexpr Color kHighLightColor = Color::FromRgb(0x9ADFF6);
-/// The income level that the tutorial asks of the first washer.
-constexpr int kGuidedLevel = 25;
 
 void PlayEvolveSound() { Mgr::audioMgr->PlaySound(UpgradeLooks::kEvolveSound, 1, true); }
 
@@ -119,7 +118,7 @@ void MachineItem::BtnCB() {
         return;
     }
     upgrade_.type == OperationType::InCome ? BuyIncome() : BuySpeed();
-    if (!GuideManager::isPass(GuideId::WasherUpgrade) && upgrade_.machine->GetIncomeLv() >= kGuidedLevel) {
+    if (!GuideManager::isPass(GuideId::WasherUpgrade) && upgrade_.machine->GetIncomeLv() >= Const::UnlockMachineLv) {
         Mgr::uiMgr->Close<MachinePanel>();
         GuideManager::Ins().NextGuideModel(true);
     }

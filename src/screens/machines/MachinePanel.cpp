@@ -1,5 +1,6 @@
 #include "screens/machines/MachinePanel.h"
 
+#include "data/Const.h"
 #include "data/ImgNameConst.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -20,21 +21,16 @@ QUELLAN_COMPONENT(MachinePanelCom);
 
 namespace {
 
-/// Carrying a case in and out, which the player sees as part of the machine's time.
-constexpr float kHandlingSeconds = 4;
-constexpr int kSupermarketMachine = 3;
-constexpr int kWorkshopMachine = 4;
-
 Tween Bump(const Ref<SceneObject>& sheet) { return Tween::PunchPosition(sheet, {0, 20, 0}, 0.15f); }
 
 /// Building the second and third slicers opens the supermarket and the workshop.
 void OfferNextGuide() {
     const auto isBuilt = [](int id) { return DataStatic::player->GetMachineById(id)->IsUnlocked(); };
     if (!GuideManager::isPass(GuideId::BuildSupermarket)) {
-        if (GuideManager::isPass(GuideId::FirstManager) && isBuilt(kSupermarketMachine)) {
+        if (GuideManager::isPass(GuideId::FirstManager) && isBuilt(Const::UnlockSupermarkNeedMachineId)) {
             GuideManager::Ins().StartGuide(GuideId::UnlockSupermarket);
         }
-    } else if (!GuideManager::isPass(GuideId::BuildWorkshop) && isBuilt(kWorkshopMachine)) {
+    } else if (!GuideManager::isPass(GuideId::BuildWorkshop) && isBuilt(Const::UnlockWorkShopNeedMachineId)) {
         GuideManager::Ins().StartGuide(GuideId::UnlockWorkshop);
     }
 }
@@ -114,7 +110,7 @@ void MachinePanel::UpdateInfoView() {
     m_panel->CurrIcon->SetSprite(Format(ImgNameConst::QuellanUrl, goodsIn));
     m_panel->TarIcon->SetSprite(Format(ImgNameConst::QuellanUrl, goodsIn + 1));
     m_panel->Desc->SetText(StringUtils::GetNumStr(income) + "/min");
-    m_panel->Times->SetText(Format("{0:0.0}s", machine.GetCurrentLvSecPerCase() + kHandlingSeconds));
+    m_panel->Times->SetText(Format("{0:0.0}s", UpgradeLooks::SecondsPerCase(machine)));
     UpdateRows();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/machines/MachineVechiclesPanel.h"
 
+#include "data/Const.h"
 #include "data/DicStatic.h"
 #include "data/ImgNameConst.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -21,8 +22,6 @@ namespace {
 
 using enum PanelItemOperationStage;
 
-/// The income level of one machine that opens the next.
-constexpr int kLevelThatOpensTheNext = 25;
 /// What the tutorial leaves the player with before the first forklift.
 constexpr int kGuidedMoney = 100;
 
@@ -54,13 +53,13 @@ void BuildMachine(const MachineModel& machine) {
 PanelItemInfo MachineRow(const std::shared_ptr<MachineModel>& machine, const MachineModel& previous) {
     PanelItemInfo row{
         .Name = machine->GetAssetName(false),
-        .ErrorText = Localize("MachineVechiclePanel_OpenTitle", previous.GetAssetName(false), kLevelThatOpensTheNext),
+        .ErrorText = Localize("MachineVechiclePanel_OpenTitle", previous.GetAssetName(false), Const::UnlockMachineLv),
         .CostValue = machine->GetUnlockCost(),
         .IndexId = machine->GetFrontMachineId()};
     if (machine->IsUnlocked()) {
         row.Stage = JumpTo;
         row.ActionCB = Unowned([machine] { EvtDispatcher::Trigger(Events::JumpToMachinePanel, {machine}); });
-    } else if (&previous == machine.get() || previous.GetIncomeLv() >= kLevelThatOpensTheNext) {
+    } else if (&previous == machine.get() || previous.GetIncomeLv() >= Const::UnlockMachineLv) {
         row.Stage = Build;
         row.ActionCB = Unowned([machine] { BuildMachine(*machine); });
     }

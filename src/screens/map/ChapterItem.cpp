@@ -26,8 +26,7 @@ QUELLAN_COMPONENT(ChapterItemCom);
 
 namespace {
 
-constexpr int kShowManagerButtonStep = 57;
-constexpr int kNewChapterSteps[] = {41, 42, 43, 44, kShowManagerButtonStep, 56};
+constexpr int kNewChapterSteps[] = {41, 42, 43, 44, GuideId::ShowManagerButton, 56};
 
 bool HasChest(const ChapterModel& chapter) { return chapter.GetChestId() != -1; }
 
@@ -64,7 +63,7 @@ void MoveInto(ChapterModel& chapter) {
                                                         chapter.GetChapterOrder());
     GuideManager::Ins().NextGuideModel(false);
     SupermarketManager::Inst().FinishOrder();
-    if (GuideManager::isPass(kShowManagerButtonStep)) return;
+    if (GuideManager::isPass(GuideId::ShowManagerButton)) return;
     for (const int step : kNewChapterSteps) DataStatic::playerRecord->DelGuidePass(step);
 }
 

@@ -8,13 +8,13 @@
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
+#include "screens/machines/UpgradeLooks.h"
 
 QUELLAN_COMPONENT(StatisticsMachineCom);
 QUELLAN_COMPONENT(StatisticsLineCom);
 
 namespace {
 
-constexpr float kHandlingSeconds = 4;
 constexpr const char* kNoIncome = "- -/min";
 constexpr const char* kNoSpeed = "- -s/";
 
@@ -27,8 +27,6 @@ BigInt IncomeOf(const MachineModel& machine) {
 std::string PerMinuteText(const BigInt& income) { return StringUtils::GetNumStr(income) + "/min"; }
 
 std::string PerCaseText(float seconds) { return std::isfinite(seconds) ? Format("{0:0.0}s/", seconds) : kNoSpeed; }
-
-float SecondsPerCase(const MachineModel& machine) { return machine.GetCurrentLvSecPerCase() + kHandlingSeconds; }
 
 void StatisticsMachineCom::Show(const MachineModel& machine, float secondsPerCase) {
     const bool built = machine.IsUnlocked();
@@ -48,9 +46,10 @@ void StatisticsLineCom::InitData(std::string title, ModelList<MachineModel> mode
 
     Title->SetText(std::move(title));
     SumIncome->SetText(PerMinuteText(income));
-    SumSpeed->SetText(PerCaseText(SecondsPerCase(last)));
+    SumSpeed->SetText(PerCaseText(UpgradeLooks::SecondsPerCase(last)));
     speedIcon->SetSprite(Format(ImgNameConst::QuellanUrl, static_cast<int>(last.GetMachineType()) + 1));
-    for (size_t i = 0; i < machinesData_.size(); ++i) Card(i)->Show(*machinesData_[i], SecondsPerCase(last));
+    for (size_t i = 0; i < machinesData_.size(); ++i)
+        Card(i)->Show(*machinesData_[i], UpgradeLooks::SecondsPerCase(last));
 }
 
 bool StatisticsLineCom::SetEfficiency(int machineId, bool isHighest) {

@@ -12,8 +12,6 @@ class MachineModel;
 std::string PerMinuteText(const BigInt& income);
 /// "6.5s/", which the icon of a case completes.
 std::string PerCaseText(float seconds);
-/// With the time that the workers take to load and clear the machine.
-float SecondsPerCase(const MachineModel& machine);
 
 /// One machine's card on the statistics screen.
 class StatisticsMachineCom final : public ViewCom {

@@ -8,6 +8,7 @@
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
+#include "screens/machines/UpgradeLooks.h"
 #include "shop/model/ShopModel.h"
 
 QUELLAN_COMPONENT(StatisticsPanelCom);
@@ -70,8 +71,8 @@ void StatisticsPanel::ShowWashers() {
     const ModelList<MachineModel> washers = Washers();
     m_panel->WashIncome->SetText(PerMinuteText(DataStatic::player->GetMachineSumIncome(eMachineType::Wash)));
     m_panel->WashTime->SetText(PerCaseText(DataStatic::player->GetMachineSumCasePerSec(eMachineType::Wash)));
-    m_panel->FirstWasher->Show(*washers[0], SecondsPerCase(*washers[0]));
-    m_panel->SecondWasher->Show(*washers[1], SecondsPerCase(*washers[1]));
+    m_panel->FirstWasher->Show(*washers[0], UpgradeLooks::SecondsPerCase(*washers[0]));
+    m_panel->SecondWasher->Show(*washers[1], UpgradeLooks::SecondsPerCase(*washers[1]));
 }
 
 void StatisticsPanel::ShowLine(int line, const ModelList<MachineModel>& machines) {
