@@ -1,3 +1,6 @@
+#include <bit>
+#include <numeric>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/render/Particles.h"
@@ -109,6 +112,41 @@ TEST_F(Drawing, ABoxCastsItsShadowAwayFromTheSun) {
     EXPECT_LT(ColourAt(-4, 5).r, ColourAt(4, 5).r - 30);
     EXPECT_EQ(ColourAt(-4, -5), ColourAt(4, 5));
     EXPECT_EQ(ColourAt(0, 5), ColourAt(4, 5)) << "the top must not shade itself";
+}
+
+TEST_F(Drawing, APictureKeptThroughChangesMatchesOneDrawnAfresh) {
+    Screen::SetPixelSize(500, 420);
+    const auto stage = Stage(R"(
+  Floor: {parts: 'rect 90 90 #C8C8C8 checks 3 .2; road .2 -30 -25 30 28 #FF0000; box 2 3 2 #40C040 at -4 0 3'}
+  Belt: {parts: 'road 1 -9 -8 9 -3 #4040C0 stripes x 1 .5 scroll 1 up .1'}
+  Glass: {parts: 'box 9 1 9 #FFFFFF clear .4 at 3 0 4'}
+  Cart: {parts: 'box 1 1 1 #C04040 up 3'})");
+    const auto cart = stage->Find("Cart"), camera = stage->Find("Camera");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a move", [&] { cart->SetPosition({4, 0, 3}); }},
+        {"time", [] { RunSeconds(0.3f); }},
+        {"a short pan", [&] { camera->SetPosition({0.73f, 50, -0.31f}); }},
+        {"a long pan", [&] { camera->SetPosition({-7.1f, 50, 9.4f}); }},
+        {"a removal", [&] { cart->SetActive(false); }},
+        {"a zoom", [] { Camera::Main()->orthographicSize = 11; }},
+    };
+    const auto differs = [](uint32_t a, uint32_t b) {
+        constexpr int kRounding = 3;
+        const glm::ivec4 apart = glm::ivec4(std::bit_cast<glm::u8vec4>(a)) - glm::ivec4(std::bit_cast<glm::u8vec4>(b));
+        return glm::any(glm::greaterThan(glm::abs(apart), glm::ivec4(kRounding)));
+    };
+    renderer.Draw();
+    for (const auto& [name, change] : changes) {
+        change();
+        renderer.Draw();
+        Renderer fresh;
+        fresh.Draw();
+        const std::vector<uint32_t> kept = renderer.Pixels(), wanted = fresh.Pixels();
+        // Where an edge was cut at a tile's border, a sample may fall on its other side.
+        constexpr int kStraySamples = 40;
+        EXPECT_LT(std::transform_reduce(kept.begin(), kept.end(), wanted.begin(), 0, std::plus(), differs),
+                  kStraySamples) << name;
+    }
 }
 
 TEST_F(Drawing, ChangesToAModelShowInTheNextFrame) {

@@ -20,6 +20,8 @@ struct Frame {
     /// The camera's right, up and forward.
     glm::mat3 cameraAxes{1.0f};
     float pixelsPerUnit = 1.0f;
+    /// The clock of the patterns that scroll.
+    float seconds = 0.0f;
     Detail detail = Detail::Fine;
     Baker baker;
     /// Changes with the light or the camera's angle, which spoils everything baked before.

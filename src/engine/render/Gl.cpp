@@ -1,17 +1,19 @@
 #include "engine/render/Gl.h"
 
+#include <GLES3/gl31.h>
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-constexpr std::string_view kPreamble = "#version 300 es\nprecision highp float;\n";
 constexpr int kLongestLog = 1024;
 
-void Attach(GLuint program, GLenum stage, std::string_view source) {
+void Attach(GLuint program, GLenum stage, std::string_view source, GlProgram::Version version) {
     const GLuint shader = glCreateShader(stage);
-    const std::string whole = std::string(kPreamble) + std::string(source);
+    const std::string whole = fmt::format("#version {} es\nprecision highp float;\n{}", static_cast<int>(version), source);
     const char* text = whole.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
@@ -24,6 +26,17 @@ void Attach(GLuint program, GLenum stage, std::string_view source) {
     if (!compiled) throw std::runtime_error(std::string("a shader does not compile: ") + log);
 }
 
+void SetSampling(GLint filter, GLint wrap) {
+    for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, name, filter);
+    for (const GLenum name : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, name, wrap);
+}
+
+GLint Limit(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
 }  // namespace
 
 bool IsSoftwareGl() {
@@ -31,9 +44,14 @@ bool IsSoftwareGl() {
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
-GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource) : id_(glCreateProgram()) {
-    Attach(id_, GL_VERTEX_SHADER, vertexSource);
-    Attach(id_, GL_FRAGMENT_SHADER, fragmentSource);
+bool CanReadSamples() {
+    const std::pair version(Limit(GL_MAJOR_VERSION), Limit(GL_MINOR_VERSION));
+    return version >= std::pair(3, 1) && Limit(GL_MAX_COLOR_TEXTURE_SAMPLES) >= GlSceneTarget::kSamples;
+}
+
+GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource, Version version) : id_(glCreateProgram()) {
+    Attach(id_, GL_VERTEX_SHADER, vertexSource, version);
+    Attach(id_, GL_FRAGMENT_SHADER, fragmentSource, version);
     glLinkProgram(id_);
     GLint linked = 0;
     glGetProgramiv(id_, GL_LINK_STATUS, &linked);
@@ -47,10 +65,12 @@ GlTexture::GlTexture(int width, int height) {
     glGenTextures(1, &id_);
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+}
+
+void GlTexture::MakeTiled() const {
+    Bind();
+    SetSampling(GL_NEAREST, GL_REPEAT);
 }
 
 void GlTexture::Write(int x, int y, int width, int height, const void* pixels) const {
@@ -102,25 +122,34 @@ void GlTarget::Bind() const {
     glViewport(0, 0, width, height);
 }
 
-GlSceneTarget::GlSceneTarget(int width, int height, int samples) : width(width), height(height) {
-    GLint mostSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+GlSceneTarget::GlSceneTarget(int width, int height) : width(width), height(height) {
+    const int samples = std::min(kSamples, Limit(GL_MAX_SAMPLES));
     glGenFramebuffers(1, &id_);
     glGenRenderbuffers(2, buffers_);
     Bind();
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, mostSamples), format, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
-    attach(buffers_[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
     attach(buffers_[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (!CanReadSamples()) {
+        attach(buffers_[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        return;
+    }
+    glGenTextures(1, &samples_);
+    BindSamples();
+    glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, width, height, GL_TRUE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, samples_, 0);
 }
 
 GlSceneTarget::~GlSceneTarget() {
     glDeleteFramebuffers(1, &id_);
     glDeleteRenderbuffers(2, buffers_);
+    glDeleteTextures(1, &samples_);
 }
+
+void GlSceneTarget::BindSamples() const { glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, samples_); }
 
 void GlSceneTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, id_);

@@ -17,11 +17,15 @@ public:
 
 /// Whether the CPU does the drawing.
 bool IsSoftwareGl();
+/// Whether a shader can read the samples of a multisampled picture, which came with OpenGL ES 3.1.
+bool CanReadSamples();
 
 class GlProgram : GlResource {
 public:
+    enum class Version { Es30 = 300, Es31 = 310 };
+
     /// The sources come without a version or precision line. Throws with the compiler's log.
-    GlProgram(std::string_view vertexSource, std::string_view fragmentSource);
+    GlProgram(std::string_view vertexSource, std::string_view fragmentSource, Version version = Version::Es30);
     ~GlProgram() { glDeleteProgram(id_); }
 
     void Use() const { glUseProgram(id_); }
@@ -38,6 +42,8 @@ public:
     ~GlTexture() { glDeleteTextures(1, &id_); }
 
     void Bind() const { glBindTexture(GL_TEXTURE_2D, id_); }
+    /// Unfiltered and repeating from now on.
+    void MakeTiled() const;
     void Write(int x, int y, int width, int height, const void* pixels) const;
     GLuint Id() const { return id_; }
 
@@ -89,12 +95,16 @@ private:
 /// A multisampled picture with depth.
 class GlSceneTarget : GlResource {
 public:
-    GlSceneTarget(int width, int height, int samples);
+    static constexpr int kSamples = 4;
+
+    GlSceneTarget(int width, int height);
     ~GlSceneTarget();
 
     void Bind() const;
     /// Leaves `target` bound.
     void ResolveInto(const GlTarget& target) const;
+    /// As the texture of a `sampler2DMS`. Only where `CanReadSamples`.
+    void BindSamples() const;
 
     const int width;
     const int height;
@@ -102,4 +112,5 @@ public:
 private:
     GLuint id_ = 0;
     GLuint buffers_[2] = {};
+    GLuint samples_ = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Hash.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Model.h"
 #include "engine/render/Particles.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kSamples = 4;
 /// From farther away than this a bevel is a pixel wide.
 constexpr float kLargestFineView = 33.0f;
 /// Keeps the shader's clock small enough to be smooth; a speed in hundredths has gone whole periods by then.
@@ -75,7 +75,9 @@ SceneRenderer::SceneRenderer()
       clear_(kVertex, kClearFragment),
       stream_(sizeof(Batch::Vertex), {{3, GL_FLOAT, offsetof(Batch::Vertex, position)},
                                       {4, GL_UNSIGNED_BYTE, offsetof(Batch::Vertex, colour)},
-                                      {4, GL_FLOAT, offsetof(Batch::Vertex, pattern)}}) {}
+                                      {4, GL_FLOAT, offsetof(Batch::Vertex, pattern)}}) {
+    if (IsSoftwareGl() && CanReadSamples()) kept_.emplace();
+}
 
 void SceneRenderer::Draw(const Camera& camera, const GlTarget& target) {
     const Daylight light = Lighting::Current();
@@ -84,12 +86,22 @@ void SceneRenderer::Draw(const Camera& camera, const GlTarget& target) {
 
     glDisable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
-    shadowMap_.Draw(frame_.shadows, stream_);
+    if (!kept_) {
+        DrawGathered(camera.background, light);
+        picture_->ResolveInto(target);
+        return;
+    }
+    if (const std::span stale = TrimToStaleTiles(light); !stale.empty()) {
+        DrawGathered(camera.background, light);
+        kept_->Keep(tiles_, stale, *picture_, stream_);
+    }
+    kept_->CopyInto(tiles_, target, stream_);
+}
 
-    if (!picture_ || picture_->width != target.width || picture_->height != target.height)
-        picture_.emplace(target.width, target.height, kSamples);
+void SceneRenderer::DrawGathered(Color background, const Daylight& light) {
+    shadowMap_.Draw(frame_.shadows, stream_);
     picture_->Bind();
-    glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
+    glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     shadowMap_.Bind();
@@ -104,11 +116,10 @@ void SceneRenderer::Draw(const Camera& camera, const GlTarget& target) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
-    picture_->ResolveInto(target);
 }
 
 void SceneRenderer::Aim(const Camera& camera, const Daylight& light, glm::ivec2 pixels) {
-    frame_.viewProjection = camera.ViewProjection();
+    frame_.seconds = static_cast<float>(std::fmod(Clock::Time(), kScrollWrapSeconds));
     frame_.cameraAxes = camera.Axes();
     frame_.pixelsPerUnit = static_cast<float>(pixels.y) / (2 * camera.orthographicSize);
     frame_.detail = sparesTriangles_ && camera.orthographicSize > kLargestFineView ? Detail::Coarse : Detail::Fine;
@@ -119,6 +130,13 @@ void SceneRenderer::Aim(const Camera& camera, const Daylight& light, glm::ivec2 
         // Another light means another scene, and a landscape is too large to keep for nothing.
         Shape::DropMeshes();
     }
+    frame_.viewProjection = camera.ViewProjection();
+    if (kept_) {
+        tiles_.Aim(frame_.viewProjection, pixels, HashOf(frame_.bakerVersion, camera.background));
+        frame_.viewProjection = tiles_.Projection();
+        pixels = tiles_.Size() * TileGrid::kTilePixels;
+    }
+    if (!picture_ || picture_->width != pixels.x || picture_->height != pixels.y) picture_.emplace(pixels.x, pixels.y);
     shadowMap_.Aim(frame_.viewProjection, light.sun, pixels);
     frame_.shadowProjection = shadowMap_.Projection();
 }
@@ -132,6 +150,19 @@ void SceneRenderer::Gather() {
     std::ranges::stable_sort(frame_.standing, std::greater{}, &Frame::Standing::top);
     for (const Frame::Standing& standing : frame_.standing) frame_.surfaces.Append(*standing.surfaces);
     Particles::ForEach([&](Particles& particles) { particles.Gather(frame_); });
+    texts_.Gather(frame_);
+}
+
+std::span<const TileGrid::Run> SceneRenderer::TrimToStaleTiles(const Daylight& light) {
+    const std::array surfaces{&frame_.surfaces.plain, &frame_.surfaces.patterned, &frame_.surfaces.clear};
+    for (const Batch* batch : surfaces) tiles_.AddSurfaces(*batch, frame_.seconds);
+    for (const Batch& batch : texts_.Batches()) tiles_.AddSurfaces(batch, frame_.seconds);
+    tiles_.AddCasters(frame_.shadows, light.sun, ShadowMap::kBlurTexels * shadowMap_.TexelSize());
+
+    const std::span stale = tiles_.FindStale();
+    for (Batch* batch : surfaces) tiles_.TrimSurfaces(*batch);
+    tiles_.TrimCasters(frame_.shadows);
+    return stale;
 }
 
 void SceneRenderer::DrawSurfaces(const GlProgram& program, const Batch& batch, const Daylight& light) const {
@@ -142,6 +173,6 @@ void SceneRenderer::DrawSurfaces(const GlProgram& program, const Batch& batch, c
     glUniformMatrix4fv(program.Uniform("shadowProjection"), 1, GL_FALSE, glm::value_ptr(frame_.shadowProjection));
     glUniform2f(program.Uniform("shadowHeight"), 1.0f / ShadowMap::kTallest, bias / ShadowMap::kTallest);
     glUniform3fv(program.Uniform("sunShare"), 1, glm::value_ptr(light.sunlight / (light.sunlight + light.sky)));
-    glUniform1f(program.Uniform("seconds"), static_cast<float>(std::fmod(Clock::Time(), kScrollWrapSeconds)));
+    glUniform1f(program.Uniform("seconds"), frame_.seconds);
     stream_.Draw(std::as_bytes(std::span(batch.vertices)), batch.indices);
 }

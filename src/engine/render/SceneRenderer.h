@@ -5,12 +5,14 @@
 #include "engine/render/Frame.h"
 #include "engine/render/Gl.h"
 #include "engine/render/ShadowMap.h"
+#include "engine/render/TileStore.h"
 #include "engine/render/WorldTextRenderer.h"
 
 class Camera;
 
 /// Draws what a camera sees in a handful of calls. It is made for a software rasteriser, where each triangle
-/// counts: what is off screen or faces away is dropped beforehand, and pixels only look up their shadow.
+/// counts: what is off screen or faces away is dropped beforehand, and pixels only look up their shadow. With no
+/// GPU it also keeps its last picture, and redraws only the tiles in which something has changed.
 class SceneRenderer {
 public:
     SceneRenderer();
@@ -21,6 +23,8 @@ public:
 private:
     void Aim(const Camera& camera, const Daylight& light, glm::ivec2 pixels);
     void Gather();
+    std::span<const TileGrid::Run> TrimToStaleTiles(const Daylight& light);
+    void DrawGathered(Color background, const Daylight& light);
     void DrawSurfaces(const GlProgram& program, const Batch& batch, const Daylight& light) const;
 
     GlProgram plain_;
@@ -31,5 +35,8 @@ private:
     WorldTextRenderer texts_;
     std::optional<GlSceneTarget> picture_;
     const bool sparesTriangles_ = IsSoftwareGl();
+    TileGrid tiles_;
+    /// Empty where every frame is drawn whole.
+    std::optional<TileStore> kept_;
     Frame frame_;
 };

@@ -11,6 +11,8 @@ class ShadowMap {
 public:
     /// The height that a green of 1 stands for.
     static constexpr float kTallest = 20.0f;
+    /// How far a shadow can reach beyond its sharp outline.
+    static constexpr float kBlurTexels = 2.0f;
 
     ShadowMap();
 

@@ -37,11 +37,13 @@ void main() { pixel = colour * texture(glyphs, uv).a; })";
 
 WorldTextRenderer::WorldTextRenderer() : program_(kVertex, kFragment) {}
 
-void WorldTextRenderer::Draw(const Frame& frame, const GlStream& stream) {
+void WorldTextRenderer::Gather(const Frame& frame) {
     atlas_.Trim();
     for (Batch& batch : batches_) batch.Clear();
     WorldText::ForEach([&](WorldText& text) { Add(text, frame); });
+}
 
+void WorldTextRenderer::Draw(const Frame& frame, const GlStream& stream) {
     for (const UiAtlas::Upload& upload : atlas_.TakeUploads()) {
         while (std::ssize(pages_) <= upload.page) pages_.emplace_back(UiAtlas::kPageSize, UiAtlas::kPageSize);
         pages_[upload.page].Write(upload.x, upload.y, upload.bitmap.width, upload.bitmap.height,

@@ -15,7 +15,10 @@ class WorldTextRenderer {
 public:
     WorldTextRenderer();
 
-    /// Expects premultiplied blending.
+    void Gather(const Frame& frame);
+    /// The glyphs in view, a batch for each page of the atlas.
+    const std::vector<Batch>& Batches() const { return batches_; }
+    /// Draws what was gathered. Expects premultiplied blending.
     void Draw(const Frame& frame, const GlStream& stream);
 
 private:
