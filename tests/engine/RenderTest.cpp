@@ -1,4 +1,3 @@
-#include <bit>
 #include <numeric>
 
 #include "engine/render/Camera.h"
@@ -123,16 +122,26 @@ TEST_F(Drawing, APictureKeptThroughChangesMatchesOneDrawnAfresh) {
   Cart: {parts: 'box 1 1 1 #C04040 up 3'})");
     const auto cart = stage->Find("Cart"), camera = stage->Find("Camera");
     const std::pair<const char*, std::function<void()>> changes[] = {
-        {"a move", [&] { cart->SetPosition({4, 0, 3}); }},
+        {"a move",
+         [&] {
+             cart->SetPosition({4, 0, 3});
+         }},
         {"time", [] { RunSeconds(0.3f); }},
-        {"a short pan", [&] { camera->SetPosition({0.73f, 50, -0.31f}); }},
-        {"a long pan", [&] { camera->SetPosition({-7.1f, 50, 9.4f}); }},
+        {"a short pan",
+         [&] {
+             camera->SetPosition({0.73f, 50, -0.31f});
+         }},
+        {"a long pan",
+         [&] {
+             camera->SetPosition({-7.1f, 50, 9.4f});
+         }},
         {"a removal", [&] { cart->SetActive(false); }},
         {"a zoom", [] { Camera::Main()->orthographicSize = 11; }},
     };
     const auto differs = [](uint32_t a, uint32_t b) {
         constexpr int kRounding = 3;
-        const glm::ivec4 apart = glm::ivec4(std::bit_cast<glm::u8vec4>(a)) - glm::ivec4(std::bit_cast<glm::u8vec4>(b));
+        constexpr glm::ivec4 kShifts(0, 8, 16, 24);
+        const glm::ivec4 apart = (glm::ivec4(a) >> kShifts & 0xFF) - (glm::ivec4(b) >> kShifts & 0xFF);
         return glm::any(glm::greaterThan(glm::abs(apart), glm::ivec4(kRounding)));
     };
     renderer.Draw();
@@ -145,7 +154,8 @@ TEST_F(Drawing, APictureKeptThroughChangesMatchesOneDrawnAfresh) {
         // Where an edge was cut at a tile's border, a sample may fall on its other side.
         constexpr int kStraySamples = 40;
         EXPECT_LT(std::transform_reduce(kept.begin(), kept.end(), wanted.begin(), 0, std::plus(), differs),
-                  kStraySamples) << name;
+                  kStraySamples)
+            << name;
     }
 }
 

@@ -13,7 +13,8 @@ constexpr int kLongestLog = 1024;
 
 void Attach(GLuint program, GLenum stage, std::string_view source, GlProgram::Version version) {
     const GLuint shader = glCreateShader(stage);
-    const std::string whole = fmt::format("#version {} es\nprecision highp float;\n{}", static_cast<int>(version), source);
+    const std::string whole =
+        fmt::format("#version {} es\nprecision highp float;\n{}", static_cast<int>(version), source);
     const char* text = whole.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
@@ -27,7 +28,8 @@ void Attach(GLuint program, GLenum stage, std::string_view source, GlProgram::Ve
 }
 
 void SetSampling(GLint filter, GLint wrap) {
-    for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, name, filter);
+    for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, name, filter);
     for (const GLenum name : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, name, wrap);
 }
 
@@ -49,7 +51,8 @@ bool CanReadSamples() {
     return version >= std::pair(3, 1) && Limit(GL_MAX_COLOR_TEXTURE_SAMPLES) >= GlSceneTarget::kSamples;
 }
 
-GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource, Version version) : id_(glCreateProgram()) {
+GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource, Version version)
+    : id_(glCreateProgram()) {
     Attach(id_, GL_VERTEX_SHADER, vertexSource, version);
     Attach(id_, GL_FRAGMENT_SHADER, fragmentSource, version);
     glLinkProgram(id_);

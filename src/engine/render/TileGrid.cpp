@@ -109,7 +109,8 @@ void TileGrid::Place(const Batch& batch, Hash hash) {
 
 void TileGrid::AddSurfaces(const Batch& batch, float seconds) {
     const uint64_t moment = HashOf(seconds);
-    Place(batch, [moment](const Batch::Vertex& vertex) { return HashOf(vertex) + (vertex.pattern.w != 0 ? moment : 0); });
+    Place(batch,
+          [moment](const Batch::Vertex& vertex) { return HashOf(vertex) + (vertex.pattern.w != 0 ? moment : 0); });
     for (size_t i = 0; i < batch.indices.size(); i += 3) {
         const auto triangle = TriangleAt(batch, i);
         const Point &a = points_[triangle[0]], &b = points_[triangle[1]], &c = points_[triangle[2]];
