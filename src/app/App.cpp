@@ -22,6 +22,11 @@
 #include "services/config/RemoteConfigManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "shop/panels/StoreSheetPanel.h"
+#include "engine/core/Loop.h"
+#include "save/PlayerInfo.h"
+#include "save/PlayerRecordInfo.h"
+#include "save/ShopInfo.h"
+#include "save/TutorialInfo.h"
 
 namespace {
 
@@ -64,4 +69,13 @@ void App::Start(platform::Audience audience) {
     ProvideServices(audience);
     Template::Get("watchers").Instantiate();
     Scene::Load("boot");
+}
+
+void App::Step(float realSeconds) {
+    const SaveTransaction frame;
+    Loop::Step(realSeconds);
+    if (!DataStatic::IsInited || !SaveTransaction::HasWaitingSaves()) return;
+    // A claim is booked in one record and paid into another.
+    Mgr::saveMgr->Save(DataStatic::GetPlayerInfo(), DataStatic::GetTutorialInfo(), DataStatic::GetRecordInfo(),
+                       DataStatic::GetShopInfo());
 }

@@ -29,7 +29,7 @@ void PlayUntilClosed(Window& window) {
         const Duration elapsed = SteadyClock::now() - std::exchange(frameStart, SteadyClock::now());
         if (Loop::IsPaused()) continue;
 
-        Loop::Step(elapsed.count());
+        App::Step(elapsed.count());
         Guarded([&] { renderer.Draw(); });
         window.Present(renderer);
 

@@ -29,7 +29,7 @@ void GameSaveManager::RecoverEntries() {
     if (!IsExist<PlayerInfo>() || any(Recovery::Lost) ||
         (any(Recovery::Restored) && OldUserQuestion::WasOpenInGoodCopy()))
         OldUserQuestion::Open();
-    Flush();
+    SaveTransaction::Flush();
 }
 
 bool GameSaveManager::HasRecord(eRecord key) const { return recordData_->HasKey(EnumName(key)); }

@@ -1,6 +1,7 @@
 #include "save/OldUserQuestion.h"
 
 #include "platform/Preferences.h"
+#include "framework/save/SaveTransaction.h"
 
 namespace {
 
@@ -16,10 +17,10 @@ bool OldUserQuestion::WasOpenInGoodCopy() { return Store().GetFromGoodCopy(kKey)
 
 void OldUserQuestion::Open() {
     Store().Set(kKey, "1");
-    Store().Flush();
+    SaveTransaction::Flush();
 }
 
 void OldUserQuestion::Close() {
     Store().Delete(kKey);
-    Store().Flush();
+    SaveTransaction::Flush();
 }

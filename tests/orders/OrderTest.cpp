@@ -9,6 +9,10 @@
 #include "save/ChapterInfo.h"
 #include "support/game/EventSpy.h"
 #include "support/game/NewGame.h"
+#include "app/App.h"
+#include "engine/core/Paths.h"
+#include "platform/desktop/SqliteTable.h"
+#include "save/ShopInfo.h"
 
 namespace {
 
@@ -96,6 +100,27 @@ TEST_F(Orders, AClaimPaysAsShownOrDoubledAndACancelPaysNothing) {
         EXPECT_EQ(Offers().size(), 3u);
     }
     EXPECT_EQ(DataStatic::playerRecord->GetOrderFinishedNum(), 2);
+}
+
+TEST_F(Orders, AClaimReachesTheDiskWholeAtTheEndOfItsFrame) {
+    const auto onDisk = [] { return platform::SqliteTable::Read(Paths::Data() / "preferences.sqlite3"); };
+    const int id = DeliverFirstOffer()->GetOrderId();
+    const auto before = onDisk();
+    Loop::Post([&] {
+        Board().CompleteOrderById(id, false);
+        EXPECT_TRUE(onDisk() == before);
+        // Never saved by itself, and after the claim's last save.
+        DataStatic::GetShopInfo()->Coupons = 7;
+    });
+    App::Step(kTestFrameSeconds);
+    EXPECT_FALSE(onDisk() == before);
+    const int stars = Player().GetOrderCoin();
+
+    Restart();
+    EXPECT_EQ(Player().GetOrderCoin(), stars);
+    EXPECT_EQ(FirstWith(Player().GetAllOrders(), &OrderModel::GetStage, OrderStage::Finish), nullptr);
+    EXPECT_EQ(DataStatic::playerRecord->GetOrderFinishedNum(), 1);
+    EXPECT_EQ(DataStatic::GetShopInfo()->Coupons, 7);
 }
 
 TEST_F(Orders, TheWaitGrowsWithTheClaimsAndNeverFallsBelowZero) {

@@ -108,7 +108,7 @@ void Play::Die(double seconds) {
 
 void Play::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        Loop::Step(kFrameSeconds);
+        App::Step(kFrameSeconds);
         progress.playedSeconds += kFrameSeconds;
     }
 }

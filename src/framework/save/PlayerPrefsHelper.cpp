@@ -7,6 +7,7 @@
 
 #include "Settings.h"
 #include "platform/Preferences.h"
+#include "framework/save/SaveTransaction.h"
 
 namespace {
 
@@ -63,11 +64,14 @@ std::string PlayerPrefsHelper::RijndaelDecrypt(std::string_view stored, std::str
 std::string PlayerPrefsHelper::Encode(std::string_view json) { return RijndaelEncrypt(json, kSaveKey); }
 std::string PlayerPrefsHelper::Decode(std::string_view stored) { return RijndaelDecrypt(stored, kSaveKey); }
 
-bool PlayerPrefsHelper::IsExists(const std::string& key) { return platform::Get<platform::Preferences>().Has(key); }
+bool PlayerPrefsHelper::IsExists(const std::string& key) {
+SaveTransaction::ShowToReaders();
+return platform::Get<platform::Preferences>().Has(key); }
 
 void PlayerPrefsHelper::DeleteAll() {
+    SaveTransaction::DropWaitingSaves();
     platform::Get<platform::Preferences>().DeleteAll();
-    platform::Get<platform::Preferences>().Flush();
+    SaveTransaction::Flush();
 }
 
 void PlayerPrefsHelper::SetData(const std::string& key, std::string_view json) {
@@ -75,5 +79,6 @@ void PlayerPrefsHelper::SetData(const std::string& key, std::string_view json) {
 }
 
 std::string PlayerPrefsHelper::GetData(const std::string& key) {
+    SaveTransaction::ShowToReaders();
     return Decode(platform::Get<platform::Preferences>().Get(key).value());
 }

@@ -4,6 +4,7 @@
 #include "framework/save/RecordJson.h"
 #include "framework/save/SettingInfo.h"
 #include "framework/services/IMgr.h"
+#include "framework/save/SaveTransaction.h"
 
 inline namespace CFramework {
 
@@ -37,8 +38,8 @@ public:
     /// Stores the records, all or none. A disk that refuses is logged and tried again by the next save.
     template <class... Record>
     void Save(const std::shared_ptr<Record>&... records) {
-        (PlayerPrefsHelper::SetData(GetPath<Record>(), ToJson(*records)), ...);
-        Flush();
+        const SaveTransaction transaction;
+        (transaction.Add(GetPath<Record>(), [records] { return ToJson(*records); }), ...);
     }
 
     /// A new object each time: the entry over the new-game values. Throws when it is unreadable.
@@ -63,7 +64,6 @@ protected:
         return Recover(GetPath<Record>(), [](std::string_view json) { FillFromJson<Record>(json); });
     }
 
-    static void Flush();
 
 private:
     static Recovery Recover(const std::string& key, void (*parse)(std::string_view json));

@@ -14,3 +14,8 @@ void RewardedAdvert::Watch(std::string_view placement, Action onEarned) {
                                  if (earned) onEarned();
                              }));
 }
+
+void RewardedAdvert::ReportAndWatch(std::string_view placement, Action onEarned) {
+    if (Mgr::adMgr->IsRewardADReady()) ReportShown(placement);
+    Watch(placement, std::move(onEarned));
+}

@@ -11,5 +11,7 @@ namespace RewardedAdvert {
 void ReportShown(std::string_view placement);
 /// Does nothing while no advert is ready.
 void Watch(std::string_view placement, Action onEarned);
+/// Both, for an offer that is only reported once it is taken up.
+void ReportAndWatch(std::string_view placement, Action onEarned);
 
 }  // namespace RewardedAdvert

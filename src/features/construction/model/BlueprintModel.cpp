@@ -76,13 +76,13 @@ void BlueprintModel::ConsumableHouseDebris(int num) {
 }
 
 bool BlueprintModel::CanGetBluePrint() const {
-    const UnlockRule rule(order_.GetUnlockStr());
+    const UnlockRule rule(GetUnlockStr());
     if (const auto chapter = rule.Chapter()) return !chapter->GetOpenTime().empty();
     return rule.needsOrders && HousesClaimed() >= rule.number;
 }
 
 std::string BlueprintModel::GetLockedDesc() const {
-    const UnlockRule rule(order_.GetUnlockStr());
+    const UnlockRule rule(GetUnlockStr());
     if (const auto chapter = rule.Chapter()) return Localize("BluePrint_Locked1", Localize(chapter->GetDisplayName()));
     if (rule.needsOrders) return Localize("BluePrint_Locked2", fmt::format("{}/{}", HousesClaimed(), rule.number));
     return "";

@@ -21,6 +21,7 @@ public:
     const std::string& GetName() const { return order_.GetName(); }
     const std::string& GetIconUrl() const { return order_.GetIconUrl(); }
     int GetStarLevel() const { return order_.GetStarLevel(); }
+    const std::string& GetUnlockStr() const { return order_.GetUnlockStr(); }
     PropList GetAllCostProps() const { return order_.GetAllCostProps(); }
     const PropList& GetRewardProps() const { return order_.GetRewardProps(); }
     float GetMaxTime() const { return order_.GetMaxTime(); }

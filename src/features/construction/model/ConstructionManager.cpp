@@ -258,7 +258,6 @@ void ConstructionManager::ClaimOrder(int orderId) {
     PlayerModel& player = *DataStatic::player;
     if (const auto house = player.GetVillageHouseById(order->GetHouseId())) house->SetCanUnlock(true);
 
-    // The order is gone before anything is granted: a grant may save, and must not leave it to be claimed again.
     const bool isFirst = GetCompOrderNum() == 0;
     SetComOrderNum(GetCompOrderNum() + 1);
     RefreshOrders();

@@ -78,6 +78,7 @@ int ConstructionOrderModel::GetHouseId() const { return data_->Id; }
 const std::string& ConstructionOrderModel::GetName() const { return data_->Name; }
 const std::string& ConstructionOrderModel::GetIconUrl() const { return data_->Icon; }
 int ConstructionOrderModel::GetStarLevel() const { return data_->StarLevel; }
+const std::string& ConstructionOrderModel::GetAddiction() const { return data_->Addiction; }
 const std::string& ConstructionOrderModel::GetBarshIds() const { return data_->BarshIds; }
 const std::string& ConstructionOrderModel::GetCost() const { return data_->Cost; }
 const std::string& ConstructionOrderModel::GetUnlockStr() const { return data_->NeedChapterId; }
@@ -157,7 +158,7 @@ PropList ConstructionOrderModel::GetAllCostProps() const {
 
 void ConstructionOrderModel::UpdateSkill() {
     skills_.clear();
-    for (const int id : TableText::Ints(data_->Addiction, ',')) {
+    for (const int id : TableText::Ints(GetAddiction(), ',')) {
         skills_.push_back(std::make_shared<SkillModel>(id, info_->Lv, Const::BlueprintMaxLv));
     }
     extSkills_.clear();

@@ -32,7 +32,10 @@ public:
     /// A text key.
     const std::string& GetName() const;
     const std::string& GetIconUrl() const;
+    const std::string& GetVillageIcon() const { return GetIconUrl(); }
     int GetStarLevel() const;
+    /// The ids of its own skills.
+    const std::string& GetAddiction() const;
     // The table's cells that only a blueprint reads.
     const std::string& GetBarshIds() const;
     const std::string& GetCost() const;

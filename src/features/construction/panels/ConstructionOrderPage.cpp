@@ -11,7 +11,6 @@
 #include "player/PlayerModel.h"
 #include "player/PropModel.h"
 #include "progression/model/GuideManager.h"
-#include "services/ads/GameADManager.h"
 #include "services/ads/RewardedAdvert.h"
 #include "shop/model/ShopModel.h"
 
@@ -29,13 +28,9 @@ std::string BuildTimeText(float seconds) {
     return Localize("ConstructionPanel_BuildTime", TimeUtils::GetTimeStrExact(seconds));
 }
 
-void ShowAdvert(const char* placement, Action onEarned) {
-    if (Mgr::adMgr->IsRewardADReady()) RewardedAdvert::ReportShown(placement);
-    RewardedAdvert::Watch(placement, std::move(onEarned));
-}
 
 void RefreshByAdvert() {
-    ShowAdvert("RefreshConstructionOrder", [] {
+    RewardedAdvert::ReportAndWatch("RefreshConstructionOrder", [] {
         Yard().RefreshOrders();
         EvtDispatcher::Trigger(Events::RefreshConstruction);
     });
@@ -164,7 +159,7 @@ void ConstructionOrderPage::Build() {
 }
 
 void ConstructionOrderPage::SkipByAdvert() {
-    ShowAdvert("PassConstructionTime", Unowned([order = order_] {
+    RewardedAdvert::ReportAndWatch("PassConstructionTime", Unowned([order = order_] {
                    Yard().AccelBuildOrder(order->GetOrderId(), order->GetAccelTime() + kAdvertSkipSeconds);
                }));
 }

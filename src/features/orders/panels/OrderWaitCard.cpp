@@ -42,6 +42,5 @@ void OrderWaitCard::SkipWithGems() {
 }
 
 void OrderWaitCard::SkipWithAdvert() {
-    RewardedAdvert::ReportShown(advertPlacement);
-    RewardedAdvert::Watch(advertPlacement, onSkipped);
+    RewardedAdvert::ReportAndWatch(advertPlacement, onSkipped);
 }

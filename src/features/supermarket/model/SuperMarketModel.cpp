@@ -12,29 +12,31 @@
 SuperMarketModel::SuperMarketModel(std::shared_ptr<SupermarketInfo> info)
     : info_(std::move(info)), supermarketForkliftModel_(std::make_shared<ForkliftModel>(info_->forkliftInfo)) {
     if (info_->UnlockMaxTime == 0) info_->UnlockMaxTime = Const::UnlockSupermarketTime;
-    if (!info_->UnlockTimeStr.empty()) unlockTime_ = TimeUtils::GetDateTime(info_->UnlockTimeStr);
 }
 
 void SuperMarketModel::StartUnlock() {
     if (!info_->UnlockTimeStr.empty()) return;
-    unlockTime_ = Clock::Now();
-    info_->UnlockTimeStr = TimeUtils::GetDateTimeStr(unlockTime_);
+    SetUnlockTimeStr(TimeUtils::GetDateTimeStr());
     info_->UnlockMaxTime = DataStatic::SuperMarketUnlockTime;
     DataStatic::player->Save();
     EvtDispatcher::Trigger(Events::UpdateSupermarketInfo);
 }
 
 void SuperMarketModel::Unlocked() {
-    info_->IsUnlocked = true;
+    SetUnlocked(true);
     EvtDispatcher::Trigger(Events::UpdateSupermarketInfo);
     DataStatic::player->Save();
 }
 
 bool SuperMarketModel::IsUnlocked() const { return info_->IsUnlocked; }
+void SuperMarketModel::SetUnlocked(bool built) { info_->IsUnlocked = built; }
+const std::string& SuperMarketModel::GetUnlockTimeStr() const { return info_->UnlockTimeStr; }
+void SuperMarketModel::SetUnlockTimeStr(std::string time) { info_->UnlockTimeStr = std::move(time); }
 
 double SuperMarketModel::GetUnlockCompleteTime() const {
     if (info_->UnlockTimeStr.empty()) return kNotStarted;
-    return std::max(info_->UnlockMaxTime - info_->AccelTime - TimeUtils::GetTimeSub(Clock::Now(), unlockTime_), 0.0);
+    const double elapsed = TimeUtils::GetTimeSub(Clock::Now(), TimeUtils::GetDateTime(GetUnlockTimeStr()));
+    return std::max(info_->UnlockMaxTime - info_->AccelTime - elapsed, 0.0);
 }
 
 int SuperMarketModel::GetMaxUnlockTime() const {

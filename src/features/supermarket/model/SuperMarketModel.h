@@ -27,6 +27,10 @@ public:
     /// Marks it as built. Saves.
     void Unlocked();
     bool IsUnlocked() const;
+    void SetUnlocked(bool built);
+    /// When the build was begun; empty before.
+    const std::string& GetUnlockTimeStr() const;
+    void SetUnlockTimeStr(std::string time);
     /// Seconds left on the build; 0 from its end on.
     double GetUnlockCompleteTime() const;
     int GetMaxUnlockTime() const;
@@ -55,7 +59,8 @@ public:
     int GetFreeSlot() const { return freeSlot_; }
     void SetFreeSlot(int spins) { freeSlot_ = spins; }
     /// Seconds between two advert spins.
-    int GetFreeSlotCD() const { return Const::FREE_CD_SLOT; }
+    int GetFreeSlotCD() const { return freeSlotCD_; }
+    void SetFreeSlotCD(int seconds) { freeSlotCD_ = seconds; }
     DateTime GetLastFreeSlotTime();
     void RecordLastFreeSlotTime();
     int GetUsedFreeSlotToday() const;
@@ -64,9 +69,9 @@ public:
 
 private:
     std::shared_ptr<SupermarketInfo> info_;
-    DateTime unlockTime_;
     std::shared_ptr<ForkliftModel> supermarketForkliftModel_;
     int freeSlot_ = Const::FREE_NUM_SLOT;
+    int freeSlotCD_ = Const::FREE_CD_SLOT;
 };
 
 QUELLAN_ENUM(eSupermarketMenueType, Produce, Order, Game);

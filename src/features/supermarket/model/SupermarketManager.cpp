@@ -212,10 +212,14 @@ void SupermarketManager::CancelOrder() {
     for (const PropPtr& good : GetInStockProps()) good->SetPropNum(0);
     UpdateStage();
     // Without a time to count from, what did arrive would sell nothing while the player is away.
-    const bool opens = supermarketOrderStage_ == eSupermarketOrderStage::Open;
-    model_->SetSupermProduceLastTime(opens ? TimeUtils::GetDateTimeStr() : "");
+    RestartSaleClock();
     EvtDispatcher::Trigger(Events::CancelSupermarketOrder, {GetInStockProps()});
     Announce();
+}
+
+void SupermarketManager::RestartSaleClock() {
+    const bool isSelling = supermarketOrderStage_ == eSupermarketOrderStage::Open;
+    model_->SetSupermProduceLastTime(isSelling ? TimeUtils::GetDateTimeStr() : "");
 }
 
 void SupermarketManager::Clear() {
@@ -258,8 +262,9 @@ void SupermarketManager::GetBonus() {
     const PropPtr points = PropModel::New(Const::ConstructionPoints, CurConstructionPoints());
     SetCurConstructionPoints(0);
     DataStatic::player->AddProp(points, true);
-    DataStatic::player->Save();
     time_ = 0;
+    // Or the next start would credit all the time that it stood still at its cap.
+    RestartSaleClock();
     AdvanceGuideUntil(GuideId::SupermarketCollect);
     Announce();
 }

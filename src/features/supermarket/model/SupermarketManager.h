@@ -74,6 +74,8 @@ private:
     void InitUnlocked();
     void InitEvent();
     void UpdateOffLineBonus();
+    /// Time away counts from now. Saves.
+    void RestartSaleClock();
     void OnUpdate();
     void FinishBuildIfDue();
     void ManagerLvChange();

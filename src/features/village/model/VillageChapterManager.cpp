@@ -22,6 +22,8 @@ VillageChapterManager& VillageChapterManager::Inst() {
     return inst;
 }
 
+void VillageChapterManager::Dispose() const { DataStatic::player->Save(); }
+
 void VillageChapterManager::LoadVillageChapterById(int index) {
     if (!DataStatic::player->GetVillageChapterById(index)) return;
     CloudWaitPanel::JumpToScence(Closure(this, [this, index] { Enter(index); }));

@@ -16,6 +16,8 @@ enum class SkillType;
 class VillageChapterManager final : public Object {
 public:
     static VillageChapterManager& Inst();
+    /// Saves the player.
+    void Dispose() const;
 
     // Each of these changes the scene behind the clouds.
     /// Takes a *position* among the villages.

@@ -54,6 +54,7 @@ public:
     BigInt GetIncome() const;
     BigInt GetIncome_h() const;
     float GetIncomeInterval_s() const;
+    float GetDuration() const { return GetIncomeInterval_s(); }
     float GetIncomeInterval_m() const;
     /// The seconds that have passed of the current interval.
     float GetStartTime() const { return info_->StartTime; }

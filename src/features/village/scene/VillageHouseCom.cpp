@@ -57,7 +57,7 @@ void VillageHouseCom::InitBubble() {
     ring.Target = &Owner();
     ring.Offset = {0, OffsetY, 0};
     ring.StartTime = model->GetStartTime();
-    ring.Duration = model->GetIncomeInterval_s();
+    ring.Duration = model->GetDuration();
     ring.Income = model->GetIncome().ToString();
     ring.cb = Bind(this, &VillageHouseCom::GetReward);
     ring.AutoSkill = FirstWith(manager_->GetSkills(), &SkillModel::SkillType, SkillType::VillageHouseIncomAuto);

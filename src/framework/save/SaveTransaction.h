@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+inline namespace CFramework {
+
+/// While one exists, saves wait. When the outermost ends they reach the disk together, each record as it stands then,
+/// so a kill can never fall between a price and what it bought. With none, a save is stored at once.
+class SaveTransaction {
+public:
+    SaveTransaction();
+    ~SaveTransaction();
+    SaveTransaction(const SaveTransaction&) = delete;
+    SaveTransaction& operator=(const SaveTransaction&) = delete;
+
+    /// Has an entry written when the transaction ends. `json` is asked only then, so saving again costs nothing.
+    void Add(std::string key, std::function<std::string()> json) const;
+
+    /// For changes made straight in the stored preferences: they join the open transaction, if there is one.
+    static void Flush();
+
+    static bool HasWaitingSaves();
+    /// Shows the waiting saves to whoever reads the stored preferences next. The disk still waits.
+    static void ShowToReaders();
+    static void DropWaitingSaves();
+};
+
+}  // namespace CFramework
