@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "data/StaticProtoDataManager.h"
+#include "engine/core/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "framework/assets/AssetManager.h"
@@ -15,6 +16,10 @@
 #include "player/PlayerRecordModel.h"
 #include "save/CloudManager.h"
 #include "save/GameSaveManager.h"
+#include "save/PlayerInfo.h"
+#include "save/PlayerRecordInfo.h"
+#include "save/ShopInfo.h"
+#include "save/TutorialInfo.h"
 #include "scenes/GameSceneManager.h"
 #include "services/ads/GameADManager.h"
 #include "services/ads/panels/AdvertCardPanel.h"
@@ -22,11 +27,6 @@
 #include "services/config/RemoteConfigManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "shop/panels/StoreSheetPanel.h"
-#include "engine/core/Loop.h"
-#include "save/PlayerInfo.h"
-#include "save/PlayerRecordInfo.h"
-#include "save/ShopInfo.h"
-#include "save/TutorialInfo.h"
 
 namespace {
 

@@ -183,7 +183,6 @@ void PlayerModel::SetSlotRewardInfo(std::shared_ptr<PropInfo> reward) {
 
 void PlayerModel::UpdateSlotRewardInfo() {
     if (info_->slotRewardInfo->PropId == 0) return;
-    // Cleared first, so that no save during the grant holds both the prize and its payment.
     const auto prize = std::exchange(info_->slotRewardInfo, PropInfo::GetNew(0, 0));
     AddProp(std::make_shared<PropModel>(prize), true);
     Save();

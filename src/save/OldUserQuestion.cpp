@@ -1,7 +1,7 @@
 #include "save/OldUserQuestion.h"
 
-#include "platform/Preferences.h"
 #include "framework/save/SaveTransaction.h"
+#include "platform/Preferences.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
+#include "app/App.h"
 #include "data/Const.h"
+#include "engine/core/Paths.h"
 #include "factory/model/MachineModel.h"
 #include "factory/model/ManagerModel.h"
 #include "features/construction/model/ConstructionManager.h"
 #include "features/orders/model/OrderManager.h"
+#include "platform/desktop/SqliteTable.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
 #include "progression/model/GuideManager.h"
 #include "save/ChapterInfo.h"
+#include "save/ShopInfo.h"
 #include "support/game/EventSpy.h"
 #include "support/game/NewGame.h"
-#include "app/App.h"
-#include "engine/core/Paths.h"
-#include "platform/desktop/SqliteTable.h"
-#include "save/ShopInfo.h"
 
 namespace {
 

@@ -97,6 +97,11 @@ TEST_F(Supermarket, TimeAwayIsCreditedOnceAndUpToTheCap) {
     const int unsold = OnShelves();
     RunSeconds(Period() + 1);
     EXPECT_EQ(OnShelves(), unsold);
+
+    // The time at the cap earned nothing, and a restart after collecting does not make up for it.
+    Market().GetBonus();
+    Restart();
+    EXPECT_EQ(Market().CurConstructionPoints(), 0);
 }
 
 TEST_F(Supermarket, WhatArrivedBeforeACancelIsSold) {

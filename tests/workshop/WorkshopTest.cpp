@@ -117,6 +117,24 @@ TEST_F(Workshop, AFinishedBuildRaisesTheIncomeOnceAcrossRestarts) {
     EXPECT_EQ(Player().GetMachineIncomeIncludeManagerByMachineID(0), plain * 5 / 4);
 }
 
+TEST_F(Workshop, ABuildThatARefreshCollectsGivesItsBonus) {
+    OpenWith({kTyre, kHat});
+    Manager().BuyItem(kTyre);
+    Away(Row(kTyre).CostTime.at(1));
+    Restart();
+    ASSERT_EQ(Level(kTyre), 0);
+    Manager().RefreshWSItems();
+    EXPECT_GT(Manager().GetAdditionByType(AdditionType::ForkliftSpeed), 1);
+}
+
+TEST_F(Workshop, AWithdrawnOfferStaysAwayAfterARestart) {
+    OpenWith({kSkin, kHat});
+    Manager().AddItem(kSkin);
+    Player().Save();
+    Restart();
+    EXPECT_THAT(Offers(), ElementsAre(kHat));
+}
+
 TEST_F(Workshop, CollectingABuildNeverLowersALevel) {
     OpenWith({kTyre});
     Manager().BuyItem(kTyre);

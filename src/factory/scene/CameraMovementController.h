@@ -11,11 +11,12 @@ class CameraZoomController;
 class CameraMovementController final : public Component {
 public:
     enum class enumStatus { NONE, SWIPE, INTERTIA, AUTOMOVE };
+    static constexpr float kGlideSeconds = 0.2f;
 
     /// The running scene's. Throws when it has none.
     static CameraMovementController& Inst() { return *inst_; }
     /// Glides until `pos` is a little above the middle of the screen, clear of the panel that describes it.
-    static void MoveTo(Vec3 pos, float sec);
+    static void MoveTo(Vec3 pos, float sec = kGlideSeconds);
     /// Zooms in on something, or back out.
     static void ZoomCtr(bool closer);
     /// Where the ray through a screen point meets the ground.

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "Settings.h"
-#include "platform/Preferences.h"
 #include "framework/save/SaveTransaction.h"
+#include "platform/Preferences.h"
 
 namespace {
 
@@ -65,8 +65,9 @@ std::string PlayerPrefsHelper::Encode(std::string_view json) { return RijndaelEn
 std::string PlayerPrefsHelper::Decode(std::string_view stored) { return RijndaelDecrypt(stored, kSaveKey); }
 
 bool PlayerPrefsHelper::IsExists(const std::string& key) {
-SaveTransaction::ShowToReaders();
-return platform::Get<platform::Preferences>().Has(key); }
+    SaveTransaction::ShowToReaders();
+    return platform::Get<platform::Preferences>().Has(key);
+}
 
 void PlayerPrefsHelper::DeleteAll() {
     SaveTransaction::DropWaitingSaves();

@@ -31,7 +31,6 @@ const std::shared_ptr<SettingInfo>& SaveManager::Settings() {
     return settings_;
 }
 
-
 SaveManager::Recovery SaveManager::Recover(const std::string& key, void (*parse)(std::string_view)) {
     const auto stored = Store().Get(key);
     if (stored) {

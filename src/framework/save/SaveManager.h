@@ -2,9 +2,9 @@
 
 #include "framework/save/PlayerPrefsHelper.h"
 #include "framework/save/RecordJson.h"
+#include "framework/save/SaveTransaction.h"
 #include "framework/save/SettingInfo.h"
 #include "framework/services/IMgr.h"
-#include "framework/save/SaveTransaction.h"
 
 inline namespace CFramework {
 
@@ -63,7 +63,6 @@ protected:
     Recovery Recover() {
         return Recover(GetPath<Record>(), [](std::string_view json) { FillFromJson<Record>(json); });
     }
-
 
 private:
     static Recovery Recover(const std::string& key, void (*parse)(std::string_view json));

@@ -12,7 +12,6 @@ QUELLAN_COMPONENT(GuidePanelCom);
 namespace {
 
 constexpr int kShowsMascot = 1;
-constexpr float kCameraSeconds = 0.2f;
 
 constexpr float kFastForward = 4;
 /// A player who presses more often than this wants it over with, and is spared the holding.
@@ -44,7 +43,7 @@ bool GuidePanel::IsHudFree() { return !IsShowing() && Mgr::uiMgr->IsTop<MainPane
 
 void GuidePanel::LookAtHouse(int id) {
     if (const auto house = GuideTarget::Find(fmt::format("Village_{}", id)).object) {
-        CameraMovementController::MoveTo(house->Position(), kCameraSeconds);
+        CameraMovementController::MoveTo(house->Position());
     }
 }
 
@@ -80,7 +79,7 @@ void GuidePanel::UpdateTarget() {
     if (sceneTarget_.object) {
         if (!IsFollowing()) {
             guideModel_->SetTarget(sceneTarget_.object);
-            CameraMovementController::MoveTo(sceneTarget_.object->Position(), kCameraSeconds);
+            CameraMovementController::MoveTo(sceneTarget_.object->Position());
         }
         CameraMovementController::ZoomCtr(false);
     }

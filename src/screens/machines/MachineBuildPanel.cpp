@@ -38,8 +38,7 @@ void MachineBuildPanel::AddMachineBuildPanel(std::shared_ptr<MachineModel> machi
 
     panel->isGuided_ = !GuideManager::isPass(GuideId::BuildSlicer);
     if (panel->isGuided_) GuideManager::Ins().StartGuide(GuideId::BuildSlicer, panel->m_panel->BuildBtn->OwnerRef());
-    CameraMovementController::MoveTo(UpgradeLooks::InScene(*panel->machineModel_)->Position(),
-                                     UpgradeLooks::kCameraGlideSeconds);
+    CameraMovementController::MoveTo(UpgradeLooks::InScene(*panel->machineModel_)->Position());
 }
 
 void MachineBuildPanel::Init() {

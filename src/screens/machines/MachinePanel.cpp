@@ -83,8 +83,7 @@ void MachinePanel::OnOpened() {
 void MachinePanel::ShowMachine(std::shared_ptr<MachineModel> machine) {
     machineModel_ = std::move(machine);
     UpdateInfoView();
-    CameraMovementController::MoveTo(UpgradeLooks::InScene(*machineModel_)->Position(),
-                                     UpgradeLooks::kCameraGlideSeconds);
+    CameraMovementController::MoveTo(UpgradeLooks::InScene(*machineModel_)->Position());
     CameraMovementController::ZoomCtr(true);
 }
 

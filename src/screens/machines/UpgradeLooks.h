@@ -11,7 +11,6 @@ class MachineModel;
 namespace UpgradeLooks {
 
 inline constexpr const char* kEvolveSound = "machineEvolve&managerUpgrade";
-inline constexpr float kCameraGlideSeconds = 0.2f;
 /// How long a panel lets its rows settle before it points at one.
 inline constexpr float kSettleSeconds = 0.05f;
 

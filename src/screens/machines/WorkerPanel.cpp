@@ -46,7 +46,7 @@ void WorkerPanel::AddPanelByStage(bool isWork, int showIndex) {
     panel->InspectGuide();
     if (isWork || showIndex < 0) return;
     if (const auto field = S1::inst->chapterCom->GetQuellanFieldById(showIndex)) {
-        CameraMovementController::MoveTo(field->Owner().Position(), UpgradeLooks::kCameraGlideSeconds);
+        CameraMovementController::MoveTo(field->Owner().Position());
     }
 }
 

@@ -28,7 +28,6 @@ std::string BuildTimeText(float seconds) {
     return Localize("ConstructionPanel_BuildTime", TimeUtils::GetTimeStrExact(seconds));
 }
 
-
 void RefreshByAdvert() {
     RewardedAdvert::ReportAndWatch("RefreshConstructionOrder", [] {
         Yard().RefreshOrders();
@@ -160,8 +159,9 @@ void ConstructionOrderPage::Build() {
 
 void ConstructionOrderPage::SkipByAdvert() {
     RewardedAdvert::ReportAndWatch("PassConstructionTime", Unowned([order = order_] {
-                   Yard().AccelBuildOrder(order->GetOrderId(), order->GetAccelTime() + kAdvertSkipSeconds);
-               }));
+                                       Yard().AccelBuildOrder(order->GetOrderId(),
+                                                              order->GetAccelTime() + kAdvertSkipSeconds);
+                                   }));
 }
 
 void ConstructionOrderPage::SkipByGems() {

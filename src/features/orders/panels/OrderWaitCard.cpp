@@ -41,6 +41,4 @@ void OrderWaitCard::SkipWithGems() {
     onSkipped();
 }
 
-void OrderWaitCard::SkipWithAdvert() {
-    RewardedAdvert::ReportAndWatch(advertPlacement, onSkipped);
-}
+void OrderWaitCard::SkipWithAdvert() { RewardedAdvert::ReportAndWatch(advertPlacement, onSkipped); }

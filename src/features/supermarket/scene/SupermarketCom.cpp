@@ -17,8 +17,6 @@ QUELLAN_COMPONENT(SupermarketCom);
 
 namespace {
 
-constexpr float kCameraSeconds = 0.2f;
-
 std::shared_ptr<MachineModel> NeededMachine() {
     return DataStatic::player->GetMachineById(Const::UnlockSupermarkNeedMachineId);
 }
@@ -57,7 +55,7 @@ void SupermarketCom::UpdateSupermarketInfo() {
 
 void SupermarketCom::OnClick() {
     if (!GuideManager::isPass(GuideId::FirstManager)) return;
-    CameraMovementController::MoveTo(Owner().Position(), kCameraSeconds);
+    CameraMovementController::MoveTo(Owner().Position());
     if (superMarketModel_->IsUnlocked()) {
         Mgr::uiMgr->Add<SupermarketPanel>();
     } else if (CanBuild()) {

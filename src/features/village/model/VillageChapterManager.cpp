@@ -52,6 +52,9 @@ void VillageChapterManager::Leave() {
     if (SupermarketManager::Inst().GetModel() != DataStatic::player->SMModel()) {
         SupermarketManager::Inst().Init();
         WorkshopManager::Inst().Init();
+    } else {
+        // An item may have been won meanwhile.
+        WorkshopManager::Inst().UpdateAddition();
     }
     ChangeTo(DataStatic::player->GetCurrentNormalChapter());
 }

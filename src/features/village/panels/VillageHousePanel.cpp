@@ -16,7 +16,6 @@ QUELLAN_COMPONENT(VillageHousePanelCom);
 
 namespace {
 
-constexpr float kCameraSeconds = 0.2f;
 constexpr Vec3 kPunch{0, 20, 0};
 constexpr float kPunchSeconds = 0.15f;
 
@@ -52,7 +51,7 @@ void VillageHousePanel::ShowHouse(std::shared_ptr<VillageHouseModel> house) {
     house_ = std::move(house);
     UpdateInfoView();
     inFocus_ = S1::inst->chapterCom->GetVillageHouseCom(house_->GetId());
-    CameraMovementController::MoveTo(inFocus_->Owner().Position(), kCameraSeconds);
+    CameraMovementController::MoveTo(inFocus_->Owner().Position());
     CameraMovementController::ZoomCtr(true);
 }
 

@@ -18,8 +18,6 @@ QUELLAN_COMPONENT(VillageHouseItemCom);
 
 namespace {
 
-constexpr float kCameraSeconds = 0.2f;
-
 bool CollectsByItself(const std::shared_ptr<VillageHouseModel>& house) {
     const auto manager = DataStatic::player->GetManagerByVillageHouse(house);
     const auto skill = FirstWith(manager->GetSkills(), &SkillModel::SkillType, SkillType::VillageHouseIncomAuto);
@@ -68,7 +66,7 @@ void VillageHouseItem::UpdateUnlockView() {
 
 void VillageHouseItem::HouseBtnCB() {
     const auto inScene = S1::inst->chapterCom->GetVillageHouseCom(house_->GetId());
-    CameraMovementController::MoveTo(inScene->Owner().Position(), kCameraSeconds);
+    CameraMovementController::MoveTo(inScene->Owner().Position());
     Mgr::uiMgr->Close<VillageHouseRootPanel>();
 }
 

@@ -4,6 +4,7 @@
 #include "data/DicStatic.h"
 #include "data/RedPointEvent.h"
 #include "engine/core/Clock.h"
+#include "features/workshop/model/WorkshopManager.h"
 #include "framework/events/EvtDispatcher.h"
 #include "framework/reddot/RedPointHandler.h"
 #include "framework/time/SupportBehavior.h"
@@ -99,10 +100,12 @@ Routine WorkShopModel::RefreshItem() {
     while (!isConstructed_ || !DataStatic::player) co_await Seconds(1);
     // Stopped first, or a listener that asks for the countdown would find this very refresh still due.
     info_->RefreshTime.clear();
+    const bool collects = FirstWith(showWSItems_, &WorkShopItemModel::Stage, WorkItemStage::UpgradeEnd) != nullptr;
     CheckItemUpgradeEnd();
     std::erase_if(showWSItems_, [](const auto& offer) { return offer->Stage() == WorkItemStage::Nomarl; });
     std::erase_if(info_->ShowWSItems, [](const auto& record) { return record->timeStr.empty(); });
     DrawOffers();
+    if (collects) WorkshopManager::Inst().UpdateAddition();
     DataStatic::player->Save();
     Announce();
 }

@@ -59,6 +59,8 @@ WorkshopManager& WorkshopManager::Inst() {
 
 void WorkshopManager::Init() {
     InitUnlocked();
+    // The record still holds the offers that were withdrawn before.
+    InspectShowItem();
     UpdateAddition();
     InitEvents();
     Model().ClearAllItemNew();
@@ -176,7 +178,6 @@ void WorkshopManager::OpenBox(int offerId) {
     const auto position = std::ranges::find(strip, prize->GetId(), &WorkShopItemModel::GetId) - strip.begin();
     if (position == std::ssize(strip)) strip.push_back(prize);
 
-    // The box goes first, so that no save holds both it and what was inside.
     Model().ItemUpgradeEnd(offerId);
     prize->SetIsNew(true);
     UpdateItems(prize);

@@ -18,8 +18,6 @@ QUELLAN_COMPONENT(WorkShopCom);
 
 namespace {
 
-constexpr float kCameraSeconds = 0.2f;
-
 std::shared_ptr<MachineModel> NeededMachine() {
     return DataStatic::player->GetMachineById(Const::UnlockWorkShopNeedMachineId);
 }
@@ -60,7 +58,7 @@ void WorkShopCom::UpdateInfo() {
 
 void WorkShopCom::OnClick() {
     if (!GuideManager::isPass(GuideId::FirstManager)) return;
-    CameraMovementController::MoveTo(Owner().Position(), kCameraSeconds);
+    CameraMovementController::MoveTo(Owner().Position());
     const bool isBuilding = workShopMode_->GetUnlockCompleteTime() > 0;
     if (workShopMode_->IsUnlocked()) {
         Mgr::uiMgr->Add<WorkShopPanel>();
