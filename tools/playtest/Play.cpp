@@ -70,7 +70,7 @@ Play::Play(PlayOptions playOptions, PlayProgress playProgress)
     Log::OnMessage().Add(Bind(this, &Play::Hear));
     Paths::SetData(options.dataFolder);
     // A restart that replayed the first process's draws would hide faults.
-    Random::Seed(options.seed + (progress.nextLine << 32U));
+    Random::Seed(options.seed + (progress.Frames() << 32U));
     Clock::SimulateCalendar(options.start.AddSeconds(progress.calendarSeconds));
     Screen::SetPixelSize(options.size.x, options.size.y);
     setenv("LC_ALL", options.language.c_str(), 1);

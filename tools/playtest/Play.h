@@ -36,6 +36,9 @@ struct PlayProgress {
     int errors = 0;
     std::vector<std::string> allowedErrors;
     std::map<std::string, std::string> notes;
+
+    /// For seeding: unlike the line number, it does not change when a script gains a line that only looks.
+    std::uint64_t Frames() const { return std::llround(playedSeconds * 60); }
     /// The most seconds that `autoplay` went without a purchase or a step of the guide.
     double longestWait = 0;
     /// The guide steps at which `autoplay` has yet to end the game with no notice.

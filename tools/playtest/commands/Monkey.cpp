@@ -11,7 +11,7 @@ namespace {
 /// Presses whatever it sees. Its chance is its own, so that it does not steer the game's.
 class Monkey {
 public:
-    explicit Monkey(Play& play) : play_(play), chance_(play.options.seed * 7919 + play.progress.nextLine) {}
+    explicit Monkey(Play& play) : play_(play), chance_(play.options.seed * 7919 + play.progress.Frames()) {}
 
     void Act() {
         const int roll = chance_.Range(0, 100);
