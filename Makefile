@@ -4,7 +4,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
-.PHONY: all run test sanitize format check-format tidy configure packages clean
+.PHONY: all run test sanitize endurance format check-format tidy configure packages clean
 
 all: configure
 	cmake --build $(BUILD)
@@ -18,6 +18,10 @@ test: all
 
 sanitize:
 	$(MAKE) test PRESET=sanitize
+
+endurance: configure
+	cmake --build $(BUILD) --target quellan-playtest
+	bash tests/endurance/run.sh $(BUILD)/bin/quellan-playtest $(SEEDS)
 
 format: packages
 	@clang-format -i $(SOURCES)

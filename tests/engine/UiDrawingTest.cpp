@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPainter.h"
+#include "support/Mutations.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -91,6 +92,17 @@ TEST(RichText, SurvivesAnyMarkup) {
     EXPECT_EQ(text.StyleAt(2).color, Color::FromRgb(0xFF0000));
     EXPECT_FALSE(text.StyleAt(3).color);
     EXPECT_EQ(text.StyleAt(3).size, 40);
+}
+
+TEST_F(UiDrawing, MutatedMarkupIsStillSetAndPainted) {
+    Show("Label: {text: '', fontSize: 30, size: [300, 200]}");
+    const std::string markup = "<b>Up <size=40>升级 <color=\"#FF0000\">อัปเกรด</color></size></b>\n<i>мою</i> machine";
+    ForEachMutation(markup, 300, [&](const std::string& damaged) {
+        Find<Text>("Label")->SetText(damaged);
+        const float area = PaintedArea();
+        EXPECT_TRUE(std::isfinite(area)) << damaged;
+        EXPECT_TRUE(area > 0 || damaged.size() < markup.find("升")) << damaged;
+    });
 }
 
 TEST(Sprites, VariantsRecolourWhatTheyBorrowFromOtherSheets) {

@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "framework/localization/LocalizationManager.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "support/Mutations.h"
 
 namespace {
 
@@ -11,6 +12,15 @@ using Localization = UiTest;
 TEST(TextTable, ReadsLinesExactlyAndSkipsBadOnes) {
     const TextTable expected{{"a", "b=c"}, {"k ", " v"}, {"x\\n", "1\n2"}, {"t", "one two #tb=s"}};
     EXPECT_EQ(ParseTextTable("a=b=c\nk = v\n\nx\\n=1\\n2\nbroken #tb=s1\na=again\nt=one  #tb=s12 two #tb=s"), expected);
+}
+
+TEST(TextTable, DamageToOneLineSparesTheRestAndWhatIsReadStillFormats) {
+    const std::string lines = "Lv=Lv.{0:00} of {1:#,#.0}\nSale={{{0:P1}}} 割引\\n{1:N2} #tb=s12\nOk=OK";
+    ForEachMutation(lines, 1000, [](const std::string& damaged) {
+        TextTable table = ParseTextTable(damaged + "\nLast=whole");
+        EXPECT_EQ(table["Last"], "whole") << damaged;
+        for (const auto& [key, text] : table) EXPECT_NO_THROW(Format(text, 7, -1234.5)) << text;
+    });
 }
 
 TEST(SystemLanguage, ComesFromTheSystemsTag) {

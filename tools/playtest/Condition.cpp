@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Sight.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Paths.h"
 #include "factory/model/ChapterModel.h"
 #include "player/DataStatic.h"
@@ -29,6 +30,7 @@ Json State(const Play& play) {
         {"gems", player ? player->GetGem() : 0},
         {"orderCoins", player ? player->GetOrderCoin() : 0},
         {"seconds", std::round(play.progress.playedSeconds * 100) / 100},
+        {"speed", Clock::TimeScale()},
         {"errors", play.progress.errors},
         {"longestWait", std::round(play.progress.longestWait)},
     };

@@ -90,6 +90,14 @@ std::string language = "en";
 int revision = 0;
 int appliedRevision = -1;
 
+/// Byte for byte, so that the spans keep their places.
+std::string ValidUtf8(std::string text) {
+    for (const char* bad = text.data(); !g_utf8_validate(bad, text.data() + text.size() - bad, &bad);) {
+        text[bad - text.data()] = '?';
+    }
+    return text;
+}
+
 PangoLayout* PrepareLayout(const RichText& text, const Typesetter::Request& request) {
     Fonts& fonts = Fonts::Get();
     if (std::exchange(appliedRevision, revision) != revision) fonts.SetLanguage(language);
@@ -108,7 +116,7 @@ PangoLayout* PrepareLayout(const RichText& text, const Typesetter::Request& requ
     }
 
     PangoLayout* layout = fonts.Layout();
-    pango_layout_set_text(layout, text.plain.data(), static_cast<int>(text.plain.size()));
+    pango_layout_set_text(layout, ValidUtf8(text.plain).c_str(), -1);
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
     const float width = std::ceil(request.wrapWidth / request.fontSize * kShapingSize * PANGO_SCALE);

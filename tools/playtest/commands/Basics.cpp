@@ -65,6 +65,11 @@ PLAYTEST_COMMAND(Away, "away") {
     play.Step(2);
 }
 
+PLAYTEST_COMMAND(SetClock, "clock") {
+    Clock::SimulateCalendar(Clock::Now().AddSeconds(words.Number()));
+    play.Step();
+}
+
 PLAYTEST_COMMAND(Restart, "restart") {
     Loop::Quit();
     play.Leave(words.Number());

@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
+#include "progression/panels/GuidePanel.h"
 #include "progression/panels/TutorialPanel.h"
 
 PLAYTEST_COMMAND(Dismiss, "dismiss") {
@@ -26,6 +27,8 @@ PLAYTEST_COMMAND(Dismiss, "dismiss") {
     }
     throw StepFailure(Sight::TopPanel() + " will not go away");
 }
+
+PLAYTEST_COMMAND(CloseGuide, "close-guide") { GuidePanel::Dismiss(); }
 
 PLAYTEST_COMMAND(StepTutorial, "step-tutorial") { TutorialMgr::AddNewTutorial(); }
 
