@@ -8,12 +8,12 @@
 #include "engine/core/Paths.h"
 
 std::optional<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wave;
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &samples, &bytes)) return std::nullopt;
+    if (!SDL_LoadWAV(file.c_str(), &wave, &samples, &bytes)) return std::nullopt;
     SDL_FreeWAV(samples);
-    const int bytesPerSecond = spec.freq * spec.channels * SDL_AUDIO_BITSIZE(spec.format) / 8;
+    const int bytesPerSecond = wave.freq * wave.channels * SDL_AUDIO_BITSIZE(wave.format) / 8;
     return AudioClip{file, static_cast<float>(bytes) / static_cast<float>(bytesPerSecond)};
 }
 
