@@ -54,7 +54,7 @@ void StatisticsPanel::Init() {
 
 void StatisticsPanel::ShowOverview() {
     m_panel->FactoryIncome->SetText(PerMinuteText(DataStatic::player->GetSumIncome()));
-    m_panel->OfflineLimit->SetText(Format("{0}hours", DataStatic::shop->GetOfflineDuration()));
+    m_panel->OfflineLimit->SetText(Localize("StatisticsPanel_OfflineHours", DataStatic::shop->GetOfflineDuration()));
     m_panel->PermanentIncomeMul->SetText(Format("x{0}", DataStatic::player->GetCurrentChapterPlus()));
 }
 
