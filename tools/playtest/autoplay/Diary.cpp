@@ -29,7 +29,7 @@ std::vector<std::string> Milestones() {
     };
     note(GuideManager::isPass(GuideId::FirstManager), "first manager");
     for (const auto& chapter : player.GetAllChapter()) {
-        note(chapter->IsUnlocked(), fmt::format("chapter {}", chapter->GetId()));
+        note(player.IsCurrentChapter(chapter->GetId()), fmt::format("in chapter {}", chapter->GetId()));
         for (const auto& machine : chapter->machines) {
             note(machine->IsUnlocked(), fmt::format("  machine {} of chapter {}", machine->GetId(), chapter->GetId()));
         }
