@@ -125,7 +125,9 @@ void SupermarketManager::InspectGuide() {
 
 Routine SupermarketManager::PointAtBuildingWhenIdle() {
     while (!GuideManager::isPass(GuideId::SupermarketStock)) {
-        if (Mgr::uiMgr->IsTop<MainPanel>() && DataStatic::player->SMModel() == model_) {
+        // The player may have left for a festival, whose own supermarket is still a building site.
+        const bool isInSight = DataStatic::player->SMModel() == model_ && model_->IsUnlocked();
+        if (isInSight && Mgr::uiMgr->IsTop<MainPanel>()) {
             GuideManager::Ins().StartGuide(GuideId::OpenSupermarket);
             co_return;
         }
