@@ -8,9 +8,7 @@
 #include "factory/model/ChapterModel.h"
 #include "factory/model/MachineModel.h"
 #include "features/construction/model/ConstructionManager.h"
-#include "features/supermarket/model/SuperMarketModel.h"
 #include "features/village/model/VillageHouseModel.h"
-#include "features/workshop/model/WorkshopManager.h"
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
@@ -34,8 +32,8 @@ std::vector<std::string> Milestones() {
             note(machine->IsUnlocked(), fmt::format("  machine {} of chapter {}", machine->GetId(), chapter->GetId()));
         }
     }
-    note(player.SMModel()->IsUnlocked(), "supermarket");
-    note(WorkshopManager::Inst().IsUnlocked(), "workshop");
+    note(GuideManager::isPass(GuideId::SupermarketCollect), "supermarket");
+    note(GuideManager::isPass(GuideId::TakeFreeBox), "workshop");
     note(ConstructionManager::Inst().IsUnlocked(), "yard");
     for (const auto& house : player.GetVillageHouses()) note(house->IsOpen(), fmt::format("house {}", house->GetId()));
     for (const auto& goal : ChristmasMissionManager::Inst().GetAllChristmasMissionModel()) {

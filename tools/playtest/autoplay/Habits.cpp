@@ -17,6 +17,7 @@
 #include "features/workshop/model/WorkshopManager.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
+#include "player/PropModel.h"
 #include "progression/model/ChristmasMissionManager.h"
 #include "progression/model/GuideManager.h"
 #include "progression/model/MissionManager.h"
@@ -31,6 +32,7 @@ constexpr int kHammersWorthFetching = 5;
 /// From this chapter on, the evenings belong to the festival.
 constexpr int kFirstFestivalChapter = 2;
 constexpr int kEveningHour = 18;
+constexpr int kLines = 3;
 constexpr int kLastManagerLv = 10;
 
 PlayerModel& Player() { return *DataStatic::player; }
@@ -47,15 +49,44 @@ void ClaimMissions(Newcomer& me) {
     }
 }
 
+/// Its good has run out, and every line has moved on to a finer one.
+bool IsHopeless(const OrderModel& order) {
+    const int good = order.GetTarProp()->GetPropId();
+    const auto stock = FirstWith(Player().GetWareHouseProps(), &PropModel::GetPropId, good);
+    if (order.GetStage() != OrderStage::Claimed || (stock && stock->GetPropNumToInt() > 0)) return false;
+    for (int line = 1; line <= kLines; ++line) {
+        const auto built = AllWhere(Player().GetMachineInLine(line), &MachineModel::IsUnlocked);
+        if (Const::Cutted + std::ssize(built) - 1 <= good) return false;
+    }
+    return true;
+}
+
+bool PaysWhatTheHouseLacks(const std::shared_ptr<OrderModel>& order) {
+    const ConstructionManager& yard = ConstructionManager::Inst();
+    const auto house = yard.GetAcceptOrder();
+    if (!house || !order->PaysMaterial()) return false;
+    const PropList needs = house->GetTargetProps(house->GetTarStage(), Const::MaxConstructionOrderStage);
+    const auto need = FirstWith(needs, &PropModel::GetPropId, order->GetRVProp(0)->GetPropId());
+    return need && yard.GetStock(need->GetPropId()) < need->GetPropNumToInt();
+}
+
 void TendOrders(Newcomer& me) {
     if (Player().GetIsAtVillageChapter() || !Passed(GuideId::FirstOrderClaim)) return;
     const auto needsTap = [](const std::shared_ptr<OrderModel>& order) {
-        return order->GetStage() == OrderStage::Finish ||
+        return order->GetStage() == OrderStage::Finish || IsHopeless(*order) ||
                (order->GetStage() == OrderStage::Unclaimed && !order->IsAuto() && order->GetCD() <= 0);
     };
-    if (std::ranges::none_of(Player().GetAllOrders(), needsTap) && !OrderManager::Ins().GetManualOrders(false).empty())
-        return;
-    if (!me.Open(Hud("Order"), "OrderPanel")) return;
+    const bool hasErrand = std::ranges::any_of(Player().GetAllOrders(), needsTap) ||
+                           OrderManager::Ins().GetManualOrders(false).empty();
+    if (!hasErrand || !me.Open(Hud("Order"), "OrderPanel")) return;
+
+    for (const auto& order : Player().GetAllOrders()) {
+        const char* card = order->IsManual() ? "NewOrderItem" : (order->IsAuto() ? "AutoOrder" : "VillageOrder");
+        if (IsHopeless(*order)) me.Tap(fmt::format("OrderPanel/**/{}/**/CancelBtn", card));
+    }
+    const auto offers = OrderManager::Ins().GetManualOrders(false);
+    if (const auto wanted = std::ranges::find_if(offers, PaysWhatTheHouseLacks); wanted != offers.end())
+        me.Tap(fmt::format("OrderPanel/**/NewOrderItem/Bottom/Content/Row{}", wanted - offers.begin()));
     // An offer without an accept button is a chest for an advert.
     if (!me.Tap("OrderPanel/**/NewOrderItem/**/AcceptBtn")) me.Tap("OrderPanel/**/NewOrderItem/**/RewardBtn");
     me.Tap("OrderPanel/**/VillageOrder/**/AcceptBtn");

@@ -40,6 +40,8 @@ constexpr float kGoodEnough = 0.3f;
 /// A share of the purse that is spent without a thought.
 constexpr float kSmallChange = 0.03f;
 
+const std::string kMachineRows = "MachineVechiclesPanel/Bg/Machine/ViewPort/Content/Row*";
+
 PlayerModel& Player() { return *DataStatic::player; }
 
 /// Nothing moves in a new factory until it has the first of each kind.
@@ -131,7 +133,7 @@ std::vector<Purchase> OnSale() {
         if (machine->IsUnlocked()) {
             AddMachine(list, machine, income);
         } else if (CanBuild(*machine)) {
-            list.push_back({kBuildMenu, "MachineVechiclesPanel/Bg/Machine/**/BuildBtn",
+            list.push_back({kBuildMenu, kMachineRows + "/Right/BuildBtn",
                             machine->GetUnlockCost().ToFloat(), kNewMachineGain});
         }
     }
@@ -167,7 +169,7 @@ bool GoTo(Newcomer& me, int counter) {
     if (counter == kVehicles) return me.Tap("MachineVechiclesPanel/Bg/Btns/VechiclesBtn");
 
     const std::string name = Player().GetMachineById(counter)->GetAssetName(false);
-    for (const auto& row : Sight::FindAll("MachineVechiclesPanel/Bg/Machine/ViewPort/Content/Row*")) {
+    for (const auto& row : Sight::FindAll(kMachineRows)) {
         if (Sight::TextOf(*row->Find("Center/Title")).starts_with(name))
             return me.Open(row->Find("Right/JumpBtn"), "MachinePanel");
     }
@@ -188,6 +190,8 @@ void GoShopping(Newcomer& me) {
 
     const auto next = NextChapter();
     if (next && GuideManager::isPass(GuideId::FirstManager) && Player().HasEnoughProps(next->GetUnlockCostProps())) {
+        // The first time, the guide shows the way.
+        if (!GuideManager::isPass(GuideId::SecondChapter) && !GuideManager::isPass(GuideId::ChapterAffordable)) return;
         if (me.Open("MainPanel/**/Setting/Map", "MapPanel") && me.Tap("MapPanel/**/Content/BuildBtn"))
             me.NoteProgress();
         return;

@@ -125,3 +125,10 @@ PLAYTEST_COMMAND(Look, "look") {
     if (words.Left() > 0) Camera::Main()->orthographicSize = words.Float();
     play.Step();
 }
+
+PLAYTEST_COMMAND(AffordChapter, "afford-chapter") {
+    const auto chapter = DataStatic::player->GetChapterModelByIndex(words.Integer());
+    if (!chapter) throw StepFailure("there is no such chapter");
+    DataStatic::player->AddProp(chapter->GetUnlockCostProps(), false);
+    play.Step();
+}
