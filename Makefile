@@ -4,7 +4,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
-.PHONY: all run test sanitize endurance format check-format tidy configure packages clean
+.PHONY: all run test sanitize soak endurance format check-format tidy configure packages clean
 
 all: configure
 	cmake --build $(BUILD)
@@ -18,6 +18,10 @@ test: all
 
 sanitize:
 	$(MAKE) test PRESET=sanitize
+
+soak: configure
+	cmake --build $(BUILD) --target quellan-playtest
+	$(BUILD)/bin/quellan-playtest --seed $(or $(SEED),1) tests/soak/two-weeks.play
 
 endurance: configure
 	cmake --build $(BUILD) --target quellan-playtest

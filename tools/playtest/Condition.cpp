@@ -33,6 +33,8 @@ Json State(const Play& play) {
         {"speed", Clock::TimeScale()},
         {"errors", play.progress.errors},
         {"longestWait", std::round(play.progress.longestWait)},
+        {"milestones", play.progress.milestones},
+        {"chapterMinutes", play.progress.chapterMinutes},
     };
 }
 

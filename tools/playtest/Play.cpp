@@ -16,7 +16,7 @@
 #include "engine/render/Window.h"
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlayProgress, nextLine, calendarSeconds, playedSeconds, errors, allowedErrors, notes,
-                                   longestWait, crashSteps)
+                                   longestWait, crashSteps, milestones, chapterMinutes)
 
 namespace {
 

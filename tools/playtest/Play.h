@@ -43,6 +43,9 @@ struct PlayProgress {
     double longestWait = 0;
     /// The guide steps at which `autoplay` has yet to end the game with no notice.
     std::set<int> crashSteps;
+    /// What `autoplay` has reached, and how long it has played in each chapter, by id.
+    std::set<std::string> milestones;
+    std::map<std::string, double> chapterMinutes;
 };
 
 /// One process of the game, booted and played on a simulated clock.

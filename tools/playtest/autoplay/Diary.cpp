@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "../Play.h"
 #include "../Sight.h"
 #include "engine/core/Clock.h"
 #include "factory/model/ChapterModel.h"
@@ -14,6 +13,7 @@
 #include "player/PlayerModel.h"
 #include "progression/model/ChristmasMissionManager.h"
 #include "progression/model/GuideManager.h"
+#include "progression/model/RotationActivityManager.h"
 
 namespace {
 
@@ -26,19 +26,17 @@ std::vector<std::string> Milestones() {
         if (holds) reached.push_back(std::move(what));
     };
     note(GuideManager::isPass(GuideId::FirstManager), "first manager");
-    for (const auto& chapter : player.GetAllChapter()) {
-        note(player.IsCurrentChapter(chapter->GetId()), fmt::format("in chapter {}", chapter->GetId()));
-        for (const auto& machine : chapter->machines) {
-            note(machine->IsUnlocked(), fmt::format("  machine {} of chapter {}", machine->GetId(), chapter->GetId()));
-        }
+    note(true, fmt::format("chapter {}", player.GetCurrentNormalChapter()->GetId()));
+    for (const auto& machine : player.GetAllMachine()) {
+        note(machine->IsUnlocked() && !player.GetIsAtActivityChapter(), fmt::format("machine {}", machine->GetId()));
     }
     note(GuideManager::isPass(GuideId::SupermarketCollect), "supermarket");
     note(GuideManager::isPass(GuideId::TakeFreeBox), "workshop");
     note(ConstructionManager::Inst().IsUnlocked(), "yard");
     for (const auto& house : player.GetVillageHouses()) note(house->IsOpen(), fmt::format("house {}", house->GetId()));
-    for (const auto& goal : ChristmasMissionManager::Inst().GetAllChristmasMissionModel()) {
-        note(goal->State() == eChristmasMissionState::isGet, fmt::format("  festival goal {}", goal->Id() + 1));
-    }
+    const auto grandPrize = ChristmasMissionManager::Inst().BigMission();
+    note(grandPrize && grandPrize->State() == eChristmasMissionState::isGet,
+         fmt::format("festival {} won", RotationActivityManager::Inst().GetRelevanceChapterId()));
     return reached;
 }
 
@@ -46,14 +44,17 @@ std::vector<std::string> Milestones() {
 
 void Diary::Update() {
     if (Sight::TopPanel() != "MainPanel") return;
-    const std::vector<std::string> before = std::exchange(reached_, Milestones());
-    if (!std::exchange(isOpen_, true)) return;
-    for (const std::string& what : reached_) {
-        if (std::ranges::count(before, what) > 0) continue;
-        fmt::print("day {:2}, minute {:5.1f} of play, {:>7} a minute, longest wait {:3.0f} s: {}\n",
+    PlayProgress& progress = play_.progress;
+    const int chapter = DataStatic::player->GetCurrentNormalChapter()->GetId();
+    double& minutesHere = progress.chapterMinutes[std::to_string(chapter)];
+    minutesHere += (progress.playedSeconds - std::exchange(countedUpTo_, progress.playedSeconds)) / 60;
+
+    for (const std::string& what : Milestones()) {
+        if (!progress.milestones.insert(what).second) continue;
+        fmt::print("day {:2}, minute {:3.0f} ({:3.0f} in chapter {:2}), {:>6} a minute, longest wait {:3.0f} s: {}\n",
                    static_cast<int>((Clock::Now() - play_.options.start) / kSecondsPerDay) + 1,
-                   play_.progress.playedSeconds / 60, StringUtils::GetNumStr(DataStatic::player->GetSumIncome()),
-                   play_.progress.longestWait, what);
+                   progress.playedSeconds / 60, minutesHere, chapter,
+                   StringUtils::GetNumStr(DataStatic::player->GetSumIncome()), progress.longestWait, what);
         std::fflush(stdout);
     }
 }

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "../Play.h"
 
-class Play;
-
-/// Prints a line for each milestone that the player reaches: the measure of the game's pacing.
+/// Measures the game's pacing: keeps the time spent in each chapter, and prints a line for each new milestone.
 class Diary {
 public:
     explicit Diary(Play& play) : play_(play) {}
@@ -14,6 +11,5 @@ public:
 
 private:
     Play& play_;
-    std::vector<std::string> reached_;
-    bool isOpen_ = false;
+    double countedUpTo_ = play_.progress.playedSeconds;
 };

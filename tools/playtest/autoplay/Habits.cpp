@@ -9,6 +9,7 @@
 #include "factory/model/ChapterModel.h"
 #include "factory/model/MachineModel.h"
 #include "factory/model/ManagerModel.h"
+#include "features/construction/model/BlueprintModel.h"
 #include "features/construction/model/ConstructionManager.h"
 #include "features/construction/model/ConstructionOrderModel.h"
 #include "features/orders/model/OrderManager.h"
@@ -28,6 +29,8 @@ namespace {
 
 /// Gems beyond these go on chests.
 constexpr int kGemsKept = 100;
+/// Village coins beyond these go on blueprint chests.
+constexpr int kVillageCoinsKept = 2000;
 constexpr int kHammersWorthFetching = 5;
 /// From this chapter on, the evenings belong to the festival.
 constexpr int kFirstFestivalChapter = 2;
@@ -76,8 +79,8 @@ void TendOrders(Newcomer& me) {
         return order->GetStage() == OrderStage::Finish || IsHopeless(*order) ||
                (order->GetStage() == OrderStage::Unclaimed && !order->IsAuto() && order->GetCD() <= 0);
     };
-    const bool hasErrand = std::ranges::any_of(Player().GetAllOrders(), needsTap) ||
-                           OrderManager::Ins().GetManualOrders(false).empty();
+    const bool hasErrand =
+        std::ranges::any_of(Player().GetAllOrders(), needsTap) || OrderManager::Ins().GetManualOrders(false).empty();
     if (!hasErrand || !me.Open(Hud("Order"), "OrderPanel")) return;
 
     for (const auto& order : Player().GetAllOrders()) {
@@ -154,6 +157,19 @@ void TendWorkshop(Newcomer& me) {
     if (me.Tap("WorkShopPanel/**/Button/Discount") || me.Tap("WorkShopPanel/**/Button/Upgrade")) me.NoteProgress();
 }
 
+bool IsForNewHouse(const std::shared_ptr<ConstructionOrderModel>& order) {
+    return !Player().GetVillageHouseById(order->GetHouseId())->GetCanUnlock();
+}
+
+void UnlockBlueprints(Newcomer& me) {
+    const auto isComplete = [](const std::shared_ptr<BlueprintModel>& blueprint) {
+        return blueprint->GetGrade() == 0 && blueprint->CanUnlock();
+    };
+    if (!IsAtFactory() || std::ranges::none_of(ConstructionManager::Inst().GetBlueprintModels(), isComplete)) return;
+    if (!me.Open(Hud("Construction"), "ConstructionPanel") || !me.Tap("ConstructionPanel/**/BlueprintBtn")) return;
+    me.Tap("ConstructionPanel/**/BlueprintNode/**/UnlockBtn");
+}
+
 void TendYard(Newcomer& me) {
     if (!IsAtFactory() || !Passed(GuideId::ConstructionSite)) return;
     if (!ConstructionManager::Inst().IsUnlocked()) {
@@ -165,6 +181,9 @@ void TendYard(Newcomer& me) {
     const auto order = ConstructionManager::Inst().GetAcceptOrder();
     if ((order && order->IsBuilding()) || !me.Open(Hud("Construction"), "ConstructionPanel")) return;
     me.Tap("ConstructionPanel/**/BuildNode/ClaimBtn");
+    const auto offers = ConstructionManager::Inst().GetAllOrders();
+    if (const auto wanted = std::ranges::find_if(offers, IsForNewHouse); wanted != offers.end())
+        me.Tap(fmt::format("ConstructionPanel/**/Order/Bottom/Content/Row{}", wanted - offers.begin()));
     me.Tap("ConstructionPanel/**/AcceptNode/AcceptBtn");
     me.Tap("ConstructionPanel/**/BuildNode/BuildBtn");
 }
@@ -174,13 +193,16 @@ void VisitVillage(Newcomer& me) {
         return house->IsOpen() ? house->CanUpgrade() : house->GetCanUnlock();
     };
     const bool hasErrand = std::ranges::any_of(Player().GetVillageHouses(), needsVisit);
+    const bool hasLesson = Passed(GuideId::UnlockHouse) && !Passed(GuideId::HireVillageManager);
     if (!Player().GetIsAtVillageChapter()) {
-        const bool hasLesson = Passed(GuideId::UnlockHouse) && !Passed(GuideId::HireVillageManager);
         if (IsAtFactory() && (hasErrand || hasLesson)) me.Tap("MainPanel/**/Setting/Village");
     } else if (hasErrand && me.Open(Hud("VillageBuild"), "VillageHouseRootPanel")) {
         if (!me.Tap("VillageHouseRootPanel/**/CanUnlock")) me.Tap("VillageHouseRootPanel/**/UpgradeBtn");
-    } else if (Passed(GuideId::OpenVillageShop) && !Passed(GuideId::BuyOwnerChest)) {
-        me.Tap(Hud("Shop"));
+    } else if (Player().GetVillageCoin() >= kVillageCoinsKept || (hasLesson && !Passed(GuideId::BuyOwnerChest))) {
+        if (!me.Open(Hud("Shop"), "VillageShopPanel")) return;
+        while (Player().GetVillageCoin() >= kVillageCoinsKept &&
+               me.Tap("VillageShopPanel/**/Chests/List/Row2/VillageCoinBtn"))
+            me.NoteProgress();
     } else {
         me.Tap("MainPanel/**/Setting/BackMain");
     }
@@ -205,7 +227,7 @@ void AttendFestival(Newcomer& me) {
 constexpr std::array kHabits{
     Habit{AttendFestival, 20},  Habit{TendOrders, 15}, Habit{GoShopping, 8},    Habit{ClaimMissions, 20},
     Habit{PromoteManagers, 60}, Habit{OpenChests, 90}, Habit{TakeAnOffer, 240}, Habit{TendSupermarket, 90},
-    Habit{TendWorkshop, 300},   Habit{TendYard, 120},  Habit{VisitVillage, 10},
+    Habit{TendWorkshop, 300},   Habit{TendYard, 120},  Habit{VisitVillage, 10}, Habit{UnlockBlueprints, 120},
 };
 
 }  // namespace

@@ -133,8 +133,8 @@ std::vector<Purchase> OnSale() {
         if (machine->IsUnlocked()) {
             AddMachine(list, machine, income);
         } else if (CanBuild(*machine)) {
-            list.push_back({kBuildMenu, kMachineRows + "/Right/BuildBtn",
-                            machine->GetUnlockCost().ToFloat(), kNewMachineGain});
+            list.push_back(
+                {kBuildMenu, kMachineRows + "/Right/BuildBtn", machine->GetUnlockCost().ToFloat(), kNewMachineGain});
         }
     }
     AddForklifts(list, *chapter);
