@@ -80,6 +80,17 @@ TEST_F(UiDrawing, TextWrapsThenShrinksInEveryScript) {
     EXPECT_TRUE(label->HasMissingGlyphs());
 }
 
+TEST(Typesetter, BreaksJapaneseAndKoreanOnlyBetweenPhrases) {
+    const auto linesWhenSqueezed = [](const char* language, const char* text) {
+        Typesetter::SetLanguage(language);
+        return Typesetter::Set(RichText::Plain(text), {.fontSize = 30, .wrapWidth = 1}).lineCount;
+    };
+    EXPECT_EQ(linesWhenSqueezed("ja", "キャンセル"), 1);
+    EXPECT_EQ(linesWhenSqueezed("ja", "接続を確認して、再度お試しください。"), 3);
+    EXPECT_EQ(linesWhenSqueezed("ko", "보석 10개를 받으세요."), 3);
+    EXPECT_EQ(linesWhenSqueezed("zh", "观看广告"), 4);
+}
+
 TEST(RichText, SurvivesAnyMarkup) {
     const std::pair<const char*, const char*> cases[] = {{"<b>a</i></b></b>c", "ac"},
                                                          {"1 < 2 <3> <b", "1 < 2 <3> <b"},

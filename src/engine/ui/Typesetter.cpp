@@ -8,6 +8,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/ui/CairoPen.h"
+#include "engine/ui/Phrases.h"
 
 namespace {
 
@@ -98,6 +99,15 @@ std::string ValidUtf8(std::string text) {
     return text;
 }
 
+void KeepPhrasesWhole(PangoAttrList* attributes, std::string_view text) {
+    for (const std::string_view phrase : SplitIntoPhrases(text, language)) {
+        PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+        whole->start_index = phrase.data() - text.data();
+        whole->end_index = whole->start_index + phrase.size();
+        pango_attr_list_insert(attributes, whole);
+    }
+}
+
 PangoLayout* PrepareLayout(const RichText& text, const Typesetter::Request& request) {
     Fonts& fonts = Fonts::Get();
     if (std::exchange(appliedRevision, revision) != revision) fonts.SetLanguage(language);
@@ -114,6 +124,7 @@ PangoLayout* PrepareLayout(const RichText& text, const Typesetter::Request& requ
         if (i + 1 < text.spans.size()) scale->end_index = text.spans[i + 1].start;
         pango_attr_list_insert(attributes, scale);
     }
+    if (request.wrapWidth > 0 && !request.breakWords) KeepPhrasesWhole(attributes, text.plain);
 
     PangoLayout* layout = fonts.Layout();
     pango_layout_set_text(layout, ValidUtf8(text.plain).c_str(), -1);

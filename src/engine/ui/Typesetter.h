@@ -50,7 +50,7 @@ public:
         bool breakWords = false;
     };
 
-    /// An IETF tag such as "ja" or "zh-TW": it picks the regional forms of Han characters.
+    /// An IETF tag such as "ja" or "zh-TW": it picks the regional forms of Han characters, and where lines break.
     static void SetLanguage(std::string_view tag);
     /// Grows with each change of language, so that kept blocks can tell that they are stale.
     static int Revision();

@@ -108,7 +108,7 @@ void MachinePanel::UpdateInfoView() {
     m_panel->BuildIcon->SetSprite(UpgradeLooks::MachinePicture(ImgNameConst::MachineIcon, machine));
     m_panel->CurrIcon->SetSprite(Format(ImgNameConst::QuellanUrl, goodsIn));
     m_panel->TarIcon->SetSprite(Format(ImgNameConst::QuellanUrl, goodsIn + 1));
-    m_panel->Desc->SetText(StringUtils::GetNumStr(income) + "/min");
+    m_panel->Desc->SetText(Localize("WorkerPanel_min", StringUtils::GetNumStr(income)));
     m_panel->Times->SetText(Format("{0:0.0}s", UpgradeLooks::SecondsPerCase(machine)));
     UpdateRows();
 }

@@ -5,6 +5,7 @@
 #include "data/ImgNameConst.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/model/MachineModel.h"
+#include "framework/localization/Localize.h"
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
@@ -15,7 +16,7 @@ QUELLAN_COMPONENT(StatisticsLineCom);
 
 namespace {
 
-constexpr const char* kNoIncome = "- -/min";
+constexpr const char* kNoIncome = "- -";
 constexpr const char* kNoSpeed = "- -s/";
 
 BigInt IncomeOf(const MachineModel& machine) {
@@ -24,7 +25,7 @@ BigInt IncomeOf(const MachineModel& machine) {
 
 }  // namespace
 
-std::string PerMinuteText(const BigInt& income) { return StringUtils::GetNumStr(income) + "/min"; }
+std::string PerMinuteText(const BigInt& income) { return Localize("WorkerPanel_min", StringUtils::GetNumStr(income)); }
 
 std::string PerCaseText(float seconds) { return std::isfinite(seconds) ? Format("{0:0.0}s/", seconds) : kNoSpeed; }
 
@@ -32,7 +33,7 @@ void StatisticsMachineCom::Show(const MachineModel& machine, float secondsPerCas
     const bool built = machine.IsUnlocked();
     SetShown(Locked, !built);
     Name->SetText(machine.GetAssetName(false));
-    Profit->SetText(built ? PerMinuteText(IncomeOf(machine)) : kNoIncome);
+    Profit->SetText(built ? PerMinuteText(IncomeOf(machine)) : Localize("WorkerPanel_min", kNoIncome));
     Speed->SetText(built ? PerCaseText(secondsPerCase) : kNoSpeed);
     SetShown(IconSet->Child(machine.GetMeshIndex()), true);
 }
