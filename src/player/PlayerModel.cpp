@@ -28,6 +28,20 @@ void AddMissingItems(WorkShopInfo& workshop) {
     }
 }
 
+/// The game asks for these by id all the time, and takes the answer for granted.
+void RequireEveryMachineAndManager(const PlayerInfo& info) {
+    for (const auto& row : DicStatic::m_managers) {
+        if (!FirstWith(info.managers, &ManagerInfo::id, row->ManagerId))
+            throw std::runtime_error(fmt::format("The saved game lacks manager {}", row->ManagerId));
+    }
+    for (const auto& chapter : info.chapters) {
+        for (const auto& row : DicStatic::m_machines) {
+            if (!FirstWith(chapter->machines, &MachineInfo::dataId, row->Id))
+                throw std::runtime_error(fmt::format("The saved game lacks machine {}", row->Id));
+        }
+    }
+}
+
 bool IsOverActivity(const ChapterModel& chapter) {
     if (chapter.GetChapterType() != eChapterType::Activity) return false;
     const auto& activity = RotationActivityManager::Inst();
@@ -45,6 +59,7 @@ std::shared_ptr<PlayerModel> PlayerModel::GetPlayer(std::shared_ptr<PlayerInfo> 
 void PlayerModel::Init(std::shared_ptr<PlayerInfo> info) {
     info_ = std::move(info);
     InitNewInfo();
+    RequireEveryMachineAndManager(*info_);
 
     UpdateMachineModel();
     managers_ = WrapRecords<ManagerModel>(info_->managers);

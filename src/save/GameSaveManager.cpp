@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Preferences.h"
+#include "progression/model/GuideId.h"
 #include "save/OldUserQuestion.h"
 #include "save/PlayerInfo.h"
 #include "save/PlayerRecordInfo.h"
@@ -22,13 +23,20 @@ void GameSaveManager::Init() {
 void GameSaveManager::RecoverEntries() {
     Recover<RecordInfo>();
     Recover<SettingInfo>();
-    const auto inCloudCopy = {Recover<PlayerInfo>(), Recover<TutorialInfo>(), Recover<PlayerRecordInfo>(),
-                              Recover<ShopInfo>()};
+    const Recovery history = Recover<PlayerRecordInfo>();
+    const auto inCloudCopy = {Recover<PlayerInfo>(), Recover<TutorialInfo>(), history, Recover<ShopInfo>()};
     const auto any = [&](Recovery outcome) { return std::ranges::count(inCloudCopy, outcome) > 0; };
 
     if (!IsExist<PlayerInfo>() || any(Recovery::Lost) ||
         (any(Recovery::Restored) && OldUserQuestion::WasOpenInGoodCopy()))
         OldUserQuestion::Open();
+
+    // The guide would start over, and wait for good for the player to buy what they already own.
+    if (history == Recovery::Lost && IsExist<PlayerInfo>()) {
+        const auto record = Load<PlayerRecordInfo>();
+        record->GuidePass = {GuideId::Everything};
+        Save(record);
+    }
     SaveTransaction::Flush();
 }
 

@@ -4,7 +4,6 @@
 
 #include "data/Const.h"
 #include "data/DicStatic.h"
-#include "engine/core/BigInt.h"
 #include "framework/utils/TimeUtils.h"
 
 namespace {
@@ -149,17 +148,6 @@ void PlayerInfo::InitDefault() {
     RAInfo = NewRecord<RotationActivityInfo>();
     RecordVillageId = 0;
     managerSellModels.clear();
-}
-
-void PlayerInfo::Validate() const {
-    BigInt::Parse(VillageCoin);
-    for (const auto& chapter : chapters) {
-        chapter->GetMoney();
-        for (const std::string& income : {chapter->maxIncome, chapter->sumIncome})
-            if (!income.empty()) BigInt::Parse(income);
-    }
-    if (!chapters.empty() && std::ranges::none_of(chapters, &ChapterInfo::isUnlocked))
-        throw std::runtime_error("no chapter is unlocked");
 }
 
 void PlayerInfo::UpdateChapter() {

@@ -1,5 +1,6 @@
 #include "Settings.h"
 #include "engine/core/BigInt.h"
+#include "progression/model/GuideId.h"
 #include "save/OldUserQuestion.h"
 #include "save/SaveFixture.h"
 #include "support/Mutations.h"
@@ -155,13 +156,18 @@ TEST_F(Saves, AnUnreadableEntryIsSetAsideAndRestoredAndNoOtherIsTouched) {
     Restart();
     saves->SetRecord(eRecord::None, "kept");
 
-    const std::string damages[] = {"not Base64!",
-                                   "AAAA",
-                                   "",
-                                   PlayerPrefsHelper::RijndaelEncrypt("{}", std::string(32, 'k')),
-                                   PlayerPrefsHelper::Encode("{\"gem\":"),
-                                   PlayerPrefsHelper::Encode(R"({"gem":"many"})"),
-                                   PlayerPrefsHelper::Encode(R"({"VillageCoin":"1x"})")};
+    const std::string damages[] = {
+        "not Base64!",
+        "AAAA",
+        "",
+        PlayerPrefsHelper::RijndaelEncrypt("{}", std::string(32, 'k')),
+        PlayerPrefsHelper::Encode("{\"gem\":"),
+        PlayerPrefsHelper::Encode(R"({"gem":"many"})"),
+        PlayerPrefsHelper::Encode(R"({"VillageCoin":"1x"})"),
+        PlayerPrefsHelper::Encode(R"({"managers":[{"lv":-1}]})"),
+        PlayerPrefsHelper::Encode(R"({"chapters":[{"isUnlocked":true,"VillageHouses":[{"Lv":2147483647}]}]})"),
+        PlayerPrefsHelper::Encode(R"({"slotRewardInfo":{"BigPropNum":"lots"}})"),
+        PlayerPrefsHelper::Encode(R"({"supermarketInfo":{"ProduceLastTime":"yesterday"}})")};
     for (const std::string& damaged : damages) {
         RestartWith("PlayerInfo", damaged);
         EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 100) << damaged;
@@ -189,6 +195,12 @@ TEST_F(Saves, WithoutACopyItStartsOverAndOnlyAMainRecordReopensTheQuestion) {
     EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 100);
     EXPECT_THAT(log.notes, Contains(StartsWith("ShopInfo has no good copy")));
     EXPECT_TRUE(OldUserQuestion::IsOpen());
+}
+
+TEST_F(Saves, AFactoryThatOutlivesItsHistoryIsSparedTheGuide) {
+    SaveGems(100);
+    RestartWith("PlayerRecordInfo", "broken");
+    EXPECT_THAT(saves->Load<PlayerRecordInfo>()->GuidePass, ElementsAre(GuideId::Everything));
 }
 
 TEST_F(Saves, ACopyFromBeforeTheAnswerReopensTheQuestion) {
