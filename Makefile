@@ -4,7 +4,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
-.PHONY: all run test sanitize soak endurance format check-format tidy configure packages clean
+.PHONY: all run test sanitize bench soak endurance format check-format tidy configure packages clean
 
 all: configure
 	cmake --build $(BUILD)
@@ -18,6 +18,14 @@ test: all
 
 sanitize:
 	$(MAKE) test PRESET=sanitize
+
+# The figures that the game is held to; bench/README.md says what each means.
+bench: configure
+	cmake --build $(BUILD) --target quellan quellan-playtest quellan-bench assets
+	$(BUILD)/bin/quellan-bench
+	$(BUILD)/bin/quellan-playtest bench/full-factory.play
+	$(BUILD)/bin/quellan-playtest bench/eight-hours.play
+	bash bench/window.sh $(BUILD)/bin
 
 soak: configure
 	cmake --build $(BUILD) --target quellan-playtest

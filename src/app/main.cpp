@@ -17,10 +17,10 @@
 
 namespace {
 
-void PlayUntilClosed(Window& window) {
-    using SteadyClock = std::chrono::steady_clock;
-    using Duration = std::chrono::duration<float>;
+using SteadyClock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<float>;
 
+void PlayUntilClosed(Window& window, SteadyClock::time_point launch) {
     Renderer renderer;
     auto frameStart = SteadyClock::now();
     while (!window.Closed() && !Loop::IsQuitRequested()) {
@@ -32,6 +32,10 @@ void PlayUntilClosed(Window& window) {
         App::Step(elapsed.count());
         Guarded([&] { renderer.Draw(); });
         window.Present(renderer);
+        if (const auto since = std::exchange(launch, {}); since != SteadyClock::time_point{}) {
+            Log::Info(fmt::format("The first picture is up {:.0f} ms after launch",
+                                  Duration(SteadyClock::now() - since).count() * 1e3f));
+        }
 
         // A little short of a frame, so that a display that paces the frames itself is never missed.
         const Duration shortestFrame(0.97f / static_cast<float>(Loop::TargetFrameRate()));
@@ -43,6 +47,7 @@ void PlayUntilClosed(Window& window) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    const auto launch = SteadyClock::now();
     std::filesystem::path dataFolder;
     bool verbose = false;
     CLI::App line("Quellan, an idle factory game");
@@ -58,7 +63,7 @@ int main(int argc, char** argv) try {
     App::Start(platform::Audience::Player);
     Window window({.title = "Quellan"});
     const AudioDevice loudspeaker;
-    PlayUntilClosed(window);
+    PlayUntilClosed(window, launch);
     return 0;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "Quellan cannot start: {}\n", failure.what());
