@@ -41,7 +41,8 @@ PLAYTEST_COMMAND(Shot, "shot") { play.Draw().SavePng(words.Word()); }
 PLAYTEST_COMMAND(Picture, "picture") {
     constexpr double kOpeningEffects = 0.8;
     const std::string name = words.Word();
-    play.Wait(kOpeningEffects);
+    // A hint fades soon after it shows, so its picture is taken before the usual wait is over.
+    play.Wait(words.NextIsNumber() ? words.Number() : kOpeningEffects);
     CheckLabels();
     if (play.options.galleryFolder.empty()) return;
     std::filesystem::create_directories(play.options.galleryFolder);
