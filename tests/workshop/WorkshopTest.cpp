@@ -5,7 +5,9 @@
 #include "data/RedPointEvent.h"
 #include "features/workshop/model/WorkShopModel.h"
 #include "features/workshop/model/WorkshopManager.h"
+#include "features/workshop/panels/RandomBoxPanel.h"
 #include "framework/reddot/RedPointHandler.h"
+#include "framework/ui/IUIManager.h"
 #include "progression/model/GuideManager.h"
 #include "save/PlayerInfo.h"
 #include "support/game/NewGame.h"
@@ -170,6 +172,14 @@ TEST_F(Workshop, ABoxAvoidsWhatIsOnOfferAndMayHoldASkin) {
     Row(kSkin).Probability = 1;
     Manager().BuyItem(kBox);
     EXPECT_TRUE(RedPointHandler::IsNodeRed(RedPointEvent::WSItemRedPath));
+
+    // Skins are not in the strip of the box, which stops on the skin all the same.
+    const auto box = Mgr::uiMgr->Get<RandomBoxPanel>();
+    ASSERT_NE(box, nullptr);
+    box->m_panel->SpinBtn->onClick();
+    RunSeconds(10);
+    EXPECT_EQ(box->m_panel->Title->GetText(),
+              FirstWith(Model().GetWorkShopItems(), &WorkShopItemModel::GetId, kSkin)->GetLocalizationName());
     Model().ClearItemNew(kSkin);
     EXPECT_FALSE(RedPointHandler::IsNodeRed(RedPointEvent::WSItemRedPath));
 
