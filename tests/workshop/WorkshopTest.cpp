@@ -6,6 +6,8 @@
 #include "features/workshop/model/WorkShopModel.h"
 #include "features/workshop/model/WorkshopManager.h"
 #include "features/workshop/panels/RandomBoxPanel.h"
+#include "features/workshop/panels/WorkShopBuildPanel.h"
+#include "features/workshop/panels/WorkShopPanel.h"
 #include "framework/reddot/RedPointHandler.h"
 #include "framework/ui/IUIManager.h"
 #include "progression/model/GuideManager.h"
@@ -72,6 +74,20 @@ TEST_F(Workshop, ABuildThatEndsWhileTheGameIsClosedOpensWithOffersAndCannotStart
     RunSeconds(3);
     EXPECT_EQ(Offers(), offers);
     Manager().StartUnlock();
+    EXPECT_EQ(Model().Stage(), MachineStage::Unlock);
+}
+
+TEST_F(Workshop, ABuildPanelThatSeesTheBuildEndElsewhereMakesWayForTheWorkshop) {
+    Manager().StartUnlock();
+    Mgr::uiMgr->Add<WorkShopBuildPanel>();
+    Away(Const::UnlockWorkShopTime);
+    const BigInt money = Player().GetCurrentMoney();
+    // As the building in the scene asks.
+    Model().GetUnlockCompleteTime();
+    RunSeconds(1.1f);
+    EXPECT_EQ(Mgr::uiMgr->Get<WorkShopBuildPanel>(), nullptr);
+    EXPECT_NE(Mgr::uiMgr->Get<WorkShopPanel>(), nullptr);
+    EXPECT_EQ(Player().GetCurrentMoney(), money);
     EXPECT_EQ(Model().Stage(), MachineStage::Unlock);
 }
 
