@@ -3,10 +3,12 @@
 #include "data/Const.h"
 #include "data/DicStatic.h"
 #include "data/RedPointEvent.h"
+#include "engine/scene/Template.h"
 #include "features/workshop/model/WorkShopModel.h"
 #include "features/workshop/model/WorkshopManager.h"
 #include "features/workshop/panels/RandomBoxPanel.h"
 #include "features/workshop/panels/WorkShopBuildPanel.h"
+#include "features/workshop/panels/WorkShopNode.h"
 #include "features/workshop/panels/WorkShopPanel.h"
 #include "framework/reddot/RedPointHandler.h"
 #include "framework/ui/IUIManager.h"
@@ -208,6 +210,15 @@ TEST_F(Workshop, ABoxTakesAnOfferedItemAsALastResortAndOtherwiseStaysShut) {
     OpenWith({kBox, kTyre});
     Row(kTyre).Probability = 0;
     EXPECT_FALSE(Manager().CanOpenBox());
+    // Its buy button takes nothing for it.
+    Player().SetConstructionPoints(1000, false);
+    const auto row = EmbedRow<WorkShopNode>(Template::Get("WorkShopNode").Instantiate(Mgr::uiMgr->GetUIRoot()));
+    row->UpdateView(0, Model().FindOffer(kBox));
+    row->m_panel->DiscountBtn->onClick();
+    row->m_panel->UpgradeBtn->onClick();
+    EXPECT_EQ(Player().GetConstructionPoints(), 1000);
+    EXPECT_NE(Model().FindOffer(kBox), nullptr);
+    EXPECT_EQ(Mgr::uiMgr->Get<RandomBoxPanel>(), nullptr);
 
     Row(kTyre).Probability = 1;
     Row(kTyre).MaxLv = 1;
