@@ -396,27 +396,45 @@ void Shop(Checker& c) {
     }
 }
 
+/// A chest draws only the cards that the player can use already, so each card pool needs one that it can always
+/// draw: the first washer's manager, as that washer is always built, or one who serves no machine and waits for no
+/// count.
+bool IsAlwaysDrawn(const Checker& c, const ItemData& card) {
+    constexpr int kLastMachineManager = 3;
+    // Held back until enough cases, goods and orders have been made.
+    constexpr int kFieldForklifts = 11, kLineForklifts = 12, kWarehouse = 13;
+    const ManagerData* manager = Find(c.data.m_ManagerData, &ManagerData::Id, card.Type2);
+    if (!manager) return false;
+    if (manager->ManagerType <= kLastMachineManager) return manager->ManagerType == 0 && manager->PositionId == 1;
+    return !OneOf(manager->Id, {kFieldForklifts, kLineForklifts, kWarehouse});
+}
+
 void ChestPools(Checker& c) {
     constexpr int kLastCardPool = 6;
     std::map<int, int> sizes;
+    std::map<int, int> alwaysDrawn;
     c.Keys(c.data.m_TreasureChestPoolData, &TreasureChestPoolData::Id);
     c.Each(c.data.m_TreasureChestPoolData, [&](const TreasureChestPoolData& row) {
         c.Between("Probability", row.Probability, 1, kLargest);
         for (const auto& prop : c.Props("Reward", row.Reward, '|')) {
             for (const int pool : row.PoolType) {
                 ++sizes[pool];
-                if (pool <= kLastCardPool)
-                    c.Require(prop.item.Type == kCard, "pools up to 6 hold manager cards only");
-                else
+                if (pool <= kLastCardPool) {
+                    if (c.Require(prop.item.Type == kCard, "pools up to 6 hold manager cards only") &&
+                        IsAlwaysDrawn(c, prop.item))
+                        ++alwaysDrawn[pool];
+                } else {
                     c.Require(prop.item.Type == kDebris && prop.item.Type2 == pool - kLastCardPool,
                               "pools from 7 hold the blueprint pieces of one house each");
+                }
             }
         }
     });
     for (const auto& chest : Const::TBoxSoulParams) {
         const int pool = chest[Const::TBoxToolIndex];
-        c.Require(pool <= kLastCardPool ? sizes[pool] > 0 : sizes[pool] == Const::MaxBrashNum,
-                  fmt::format("pool {} needs {}", pool, pool <= kLastCardPool ? "a card" : "nine rows"));
+        c.Require(pool <= kLastCardPool ? alwaysDrawn[pool] > 0 : sizes[pool] == Const::MaxBrashNum,
+                  fmt::format("pool {} needs {}", pool,
+                              pool <= kLastCardPool ? "a card that can always be drawn" : "nine rows"));
     }
 }
 
