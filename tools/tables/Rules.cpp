@@ -228,20 +228,29 @@ void Machines(Checker& c) {
 void Managers(Checker& c) {
     constexpr int kTutorialOrderCoins = 12;
     constexpr int kYardManager = 30;
+    constexpr int kFirstSeller = 14;
+    constexpr int kLastSeller = 18;
+    constexpr int kFirstSellingSkill = 7;
     const auto& managers = c.data.m_ManagerData;
     c.Keys(managers, &ManagerData::Id, {11, 12, 13, 14, 15, 16, 17, 18, Const::SupermarketManagerId, kYardManager});
     c.Each(managers, [&](const ManagerData& row) {
         c.Require(row.Id == row.ManagerId, "Id and ManagerId must be equal");
         c.Between("Star", row.Star, 0, 2);
         c.Between("ManagerType", row.ManagerType, 0, kConstruction);
-        c.Require((row.Id >= 14 && row.Id <= 18) == (row.ManagerType == kSelling), "the selling managers are 14 to 18");
+        c.Require((row.Id >= kFirstSeller && row.Id <= kLastSeller) == (row.ManagerType == kSelling),
+                  "the selling managers are 14 to 18");
         c.Require((row.Id == Const::SupermarketManagerId) == (row.ManagerType == kSupermarket),
                   "the supermarket's manager is 19");
         c.Require(row.Id != kYardManager || row.ManagerType == kConstruction, "30 must be a construction manager");
         if (row.ManagerType == kHouseOwner)
             c.Refers("PositionId", c.data.m_VillageHouseData, &VillageHouseData::Id, row.PositionId);
         c.Skills("Skill", row.Skill);
-        c.Skills("AdvancedProperties", row.AdvancedProperties);
+        const auto advanced = c.Skills("AdvancedProperties", row.AdvancedProperties);
+        // Each seller brings the orders a talent of its own, by which the panels find it.
+        if (row.ManagerType == kSelling)
+            c.Require(std::ranges::count(advanced, row.Id - kFirstSeller + kFirstSellingSkill, &SkillData::Type) > 0,
+                      fmt::format("seller {} needs an AdvancedProperties skill of Type {}", row.Id,
+                                  row.Id - kFirstSeller + kFirstSellingSkill));
         c.Require(Count(c.data.m_ItemData,
                         [&](const auto& item) { return item->Type == kCard && item->Type2 == row.Id; }) > 0,
                   "each manager needs a card among the items");
