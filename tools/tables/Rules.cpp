@@ -1,6 +1,6 @@
 #include "Rules.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "Checker.h"
 #include "data/Const.h"
@@ -456,9 +456,11 @@ void ConstructionNeeds(Checker& c, const ConstructOrderData& row) {
     for (const auto& prop : c.Props("TotalNeed", row.TotalNeed, ',')) listed.insert(prop.item.Id);
     const auto steps = c.PropGroups("StepNeed", row.StepNeed);
     c.Require(std::ssize(steps) == Const::MaxConstructionOrderStage, "StepNeed needs four stages");
-    for (const auto& prop : steps | std::views::join)
-        c.Require(prop.item.Type == kMaterial && listed.contains(prop.item.Id),
-                  "StepNeed takes only materials that TotalNeed lists");
+    for (const auto& step : steps) {
+        for (const auto& prop : step)
+            c.Require(prop.item.Type == kMaterial && listed.contains(prop.item.Id),
+                      "StepNeed takes only materials that TotalNeed lists");
+    }
 }
 
 void Village(Checker& c) {

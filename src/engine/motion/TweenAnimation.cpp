@@ -1,7 +1,7 @@
 #include "engine/motion/TweenAnimation.h"
 
 #include <array>
-#include <ranges>
+#include <vector>
 
 #include "engine/motion/Tintable.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -101,8 +101,9 @@ void TweenAnimation::OnLoaded() {
 }
 
 void TweenAnimation::OnEnable() {
-    for (Track* track : Tracks({}) | std::views::reverse) {
-        if (Read(*track->preset).PlaysOnActivation()) Prepared(*track).Restart();
+    const std::vector<Track*> tracks = Tracks({});
+    for (auto track = tracks.rbegin(); track != tracks.rend(); ++track) {
+        if (Read(*(*track)->preset).PlaysOnActivation()) Prepared(**track).Restart();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Value.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 

@@ -116,7 +116,8 @@ void ReadField(const Value& value, std::map<std::string, T, Compare>& field, con
 template <class T>
 void ReadField(const Value& value, std::optional<T>& field, const ReadContext& context) {
     field.reset();
-    if (!value.IsNull()) ReadField(value, field.emplace(), context);
+    // From a value made first: clang 14 takes a nested struct with member initialisers for one that has no default.
+    if (!value.IsNull()) ReadField(value, field.emplace(T{}), context);
 }
 
 /// Fills the one field that `entry`'s key names.

@@ -1,7 +1,5 @@
 #include "engine/ui/UiEvents.h"
 
-#include <ranges>
-
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/input/Gestures.h"
@@ -142,7 +140,9 @@ std::vector<Ref<SceneObject>> UiEvents::RaycastAll(Vec2 screenPoint) {
     const Vec3 point = UiSpace::FromScreen(screenPoint);
     const std::vector<Canvas::Entry> entries = Canvas::ScreenGraphics();
     std::vector<Ref<SceneObject>> hits;
-    for (const auto& [graphic, state] : entries | std::views::reverse) {
+    // Front to back. Not a reversed view: clang 14, which `make tidy` runs, cannot parse this library's views.
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        const auto& [graphic, state] = *entry;
         if (!graphic->IsRaycastTarget() || !state.blocksRaycasts || (state.clip && !state.clip->Contains(point)))
             continue;
         SceneObject& object = graphic->Owner();

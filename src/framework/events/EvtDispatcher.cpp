@@ -7,7 +7,8 @@
 
 #include "engine/core/Log.h"
 
-namespace CFramework::EvtDispatcher {
+inline namespace CFramework {
+namespace EvtDispatcher {
 namespace {
 
 using Listeners = std::vector<Listener>;
@@ -66,4 +67,5 @@ void Trigger(Events event, const Payload& payload) {
     }
 }
 
-}  // namespace CFramework::EvtDispatcher
+}  // namespace EvtDispatcher
+}  // namespace CFramework

@@ -1,6 +1,7 @@
 #include "framework/localization/SystemLanguage.h"
 
 #include <algorithm>
+#include <array>
 
 inline namespace CFramework {
 

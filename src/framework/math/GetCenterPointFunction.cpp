@@ -24,7 +24,8 @@ std::vector<Vec2> Flatten(std::span<const Vec3> outline) {
 
 }  // namespace
 
-namespace CFramework::GetCenterPointFunction {
+inline namespace CFramework {
+namespace GetCenterPointFunction {
 
 float GetMinX(std::span<const Vec2> outline) { return BoundsOf(outline).min.x; }
 float GetMaxX(std::span<const Vec2> outline) { return BoundsOf(outline).max.x; }
@@ -59,4 +60,5 @@ bool GetPointInArea(Vec3 point, std::span<const Vec3> outline) {
     return glm::clamp(flat, box.min, box.max) == flat;
 }
 
-}  // namespace CFramework::GetCenterPointFunction
+}  // namespace GetCenterPointFunction
+}  // namespace CFramework

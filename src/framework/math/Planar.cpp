@@ -6,7 +6,7 @@
 #include <numeric>
 #include <stdexcept>
 
-namespace CFramework {
+inline namespace CFramework {
 
 bool IsLegal(Vec3 vector) { return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z); }
 

@@ -35,7 +35,9 @@ public:
     template <class T>
     bool IsTop() const {
         const PanelPtr top = GetTopLayer();
-        return top && typeid(*top) == typeid(T);
+        if (!top) return false;
+        const auto& shown = *top;
+        return typeid(shown) == typeid(T);
     }
 
     /// Closes at once, except for the back key (`isESC`), which plays the effect first.

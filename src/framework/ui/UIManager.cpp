@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
@@ -109,7 +110,10 @@ void UIManager::AssignSortOrder(UIObject& ui) {
 }
 
 UIManager::PanelPtr UIManager::FindPanel(const std::type_info& type) const {
-    const auto found = std::ranges::find_if(m_currentUI, [&](const PanelPtr& ui) { return typeid(*ui) == type; });
+    const auto found = std::ranges::find_if(m_currentUI, [&](const PanelPtr& ui) {
+        const auto& panel = *ui;
+        return typeid(panel) == type;
+    });
     return found == m_currentUI.end() ? nullptr : *found;
 }
 

@@ -13,7 +13,8 @@
 #include "platform/Device.h"
 #include "platform/Md5.h"
 
-namespace CFramework::AppUtils {
+inline namespace CFramework {
+namespace AppUtils {
 namespace {
 
 constexpr float kSecondsPerGem = 10;
@@ -141,4 +142,5 @@ std::string GetThemeSprite(ThemeImgType tIType, std::string_view key, ThemeType 
     return ExistingSpriteName(tIType, key, tType);
 }
 
-}  // namespace CFramework::AppUtils
+}  // namespace AppUtils
+}  // namespace CFramework

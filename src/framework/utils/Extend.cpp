@@ -1,6 +1,6 @@
 #include "framework/utils/Extend.h"
 
-namespace CFramework {
+inline namespace CFramework {
 namespace {
 
 constexpr char kCaseGap = 'a' - 'A';

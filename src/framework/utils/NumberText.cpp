@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "framework/utils/Extend.h"
 
-namespace CFramework {
+inline namespace CFramework {
 namespace {
 
 template <class Number>

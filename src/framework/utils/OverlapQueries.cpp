@@ -3,7 +3,7 @@
 #include "engine/motion/Physics.h"
 #include "framework/math/Planar.h"
 
-namespace CFramework {
+inline namespace CFramework {
 
 Vec3 GetGroundPos(Vec3 point, Layer layer) {
     constexpr float kReach = 10000;

@@ -5,7 +5,8 @@
 #include "engine/core/Paths.h"
 #include "framework/utils/Extend.h"
 
-namespace CFramework::PathUtils {
+inline namespace CFramework {
+namespace PathUtils {
 
 std::string_view WithoutExtension(std::string_view name) { return name.substr(0, name.rfind('.')); }
 
@@ -21,4 +22,5 @@ std::string GetResourceLocalPath(std::string_view name) {
     return std::string(Trim(fmt::format("{}/{}", Paths::Data().string(), name)));
 }
 
-}  // namespace CFramework::PathUtils
+}  // namespace PathUtils
+}  // namespace CFramework

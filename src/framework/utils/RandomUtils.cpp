@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-namespace CFramework::RandomUtils {
+inline namespace CFramework {
+namespace RandomUtils {
 
 size_t SelectByPercent(std::span<const float> weights, float draw) {
     constexpr float kWhole = 100;
@@ -29,4 +30,5 @@ Vec3 GetRandomVector3InCircle(Vec3 centre, float radius) {
     return centre + Vec3(offset.x, 0, offset.y);
 }
 
-}  // namespace CFramework::RandomUtils
+}  // namespace RandomUtils
+}  // namespace CFramework

@@ -5,7 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/motion/Animator.h"
 
-namespace CFramework {
+inline namespace CFramework {
 namespace {
 
 void SetCoordinate(SceneObject& object, int axis, float value, VectorType of) {

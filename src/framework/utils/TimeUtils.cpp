@@ -6,7 +6,8 @@
 
 #include "engine/core/Clock.h"
 
-namespace CFramework::TimeUtils {
+inline namespace CFramework {
+namespace TimeUtils {
 namespace {
 
 constexpr int kSecondsPerMinute = 60;
@@ -73,4 +74,5 @@ std::string GetTimeStr_Christmas(double seconds, bool needFormat) {
 
 std::string GetTimeStr24H(double seconds) { return WithHours(Countdown(std::llround(std::trunc(seconds)))); }
 
-}  // namespace CFramework::TimeUtils
+}  // namespace TimeUtils
+}  // namespace CFramework

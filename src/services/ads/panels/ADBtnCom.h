@@ -35,7 +35,7 @@ private:
     void OnStart() override;
     void UpdateBtnState();
     bool ShowsCouponBubble() const;
-    void OnClick();
+    void OnClick() override;
     void OnClickCouponBubble();
 
     Widget<Image> Background{this, ""};
