@@ -1,6 +1,7 @@
 #include "scenes/S0.h"
 
 #include "data/DicStatic.h"
+#include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/ComponentRegistry.h"

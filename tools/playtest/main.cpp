@@ -1,5 +1,7 @@
 // quellan-playtest: the game on a simulated clock, played by a script. See docs/playtest.md.
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <set>
 

@@ -41,6 +41,7 @@ public:
 
     /// The seconds from `earlier` to this moment; negative when it is in fact later.
     double operator-(const DateTime& earlier) const;
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang 14 takes the 0 of the comparison it writes for a pointer.
     auto operator<=>(const DateTime&) const = default;
 
 private:

@@ -31,7 +31,8 @@ void MergeFields(Value& base, Value over) {
 void MergeChild(Value& children, const std::string& path, Value child) {
     if (const size_t slash = path.find('/'); slash != std::string::npos) {
         Value outer(Value::Kind::Map, child);
-        outer.Set("children", Value(Value::Kind::Map, child)).Set(path.substr(slash + 1), std::move(child));
+        Value& inner = outer.Set("children", Value(Value::Kind::Map, child));
+        inner.Set(path.substr(slash + 1), std::move(child));
         MergeChild(children, path.substr(0, slash), std::move(outer));
         return;
     }

@@ -92,7 +92,7 @@ TextBlock Text::Typeset(float wrapWidth, bool breakWords) const {
 const TextBlock& Text::Block() const {
     const Vec2 room = Transform().Size() - Border().Total();
     if (!fitted_ || fitted_->room != room || fitted_->revision != Typesetter::Revision()) {
-        fitted_ = std::make_shared<Fitted>(room, Typesetter::Revision(), FitInto(room));
+        fitted_ = std::make_shared<Fitted>(Fitted{room, Typesetter::Revision(), FitInto(room)});
     }
     return fitted_->block;
 }

@@ -1,5 +1,7 @@
 #include "progression/model/GuideModel.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "data/DicStatic.h"

@@ -1,5 +1,6 @@
 #include "progression/panels/ActivityManager.h"
 
+#include "engine/core/Log.h"
 #include "factory/model/ModelList.h"
 #include "platform/CrashReports.h"
 #include "player/DataStatic.h"

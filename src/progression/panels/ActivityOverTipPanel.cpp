@@ -1,5 +1,6 @@
 #include "progression/panels/ActivityOverTipPanel.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
 #include "progression/panels/ActivityTravel.h"

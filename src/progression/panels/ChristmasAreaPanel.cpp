@@ -1,6 +1,7 @@
 #include "progression/panels/ChristmasAreaPanel.h"
 
 #include "data/ImgNameConst.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "factory/model/ChapterModel.h"
 #include "framework/ui/layout/SShapeGridLayoutGroup.h"
 #include "framework/utils/AppUtils.h"

@@ -1,5 +1,6 @@
 #include "progression/panels/ChristmasGiftRewardNode.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/utils/StringUtils.h"
 #include "player/PropModel.h"
 

@@ -1,6 +1,7 @@
 #include "progression/panels/ChristmasNode.h"
 
 #include "data/Const.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
 #include "progression/panels/ChristmasGiftRewardNode.h"

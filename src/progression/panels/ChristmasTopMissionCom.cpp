@@ -2,6 +2,7 @@
 
 #include "data/Const.h"
 #include "data/ImgNameConst.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Layout.h"
 #include "player/PropModel.h"
 #include "progression/model/ChristmasMissionManager.h"

@@ -1,7 +1,10 @@
 #include "progression/panels/GuidePanel.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiSpace.h"
 #include "factory/scene/CameraMovementController.h"
 #include "progression/model/GuideManager.h"

@@ -1,5 +1,7 @@
 #include "progression/panels/GuideTarget.h"
 
+#include <map>
+
 #include "data/TableText.h"
 #include "factory/scene/CenterMachineCom.h"
 #include "factory/scene/ChapterCom.h"

@@ -1,5 +1,6 @@
 #include "progression/panels/LoginActivityPanel.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"

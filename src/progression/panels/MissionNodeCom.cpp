@@ -1,6 +1,7 @@
 #include "progression/panels/MissionNodeCom.h"
 
 #include "data/ImgNameConst.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
 #include "progression/model/GuideManager.h"

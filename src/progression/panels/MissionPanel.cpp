@@ -2,6 +2,7 @@
 
 #include "data/ImgNameConst.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/utils/StringUtils.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"

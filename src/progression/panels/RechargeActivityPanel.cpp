@@ -1,6 +1,7 @@
 #include "progression/panels/RechargeActivityPanel.h"
 
 #include "engine/core/Clock.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/utils/AppUtils.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"

@@ -1,6 +1,7 @@
 #include "progression/panels/RotationActivityBtnCom.h"
 
 #include "engine/core/Clock.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "factory/model/ChapterModel.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"

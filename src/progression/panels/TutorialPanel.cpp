@@ -1,5 +1,6 @@
 #include "progression/panels/TutorialPanel.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "progression/panels/TutorialSteps.h"
 #include "services/analytics/AnalyticsManager.h"
 

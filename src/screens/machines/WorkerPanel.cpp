@@ -2,6 +2,7 @@
 
 #include "data/ConstStr.h"
 #include "data/ImgNameConst.h"
+#include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/model/ChapterModel.h"
 #include "factory/model/QuellanFieldModel.h"

@@ -3,6 +3,7 @@
 #include "data/Const.h"
 #include "data/ImgNameConst.h"
 #include "data/RedPointEvent.h"
+#include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/model/ChapterModel.h"
 #include "factory/model/MachineModel.h"

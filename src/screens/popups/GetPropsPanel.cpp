@@ -1,6 +1,7 @@
 #include "screens/popups/GetPropsPanel.h"
 
 #include "data/ImgNameConst.h"
+#include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/model/ManagerModel.h"
 #include "framework/utils/StringUtils.h"

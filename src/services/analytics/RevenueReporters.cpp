@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Settings.h"
+#include "engine/core/Log.h"
 #include "framework/services/AppStatic.h"
 #include "framework/services/Mgr.h"
 #include "framework/utils/AppUtils.h"

@@ -1,5 +1,6 @@
 #include "services/debug/ADPanel.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "services/ads/GameADManager.h"
 
 QUELLAN_COMPONENT(ADPanelCom);

@@ -2,6 +2,8 @@
 
 #include "Settings.h"
 #include "data/Const.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "factory/model/ChapterModel.h"
 #include "factory/model/MachineModel.h"
 #include "factory/model/QuellanFieldModel.h"

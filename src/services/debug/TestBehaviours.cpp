@@ -1,5 +1,6 @@
 #include "services/debug/TestBehaviours.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"

@@ -1,5 +1,8 @@
 #include "services/debug/TestLocalizationPanel.h"
 
+#include <map>
+
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/localization/ILocalizationManager.h"
 #include "framework/utils/Extend.h"
 

@@ -20,7 +20,7 @@ void GiftBagPopPanel::Init() {
 
 void GiftBagPopPanel::InitView(ShopItemPtr vipInfo) {
     const ShopItemPtr onSale = DataStatic::shop->GetFirstOnSale(ShopItemType::VipNoAD);
-    vipInfo_ = onSale ? onSale : std::move(vipInfo);
+    vipInfo_ = onSale ? onSale : vipInfo;
     SetShown(m_panel->VipNode, vipInfo_ != nullptr);
     if (!vipInfo_) return;
     m_panel->HotTitle->SetText(ShopWidgets::DiscountText(*vipInfo_));

@@ -1,6 +1,7 @@
 #include "shop/panels/ShopTipCom.h"
 
 #include "data/ConstStr.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Layout.h"
 
 QUELLAN_COMPONENT(ShopTipCom);

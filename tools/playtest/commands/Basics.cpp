@@ -5,6 +5,7 @@
 #include "../Condition.h"
 #include "../Hand.h"
 #include "../Sight.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Loop.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"

@@ -2,6 +2,7 @@
 #include "../Hand.h"
 #include "../Sight.h"
 #include "../autoplay/Newcomer.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -26,6 +27,7 @@ public:
     void Act() {
         const int roll = chance_.Range(0, 100);
         actsAwayFromHud_ = Sight::TopPanel() == "MainPanel" ? 0 : actsAwayFromHud_ + 1;
+        // NOLINTNEXTLINE(bugprone-branch-clone): going back is both the way out and the last tenth of the rolls.
         if (actsAwayFromHud_ > kPatience && roll % 2 == 0) {
             Hand::Back(play_);
         } else if (actsAwayFromHud_ == 0 && roll < 20) {

@@ -1,5 +1,7 @@
 // Saves that are well-formed and absurd.
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "../Play.h"

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "framework/fsm/BaseState.h"
 

@@ -2,6 +2,7 @@
 
 #include "data/Const.h"
 #include "engine/core/Format.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "factory/model/ChapterModel.h"
 #include "features/construction/model/ConstructionManager.h"
 #include "features/construction/panels/BlueprintPanel.h"

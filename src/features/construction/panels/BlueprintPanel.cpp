@@ -1,5 +1,6 @@
 #include "features/construction/panels/BlueprintPanel.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "factory/model/SkillModel.h"
 #include "features/construction/model/ConstructionManager.h"
 #include "features/construction/panels/MaterialRows.h"

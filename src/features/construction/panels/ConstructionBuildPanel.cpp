@@ -5,6 +5,7 @@
 #include "data/Const.h"
 #include "data/ImgNameConst.h"
 #include "engine/core/Format.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "factory/model/ChapterModel.h"
 #include "features/construction/model/ConstructionManager.h"
 #include "features/construction/panels/ConstructionPanel.h"

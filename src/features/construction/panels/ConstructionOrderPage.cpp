@@ -3,6 +3,7 @@
 #include "data/Const.h"
 #include "data/ImgNameConst.h"
 #include "engine/core/Format.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "features/construction/model/ConstructionManager.h"
 #include "features/construction/panels/MaterialRows.h"
 #include "features/orders/panels/OrderPanel.h"

@@ -1,5 +1,6 @@
 #include "features/construction/panels/ConstructionPanel.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "features/construction/model/ConstructionManager.h"
 #include "features/construction/panels/BlueprintItem.h"
 #include "features/construction/panels/ConstructionOrderPage.h"

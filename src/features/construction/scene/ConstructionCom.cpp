@@ -1,6 +1,7 @@
 #include "features/construction/scene/ConstructionCom.h"
 
 #include "data/Const.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "factory/model/MachineModel.h"
 #include "factory/model/ManagerModel.h"
 #include "factory/scene/ManagerCom.h"

@@ -1,6 +1,7 @@
 #include "features/construction/scene/VillagePlatform.h"
 
 #include "engine/motion/TweenAnimation.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "features/construction/model/ConstructionManager.h"
 #include "features/construction/model/ConstructionOrderModel.h"
 #include "framework/events/EvtDispatcher.h"

@@ -91,7 +91,8 @@ PropList OrderTerms::GetRewards(OrderType type, int cases, Prize prize, bool nee
         case OrderType::Senior: return SeniorRewards(cases, prize == Prize::Drawn ? DrawPrize(needVillageProp) : prize);
         case OrderType::Village: return {PropModel::New(Const::Starch, cases)};
         case OrderType::Auto: {
-            const float paidFor = DrawSize(type) * static_cast<float>(cases) + static_cast<float>(addProp_ / kPercent);
+            const int wholeBonus = addProp_ / kPercent;
+            const float paidFor = DrawSize(type) * static_cast<float>(cases) + static_cast<float>(wholeBonus);
             return {Money(static_cast<int>(std::ceil(paidFor)), DrawMoneyFactor())};
         }
         default:
@@ -116,7 +117,8 @@ PropList OrderTerms::MoneyAndStars(int cases, float multiply) const {
 
 PropPtr OrderTerms::Money(int cases, float multiply) const {
     // Only whole multiples of the bonus count.
-    const auto bonus = static_cast<float>(rewardPer_ / kPercent);
+    const int wholeBonus = rewardPer_ / kPercent;
+    const auto bonus = static_cast<float>(wholeBonus);
     return PropModel::New(Const::Money, NumberUtils::Mutifloat(MoneyFor(cases, multiply), bonus));
 }
 

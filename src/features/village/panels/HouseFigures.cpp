@@ -1,6 +1,7 @@
 #include "features/village/panels/HouseFigures.h"
 
 #include "engine/core/Format.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "features/village/model/VillageHouseModel.h"
 
 QUELLAN_COMPONENT(HouseFigures);

@@ -1,6 +1,7 @@
 #include "features/village/panels/RefreshCardPanel.h"
 
 #include "engine/core/Format.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "features/village/model/CardOffers.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"

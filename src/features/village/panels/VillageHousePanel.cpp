@@ -1,6 +1,7 @@
 #include "features/village/panels/VillageHousePanel.h"
 
 #include "engine/core/Format.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "factory/scene/CameraMovementController.h"
 #include "factory/scene/ChapterCom.h"
 #include "features/village/model/VillageChapterManager.h"

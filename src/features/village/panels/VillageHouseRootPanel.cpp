@@ -1,6 +1,7 @@
 #include "features/village/panels/VillageHouseRootPanel.h"
 
 #include "engine/core/Format.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "factory/model/ChapterModel.h"
 #include "factory/model/ManagerModel.h"
 #include "factory/scene/CameraMovementController.h"

@@ -2,6 +2,7 @@
 
 #include "data/Const.h"
 #include "engine/core/Format.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "factory/model/ManagerModel.h"
 #include "features/village/model/CardOffers.h"
 #include "features/village/panels/RefreshCardPanel.h"

@@ -1,5 +1,6 @@
 #include "features/village/panels/VillageShopPanel.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
 #include "player/PropModel.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/render/Particles.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "factory/model/ManagerModel.h"
 #include "factory/scene/ManagerCom.h"
 #include "features/village/model/VillageHouseModel.h"

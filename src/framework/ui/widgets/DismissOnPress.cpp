@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/scene/ComponentRegistry.h"
 
 inline namespace CFramework {
 

@@ -1,6 +1,8 @@
 #include "services/ads/panels/AdvertCardPanel.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Loop.h"
+#include "engine/scene/ComponentRegistry.h"
 
 QUELLAN_COMPONENT(AdvertCardPanelCom);
 

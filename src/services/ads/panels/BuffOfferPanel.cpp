@@ -1,5 +1,6 @@
 #include "services/ads/panels/BuffOfferPanel.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "factory/model/ChapterModel.h"
 #include "framework/utils/AppUtils.h"
 #include "player/DataStatic.h"

@@ -1,7 +1,10 @@
 #include "services/ads/panels/InterstitialADPanel.h"
 
 #include "data/ConstStr.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/utils/StringUtils.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"

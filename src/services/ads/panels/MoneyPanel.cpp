@@ -1,5 +1,7 @@
 #include "services/ads/panels/MoneyPanel.h"
 
+#include "engine/core/Clock.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "factory/model/ChapterModel.h"
 #include "framework/utils/AppUtils.h"
 #include "framework/utils/NumberUtils.h"

@@ -1,5 +1,6 @@
 #include "services/ads/panels/NoadPanel.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "player/DataStatic.h"
 #include "shop/model/ShopModel.h"
 #include "shop/panels/VipNoAdPanel.h"

@@ -1,6 +1,7 @@
 #include "services/system/panels/AdvicePanel.h"
 
 #include "data/Const.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"

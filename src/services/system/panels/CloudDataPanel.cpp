@@ -1,6 +1,7 @@
 #include "services/system/panels/CloudDataPanel.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "features/supermarket/model/SupermarketManager.h"
 #include "features/workshop/model/WorkshopManager.h"
 #include "player/DataStatic.h"

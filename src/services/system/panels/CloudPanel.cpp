@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "factory/model/ChapterModel.h"
 #include "factory/scene/CameraMovementController.h"
 #include "player/DataStatic.h"

@@ -1,5 +1,7 @@
 #include "services/system/panels/CloudWaitPanel.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 QUELLAN_COMPONENT(CloudWaitPanelCom);
 
 namespace {

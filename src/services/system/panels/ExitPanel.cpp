@@ -1,6 +1,7 @@
 #include "services/system/panels/ExitPanel.h"
 
 #include "engine/core/Loop.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "player/DataStatic.h"
 #include "shop/model/ShopModel.h"
 #include "shop/panels/OfflineManagerPanel.h"

@@ -1,6 +1,7 @@
 #include "services/system/panels/LanguagePanel.h"
 
 #include "data/ConstStr.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/localization/ILocalizationManager.h"
 
 QUELLAN_COMPONENT(LanguageNodeCom);

@@ -2,6 +2,7 @@
 
 #include "Settings.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/time/TimeScaleStatic.h"
 #include "framework/utils/AppUtils.h"
 #include "player/DataStatic.h"

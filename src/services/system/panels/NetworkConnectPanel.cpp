@@ -1,6 +1,7 @@
 #include "services/system/panels/NetworkConnectPanel.h"
 
 #include "engine/core/Loop.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "services/system/NetworkConnectHandler.h"
 
 QUELLAN_COMPONENT(NetworkConnectPanelCom);

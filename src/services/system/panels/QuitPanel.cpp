@@ -2,6 +2,7 @@
 
 #include "engine/core/Loop.h"
 #include "engine/input/Input.h"
+#include "engine/scene/ComponentRegistry.h"
 
 QUELLAN_COMPONENT(QuitPanelCom);
 

@@ -2,7 +2,9 @@
 
 #include "Settings.h"
 #include "data/Const.h"
+#include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "platform/Links.h"
 #include "platform/StoreListing.h"
 #include "player/DataStatic.h"

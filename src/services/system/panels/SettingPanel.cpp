@@ -1,6 +1,9 @@
 #include "services/system/panels/SettingPanel.h"
 
 #include "Settings.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/localization/ILocalizationManager.h"
 #include "platform/Links.h"

@@ -1,6 +1,7 @@
 #include "services/system/panels/TipPanel.h"
 
 #include "engine/motion/Tween.h"
+#include "engine/scene/ComponentRegistry.h"
 
 QUELLAN_COMPONENT(TipPanelCom);
 
