@@ -28,7 +28,7 @@ public:
 
 private:
     struct Track {
-        const Value* preset;
+        const Value* preset = nullptr;
         Tween tween;
     };
 

@@ -16,7 +16,7 @@ QUELLAN_ENUM(CanvasMode, Nested, Screen, World);
 class Canvas final : public Component, public UiModifier {
 public:
     struct Entry {
-        Graphic* graphic;
+        Graphic* graphic = nullptr;
         UiState state;
     };
 

@@ -46,7 +46,8 @@ glm::ivec2 GridLayout::Extent(int count) const {
 }
 
 Vec2 GridLayout::Measure(const ItemList& items) const {
-    return items.empty() ? Vec2(0) : Vec2(Extent(std::ssize(items))) * (cell_ + Spacing()) - Spacing();
+    return items.empty() ? Vec2(0)
+                         : Vec2(Extent(static_cast<int>(std::ssize(items)))) * (cell_ + Spacing()) - Spacing();
 }
 
 void GridLayout::Arrange(const ItemList& items) {

@@ -34,9 +34,9 @@ public:
     static constexpr int kGlyphPhases = 3;
 
     struct Upload {
-        int page;
-        int x;
-        int y;
+        int page = 0;
+        int x = 0;
+        int y = 0;
         Bitmap bitmap;
     };
 
@@ -52,10 +52,10 @@ public:
 
 private:
     struct Shelf {
-        int page;
-        int y;
-        int height;
-        int used;
+        int page = 0;
+        int y = 0;
+        int height = 0;
+        int used = 0;
     };
 
     AtlasRegion Place(const Bitmap& bitmap);

@@ -24,6 +24,7 @@ std::shared_ptr<Listeners> ListenersOf(Events event) {
     return found == Evts().end() ? nullptr : found->second;
 }
 
+/// Takes a copy: a listener may remove itself from the list while it runs.
 void Call(Listener listener, Events event, const Payload& payload) {
     try {
         listener(payload);

@@ -10,7 +10,7 @@ bool Holds(const std::vector<Ref<SceneObject>>& members, const Ref<SceneObject>&
 }
 
 Ref<SceneObject> TakeFirst(std::vector<Ref<SceneObject>>& members) {
-    const Ref<SceneObject> first = members.front();
+    Ref<SceneObject> first = members.front();
     members.erase(members.begin());
     return first;
 }
@@ -24,7 +24,7 @@ void Tell(const SceneObject& member, void (PoolMember::*notice)()) {
 }  // namespace
 
 Ref<SceneObject> GameObjectPool::Spawn() {
-    const Ref<SceneObject> member = TakeOrCreate();
+    Ref<SceneObject> member = TakeOrCreate();
     usingObjects_.push_back(member);
     member->SetActive(true);
     Tell(*member, &PoolMember::OnPoolSpawn);
@@ -61,11 +61,11 @@ Ref<SceneObject> GameObjectPool::TakeOrCreate() {
     if (!cachedObjects_.empty()) return TakeFirst(cachedObjects_);
 
     if (max_ != kUnlimited && !usingObjects_.empty() && std::ssize(usingObjects_) >= max_) {
-        const Ref<SceneObject> oldest = TakeFirst(usingObjects_);
+        Ref<SceneObject> oldest = TakeFirst(usingObjects_);
         oldest->SetActive(false);
         return oldest;
     }
-    const Ref<SceneObject> created = original_->Clone();
+    Ref<SceneObject> created = original_->Clone();
     created->SetName(name_);
     return created;
 }

@@ -60,7 +60,7 @@ private:
 /// The object's view, added when its template does not list it, and with its widgets found.
 template <class View>
 Ref<View> BindViewTo(SceneObject& object) {
-    const Ref<View> view = object.GetOrAddComponent<View>();
+    Ref<View> view = object.GetOrAddComponent<View>();
     if constexpr (std::derived_from<View, ViewCom>) view->ResolveWidgets();
     return view;
 }

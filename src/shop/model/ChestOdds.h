@@ -10,7 +10,7 @@ enum class eProbability { star, money, manager, blue };
 
 /// One thing that a chest may hold.
 struct ProbabilityModel {
-    eProbability Type;
+    eProbability Type = eProbability::star;
     /// For a blueprint piece: its house, column and row.
     std::array<int, 3> BlueId{};
     /// For a card: its manager.

@@ -19,8 +19,8 @@ void GiftBagPopPanel::Init() {
 }
 
 void GiftBagPopPanel::InitView(ShopItemPtr vipInfo) {
-    const ShopItemPtr onSale = DataStatic::shop->GetFirstOnSale(ShopItemType::VipNoAD);
-    vipInfo_ = onSale ? onSale : vipInfo;
+    if (ShopItemPtr onSale = DataStatic::shop->GetFirstOnSale(ShopItemType::VipNoAD)) vipInfo = std::move(onSale);
+    vipInfo_ = std::move(vipInfo);
     SetShown(m_panel->VipNode, vipInfo_ != nullptr);
     if (!vipInfo_) return;
     m_panel->HotTitle->SetText(ShopWidgets::DiscountText(*vipInfo_));

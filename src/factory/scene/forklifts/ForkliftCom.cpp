@@ -85,7 +85,7 @@ void ForkliftCom::PlayGiveAnim() {
 }
 
 void ForkliftCom::Park(Action onParked) {
-    MoveTo(startPos, GetNormalSpeed(), Closure(this, [this, onParked] {
+    MoveTo(startPos, GetNormalSpeed(), Closure(this, [this, onParked = std::move(onParked)] {
                ignoreFrontCar = true;
                Tween::Rotate(OwnerRef(), startRot_, kParkingTurnSeconds);
                onParked();

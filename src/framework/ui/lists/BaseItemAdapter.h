@@ -61,7 +61,7 @@ private:
 /// A row outside any list, on an object of a panel's own template. The panel calls `Dispose` when it closes.
 template <class Row>
 std::shared_ptr<Row> EmbedRow(const Ref<SceneObject>& object) {
-    const auto row = std::make_shared<Row>();
+    auto row = std::make_shared<Row>();
     row->Attach(object);
     return row;
 }

@@ -37,7 +37,7 @@ private:
     struct Symbol {
         Ref<SceneObject> image;
         /// Its place among the slots.
-        float progress;
+        float progress = 0;
     };
 
     Routine Spin();
