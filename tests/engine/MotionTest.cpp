@@ -151,6 +151,27 @@ TEST_F(SplineTest, AListenerCanStopItExactlyOnAPoint) {
     EXPECT_EQ(car->Owner().Position(), Vec3(1, 0, 0));
 }
 
+TEST_F(SplineTest, AListenerMayPutItOnAnotherSplineOrDestroyIt) {
+    const auto road = root->Find<Spline>("Road");
+    car->SetSpline(root->Find<Spline>("Ring"));
+    car->clamping = Clamping::Loop;
+    car->speed = 5.5f / kTestFrameSeconds;
+    car->onPointReached.Add(Unowned([&](int index) {
+        if (car->GetSpline() != road && index == 2) {
+            car->SetSpline(road);
+            car->speed = road->Length() / kTestFrameSeconds;
+        }
+        if (car->GetSpline() == road && index == 1) car->Owner().Destroy();
+    }));
+    RunFrames();
+    EXPECT_THAT(points, ElementsAre(1, 2));
+    EXPECT_EQ(car->Owner().Position(), Vec3(0, 0, 10));
+
+    RunFrames(2);
+    EXPECT_THAT(points, ElementsAre(1, 2, 1));
+    EXPECT_FALSE(car);
+}
+
 constexpr const char* kCrane = R"(
 clips:
   idle: {length: 0.01, loop: true, events: {0.005: tick}}

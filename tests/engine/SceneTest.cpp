@@ -138,6 +138,7 @@ TEST(Template, MistakesNameTheirFileAndLine) {
         {"use: Missing", "unknown template \"Missing\""},
         {"colour: ink", "unknown key \"colour\""},
         {"tag: again", "\"tag\" is given twice"},
+        {"Probe: {size: [1}", "illegal flow end"},
     };
     int number = 0;
     for (const auto& [line, problem] : cases) {

@@ -136,5 +136,6 @@ TEST(Sprites, MistakesAreReportedWithTheirPlace) {
     EXPECT_THAT(Sprites::Problems(), ElementsAre(HasSubstr("bad.svg:2"), HasSubstr("bad.svg:3")));
 
     Template::AddFile("sprite: nowhere", "typo.yaml");
-    EXPECT_THROW(Template::Get("typo").Check(), ContentError);
+    EXPECT_THAT([] { Template::Get("typo").Check(); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("typo.yaml:1: unknown sprite \"nowhere\"")));
 }
