@@ -43,8 +43,19 @@ refused Skill '^2,' 's/^2/1/' '1 is already taken'
 refused LoginActivity '^1,' 's/,[0-9]+_[0-9]+/,987_1/' 'Props refers to 987, which has no row'
 refused LoginActivity '^1,' 's/,([0-9]+)_[0-9]+/,\1_3000000000/' 'in 32 bits'
 refused Manager '^0,' 's/,[0-9]+_[0-9]+/,987_0/' 'Skill refers to 987'
+refused Manager '^18,' 's/,13_0$/,12_0/' 'needs an AdvancedProperties skill of Type 11'
 refused Chapter '^1,' 's/1:/2:/' 'one of the codes 1, 15, 71'
 refused Machine '^3,' 's/^3,2/3,4/' 'an earlier machine'
 refused WorkShopItem '^2,' 's/^2/99/' 'must be number 2'
 refused TreasureChestPool '^1,' 's/,[0-9]+_/,3_/' 'manager cards only'
+
+# A pool whose every card waits for a machine to be built could give nothing at all.
+fresh
+sed -Ei 's/^1,1,30_1,/1,1,31_1,/' "$work/tables/TreasureChestPool.csv"
+rm -f "$work/out"
+if "$compiler" "$work/tables" "$work/out" 2>"$work/faults" || [ -e "$work/out" ] ||
+    ! grep -qF "pool 1 needs a card that can always be drawn" "$work/faults"; then
+    fail "a card pool without a card that can always be drawn"
+    cat "$work/faults"
+fi
 exit $status

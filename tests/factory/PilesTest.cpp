@@ -89,8 +89,11 @@ TEST_F(Piles, KeepTheirCountsWhileThePlayerIsInAnotherChapter) {
 
     const auto village = Player().GetVillageChapterById(0);
     village->SetUnlock(true);
+    RunFrames();
+    const std::string whileAway = DataStatic::RecordJson("PlayerInfo");
     RunSeconds(20);
     ASSERT_NE(savedCounts(), before) << "the scene must have run on";
+    EXPECT_EQ(DataStatic::RecordJson("PlayerInfo"), whileAway) << "nor may it pay into the village";
     village->SetUnlock(false);
     LoadScene();
     EXPECT_EQ(savedCounts(), before);

@@ -5,6 +5,7 @@
 #include "progression/model/ChristmasMissionManager.h"
 #include "progression/model/RotationActivityManager.h"
 #include "progression/model/SpecialActivityModel.h"
+#include "progression/panels/ChristmasAreaPanel.h"
 #include "support/game/NewGame.h"
 
 namespace {
@@ -105,6 +106,22 @@ TEST_F(ActivityTest, RewardsArePaidOnceAndAWaitingChestSurvivesQuitting) {
     Loop::Quit();
     Restart();
     EXPECT_GT(Player().GetOrderCoin(), stars) << "every chest holds some";
+}
+
+TEST_F(ActivityTest, ARewardShowsItsLastThreeDigitsWithoutLeadingZeros) {
+    DicStatic::m_ActivityData[0]->Rewards = "3_1200;3_5;3_1000;3_105;3_1";
+    DicStatic::m_ActivityData[0]->Condition = "2000;4000;8000;9000;10000";
+    Restart();
+    ChristmasMissionManager::Inst().InitMission();
+    const auto& list = Mgr::uiMgr->Add<ChristmasAreaPanel>()->m_panel->RewardList;
+    for (const auto& [row, digits] : {std::pair{0, "200"}, {1, "5"}, {2, ""}, {3, "105"}}) {
+        const auto& node = *list->GetItem<ChristmasRewardNode>(row)->m_panel;
+        std::string shown;
+        for (const Image* digit : {&*node.rewardNum_hd, &*node.rewardNum_td, &*node.rewardNum_d}) {
+            if (digit->Owner().IsActiveSelf()) shown += digit->SpriteName().back();
+        }
+        EXPECT_EQ(shown, digits) << row;
+    }
 }
 
 TEST_F(ActivityTest, TheRechargeActivityCountsWhileOpenAndPaysATierOnce) {

@@ -116,9 +116,14 @@ TEST_F(OfflineEarnings, StepAsideForTheShopOnlyWhileItIsOpen) {
     PromptPopPanel::ShowStr("another panel comes and goes");
     RunSeconds(2);
     EXPECT_FALSE(panel->IsShown());
+    const BigInt reward = panel->Reward();
+    Player().SetCurrentMoney(1'000'000, false);
+    Player().UpgradeHarvesterLv();
+    Player().SetCurrentMoney(0, false);
     Mgr::uiMgr->Close<ShopPanel>();
     RunSeconds(1);
     EXPECT_TRUE(panel->IsShown());
+    EXPECT_EQ(panel->Reward(), reward) << "the absence was priced when the panel opened";
     EXPECT_EQ(Player().GetCurrentMoney(), 0);
 }
 

@@ -2,6 +2,8 @@
 #include "platform/desktop/HouseAdNetwork.h"
 #include "services/ads/GameADManager.h"
 #include "services/ads/panels/ADBtnCom.h"
+#include "services/ads/panels/AcceleratePanel.h"
+#include "services/ads/panels/MoneyPanel.h"
 #include "shop/model/ShopModel.h"
 #include "support/game/NewGame.h"
 
@@ -27,4 +29,15 @@ TEST_F(AdButton, AnArrivingAdvertDoesNotOverruleAnOwnerWhoSwitchedItOffMeanwhile
     EXPECT_FALSE(button->Btn->IsInteractable());
     button->SetUsable(true);
     EXPECT_TRUE(button->Btn->IsInteractable());
+}
+
+TEST_F(AdButton, AnOfferThatHasPaidPaysNoMoreWhileItLeaves) {
+    RunSeconds(1);
+    DataStatic::shop->SetCoupons(3);
+    // The second tap comes during the close effect, or from the button's hold-repeat.
+    const auto money = Mgr::uiMgr->Add<MoneyPanel>();
+    for (int tap = 0; tap < 2; ++tap) money->m_panel->ConfirmBtn->OnClickCB();
+    const auto speedUp = Mgr::uiMgr->Add<AcceleratePanel>();
+    for (int tap = 0; tap < 2; ++tap) speedUp->m_panel->RewardBtn->OnClickCB();
+    EXPECT_EQ(DataStatic::shop->GetCoupons(), 1);
 }

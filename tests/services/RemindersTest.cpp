@@ -44,6 +44,12 @@ TEST_F(Reminders, KeepOutOfTheQuietHoursAndAreCancelledOnReturn) {
     }
 }
 
+TEST_F(Reminders, InTestModeEveryQuietHoursDelayIsShort) {
+    Scene::FindFirst<NotificationHandler>()->IsTest = true;
+    EXPECT_EQ(LeaveAt(DateTime(2026, 3, 2, 22)),
+              (Schedule{{"Push_Offline", "02 22:00:05"}, {"Push_normal", "02 22:00:05"}, {"Push_DR", "03 12:00:00"}}));
+}
+
 TEST_F(Reminders, ABuiltSupermarketWithNothingToSayIsSilentAtNightToo) {
     DataStatic::GetPlayerInfo()->supermarketInfo->IsUnlocked = true;
     EXPECT_EQ(LeaveAt(DateTime(2026, 3, 2, 23)).size(), 3);

@@ -1,6 +1,8 @@
 #include "factory/scene/OfflineTimeCounter.h"
 #include "features/supermarket/model/SupermarketManager.h"
 #include "features/village/model/VillageChapterManager.h"
+#include "features/workshop/model/WorkShopModel.h"
+#include "features/workshop/model/WorkshopManager.h"
 #include "player/PropModel.h"
 #include "progression/model/GuideManager.h"
 #include "save/CloudManager.h"
@@ -137,15 +139,25 @@ TEST_F(Supermarket, AGameStartedInAVillageTakesUpTheFactorysOnLeaving) {
 }
 
 TEST_F(Supermarket, AGameRestoredFromTheCloudBringsItsOwn) {
+    static constexpr int kHorseshoe = 11;
+    const auto horseshoe = [] {
+        return FirstWith(Player().WSModel()->GetWorkShopItems(), &WorkShopItemModel::GetId, kHorseshoe);
+    };
     Market().SetCurConstructionPoints(7);
+    Player().AddWorkItem(kHorseshoe);
     Mgr::cloudMgr->Save({});
     RunSeconds(1);
     Market().SetCurConstructionPoints(0);
+    horseshoe()->SetLv(0);
+    WorkshopManager::Inst().UpdateAddition();
+    ASSERT_EQ(WorkshopManager::Inst().GetAdditionByType(AdditionType::Money), 0);
 
     CloudDataPanel::AddCallBack({});
     Mgr::uiMgr->Get<CloudDataPanel>()->m_panel->OldPlayerBtn->onClick();
     RunSeconds(1);
     EXPECT_EQ(Market().CurConstructionPoints(), 7);
+    EXPECT_EQ(horseshoe()->GetLv(), 1);
+    EXPECT_GT(WorkshopManager::Inst().GetAdditionByType(AdditionType::Money), 0);
 }
 
 TEST_F(Supermarket, ItForetellsWhenItWillBeFullOrEmpty) {

@@ -3,9 +3,15 @@
 #include "data/Const.h"
 #include "data/DicStatic.h"
 #include "data/RedPointEvent.h"
+#include "engine/scene/Template.h"
 #include "features/workshop/model/WorkShopModel.h"
 #include "features/workshop/model/WorkshopManager.h"
+#include "features/workshop/panels/RandomBoxPanel.h"
+#include "features/workshop/panels/WorkShopBuildPanel.h"
+#include "features/workshop/panels/WorkShopNode.h"
+#include "features/workshop/panels/WorkShopPanel.h"
 #include "framework/reddot/RedPointHandler.h"
+#include "framework/ui/IUIManager.h"
 #include "progression/model/GuideManager.h"
 #include "save/PlayerInfo.h"
 #include "support/game/NewGame.h"
@@ -70,6 +76,20 @@ TEST_F(Workshop, ABuildThatEndsWhileTheGameIsClosedOpensWithOffersAndCannotStart
     RunSeconds(3);
     EXPECT_EQ(Offers(), offers);
     Manager().StartUnlock();
+    EXPECT_EQ(Model().Stage(), MachineStage::Unlock);
+}
+
+TEST_F(Workshop, ABuildPanelThatSeesTheBuildEndElsewhereMakesWayForTheWorkshop) {
+    Manager().StartUnlock();
+    Mgr::uiMgr->Add<WorkShopBuildPanel>();
+    Away(Const::UnlockWorkShopTime);
+    const BigInt money = Player().GetCurrentMoney();
+    // As the building in the scene asks.
+    Model().GetUnlockCompleteTime();
+    RunSeconds(1.1f);
+    EXPECT_EQ(Mgr::uiMgr->Get<WorkShopBuildPanel>(), nullptr);
+    EXPECT_NE(Mgr::uiMgr->Get<WorkShopPanel>(), nullptr);
+    EXPECT_EQ(Player().GetCurrentMoney(), money);
     EXPECT_EQ(Model().Stage(), MachineStage::Unlock);
 }
 
@@ -170,6 +190,14 @@ TEST_F(Workshop, ABoxAvoidsWhatIsOnOfferAndMayHoldASkin) {
     Row(kSkin).Probability = 1;
     Manager().BuyItem(kBox);
     EXPECT_TRUE(RedPointHandler::IsNodeRed(RedPointEvent::WSItemRedPath));
+
+    // Skins are not in the strip of the box, which stops on the skin all the same.
+    const auto box = Mgr::uiMgr->Get<RandomBoxPanel>();
+    ASSERT_NE(box, nullptr);
+    box->m_panel->SpinBtn->onClick();
+    RunSeconds(10);
+    EXPECT_EQ(box->m_panel->Title->GetText(),
+              FirstWith(Model().GetWorkShopItems(), &WorkShopItemModel::GetId, kSkin)->GetLocalizationName());
     Model().ClearItemNew(kSkin);
     EXPECT_FALSE(RedPointHandler::IsNodeRed(RedPointEvent::WSItemRedPath));
 
@@ -182,6 +210,15 @@ TEST_F(Workshop, ABoxTakesAnOfferedItemAsALastResortAndOtherwiseStaysShut) {
     OpenWith({kBox, kTyre});
     Row(kTyre).Probability = 0;
     EXPECT_FALSE(Manager().CanOpenBox());
+    // Its buy button takes nothing for it.
+    Player().SetConstructionPoints(1000, false);
+    const auto row = EmbedRow<WorkShopNode>(Template::Get("WorkShopNode").Instantiate(Mgr::uiMgr->GetUIRoot()));
+    row->UpdateView(0, Model().FindOffer(kBox));
+    row->m_panel->DiscountBtn->onClick();
+    row->m_panel->UpgradeBtn->onClick();
+    EXPECT_EQ(Player().GetConstructionPoints(), 1000);
+    EXPECT_NE(Model().FindOffer(kBox), nullptr);
+    EXPECT_EQ(Mgr::uiMgr->Get<RandomBoxPanel>(), nullptr);
 
     Row(kTyre).Probability = 1;
     Row(kTyre).MaxLv = 1;

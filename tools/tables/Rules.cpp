@@ -228,20 +228,29 @@ void Machines(Checker& c) {
 void Managers(Checker& c) {
     constexpr int kTutorialOrderCoins = 12;
     constexpr int kYardManager = 30;
+    constexpr int kFirstSeller = 14;
+    constexpr int kLastSeller = 18;
+    constexpr int kFirstSellingSkill = 7;
     const auto& managers = c.data.m_ManagerData;
     c.Keys(managers, &ManagerData::Id, {11, 12, 13, 14, 15, 16, 17, 18, Const::SupermarketManagerId, kYardManager});
     c.Each(managers, [&](const ManagerData& row) {
         c.Require(row.Id == row.ManagerId, "Id and ManagerId must be equal");
         c.Between("Star", row.Star, 0, 2);
         c.Between("ManagerType", row.ManagerType, 0, kConstruction);
-        c.Require((row.Id >= 14 && row.Id <= 18) == (row.ManagerType == kSelling), "the selling managers are 14 to 18");
+        c.Require((row.Id >= kFirstSeller && row.Id <= kLastSeller) == (row.ManagerType == kSelling),
+                  "the selling managers are 14 to 18");
         c.Require((row.Id == Const::SupermarketManagerId) == (row.ManagerType == kSupermarket),
                   "the supermarket's manager is 19");
         c.Require(row.Id != kYardManager || row.ManagerType == kConstruction, "30 must be a construction manager");
         if (row.ManagerType == kHouseOwner)
             c.Refers("PositionId", c.data.m_VillageHouseData, &VillageHouseData::Id, row.PositionId);
         c.Skills("Skill", row.Skill);
-        c.Skills("AdvancedProperties", row.AdvancedProperties);
+        const auto advanced = c.Skills("AdvancedProperties", row.AdvancedProperties);
+        // Each seller brings the orders a talent of its own, by which the panels find it.
+        if (row.ManagerType == kSelling)
+            c.Require(std::ranges::count(advanced, row.Id - kFirstSeller + kFirstSellingSkill, &SkillData::Type) > 0,
+                      fmt::format("seller {} needs an AdvancedProperties skill of Type {}", row.Id,
+                                  row.Id - kFirstSeller + kFirstSellingSkill));
         c.Require(Count(c.data.m_ItemData,
                         [&](const auto& item) { return item->Type == kCard && item->Type2 == row.Id; }) > 0,
                   "each manager needs a card among the items");
@@ -396,27 +405,45 @@ void Shop(Checker& c) {
     }
 }
 
+/// A chest draws only the cards that the player can use already, so each card pool needs one that it can always
+/// draw: the first washer's manager, as that washer is always built, or one who serves no machine and waits for no
+/// count.
+bool IsAlwaysDrawn(const Checker& c, const ItemData& card) {
+    constexpr int kLastMachineManager = 3;
+    // Held back until enough cases, goods and orders have been made.
+    constexpr int kFieldForklifts = 11, kLineForklifts = 12, kWarehouse = 13;
+    const ManagerData* manager = Find(c.data.m_ManagerData, &ManagerData::Id, card.Type2);
+    if (!manager) return false;
+    if (manager->ManagerType <= kLastMachineManager) return manager->ManagerType == 0 && manager->PositionId == 1;
+    return !OneOf(manager->Id, {kFieldForklifts, kLineForklifts, kWarehouse});
+}
+
 void ChestPools(Checker& c) {
     constexpr int kLastCardPool = 6;
     std::map<int, int> sizes;
+    std::map<int, int> alwaysDrawn;
     c.Keys(c.data.m_TreasureChestPoolData, &TreasureChestPoolData::Id);
     c.Each(c.data.m_TreasureChestPoolData, [&](const TreasureChestPoolData& row) {
         c.Between("Probability", row.Probability, 1, kLargest);
         for (const auto& prop : c.Props("Reward", row.Reward, '|')) {
             for (const int pool : row.PoolType) {
                 ++sizes[pool];
-                if (pool <= kLastCardPool)
-                    c.Require(prop.item.Type == kCard, "pools up to 6 hold manager cards only");
-                else
+                if (pool <= kLastCardPool) {
+                    if (c.Require(prop.item.Type == kCard, "pools up to 6 hold manager cards only") &&
+                        IsAlwaysDrawn(c, prop.item))
+                        ++alwaysDrawn[pool];
+                } else {
                     c.Require(prop.item.Type == kDebris && prop.item.Type2 == pool - kLastCardPool,
                               "pools from 7 hold the blueprint pieces of one house each");
+                }
             }
         }
     });
     for (const auto& chest : Const::TBoxSoulParams) {
         const int pool = chest[Const::TBoxToolIndex];
-        c.Require(pool <= kLastCardPool ? sizes[pool] > 0 : sizes[pool] == Const::MaxBrashNum,
-                  fmt::format("pool {} needs {}", pool, pool <= kLastCardPool ? "a card" : "nine rows"));
+        c.Require(pool <= kLastCardPool ? alwaysDrawn[pool] > 0 : sizes[pool] == Const::MaxBrashNum,
+                  fmt::format("pool {} needs {}", pool,
+                              pool <= kLastCardPool ? "a card that can always be drawn" : "nine rows"));
     }
 }
 

@@ -156,10 +156,10 @@ void ChapterCom::BindFactory() {
     BindMachines();
     BindFields();
     pileMachine->RefreshLvMeshs();
+    orderTruckRoot->Init();
     BindManagers();
     Listen();
     RestorePiles();
-    orderTruckRoot->Init();
     BindForklifts();
     if (supermarketCom) supermarketCom->Init(DataStatic::player->SMModel());
     if (workShopCom) workShopCom->Init(DataStatic::player->WSModel());

@@ -56,12 +56,15 @@ void ChristmasRewardNode::UpdateView(int, const Element& mission) {
     ShowAmount(reward.GetPropNumToInt());
 }
 
+// The last three digits, without leading zeros.
 void ChristmasRewardNode::ShowAmount(int amount) {
-    for (const Ref<Image>& digit :
-         std::array<Ref<Image>, 3>{m_panel->rewardNum_d, m_panel->rewardNum_td, m_panel->rewardNum_hd}) {
-        SetShown(digit, amount > 0);
-        digit->SetSprite(ImgNameConst::ChristmasRewardNumIcon.at(amount % 10));
-        amount /= 10;
+    const std::array<int, 3> digits{amount % 10, amount / 10 % 10, amount / 100 % 10};
+    const std::array<Ref<Image>, 3> images{m_panel->rewardNum_d, m_panel->rewardNum_td, m_panel->rewardNum_hd};
+    bool higherShown = false;
+    for (int place = 2; place >= 0; --place) {
+        higherShown = higherShown || digits[place] != 0;
+        SetShown(images[place], higherShown);
+        images[place]->SetSprite(ImgNameConst::ChristmasRewardNumIcon.at(digits[place]));
     }
 }
 

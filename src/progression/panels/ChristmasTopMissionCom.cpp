@@ -14,19 +14,20 @@ namespace {
 /// A reward's picture once it is paid, and before.
 using Pictures = std::array<const char*, 2>;
 
-const Pictures& PicturesOf(const ChristmasMissionModel& mission) {
+/// Null for a reward that has no picture of its own on the strip: the node keeps the one it was made with.
+const Pictures* PicturesOf(const ChristmasMissionModel& mission) {
     switch (mission.Prop().at(0)->GetPropId()) {
-        case Const::Gem: return ImgNameConst::ChristmasSmallGem;
-        case Const::Star: return ImgNameConst::ChristmasSmallStar;
-        default: return ImgNameConst::ChristmasSmallChest;
+        case Const::Gem: return &ImgNameConst::ChristmasSmallGem;
+        case Const::Star: return &ImgNameConst::ChristmasSmallStar;
+        case Const::RareChest: return &ImgNameConst::ChristmasSmallChest;
+        default: return nullptr;
     }
 }
 
-void ShowReward(const ChristmasMissionModel& mission, const Pictures& pictures, Image& image, SceneObject& sparkle,
+void ShowReward(const ChristmasMissionModel& mission, const Pictures* pictures, Image& image, SceneObject& sparkle,
                 SceneObject& tick) {
     const eChristmasMissionState state = mission.RefreshState();
-    const auto& [paid, unpaid] = pictures;
-    image.SetSprite(state == eChristmasMissionState::isGet ? paid : unpaid);
+    if (pictures) image.SetSprite(state == eChristmasMissionState::isGet ? (*pictures)[0] : (*pictures)[1]);
     sparkle.SetActive(state == eChristmasMissionState::able);
     tick.SetActive(state == eChristmasMissionState::isGet);
 }
@@ -55,7 +56,7 @@ void ChristmasTopMissionCom::UpdateChristmasMission() {
     const auto big = missions.BigMission();
     if (!big) return;
     rewardList->SetData<ChristmasRewardSmallNode>(missions.SmallMissions());
-    ShowReward(*big, ImgNameConst::ChristmasSmallGift, *lastRewardImg, *lastRewardSparkle, *lastRewardCompleted);
+    ShowReward(*big, &ImgNameConst::ChristmasSmallGift, *lastRewardImg, *lastRewardSparkle, *lastRewardCompleted);
     if (!missions.HasProgressLayout()) RegisterLayout();
     slider->SetValue(missions.GetProgressValue());
 }

@@ -61,7 +61,8 @@ void LoginActivityPanel::UpdateView() {
     for (int day = 0; day < std::ssize(days_); ++day) {
         days_[day]->UpdateView(day, LoginActivityModel(day, day <= signedIn));
         days_[day]->SetSelect(day == inTurn);
-        days_[day]->SetClaimed(day < inTurn);
+        // While today's gift is being handed out, its day shows the highlight alone.
+        days_[day]->SetClaimed(!canGet_ && day < signedIn);
     }
 }
 

@@ -106,7 +106,8 @@ bool JumpToMission(const MissionModel& mission) {
         case OrderCount_Daily:
             return OpenAfter<OrderPanel>(GuideId::WarehouseReached) || Hint(Localize("MissionPanel_OrderTip"));
         case ManagerUpCount_Daily:
-            return OpenAfter<ManagerPanel>(GuideId::FirstManager) || Hint(Localize("MissionPanel_ManagerTip"));
+            return (GuideManager::isPass(GuideId::OrdersLearnt) && OpenAfter<ManagerPanel>(GuideId::FirstManager)) ||
+                   Hint(Localize("MissionPanel_ManagerTip"));
         default: return false;
     }
 }

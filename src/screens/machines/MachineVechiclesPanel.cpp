@@ -72,7 +72,7 @@ PanelItemInfo MachineRow(const std::shared_ptr<MachineModel>& machine, const Mac
 
 PanelItemInfo UpgradeRow(const ForkliftModel& forklift) {
     PanelItemInfo row{.IconUrl = UpgradeLooks::VehiclePicture("MachineVechicles/pic_vehicles_02"),
-                      .Name = Localize("MachinePanel_UPGRADE"),
+                      .Name = Localize("Common_Update"),
                       .Descs = {{.Desc = Localize("MachineVechiclePanel_Speed", forklift.GetCurrentLvSpeed())},
                                 {.Desc = Localize("MachineVechiclePanel_Capacity", forklift.GetCurrentLvCapacity())}},
                       .AssetName = forklift.GetName()};

@@ -142,7 +142,7 @@ void OfflinePanel::OfferOfflineManager() {
 }
 
 void OfflinePanel::ReturnFromShopping() {
+    // The reward stays what it was when the panel opened: only a longer limit changes it.
     if (IsShown() || Mgr::uiMgr->Get<ShopPanel>() || Mgr::uiMgr->Get<OfflineManagerPanel>()) return;
     Show();
-    UpdateView();
 }

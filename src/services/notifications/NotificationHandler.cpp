@@ -66,10 +66,11 @@ std::string DailyText() {
                     Localize(chapters[position]->GetDisplayName()));
 }
 
-void ScheduleDailyReminder() {
-    const DateTime today = Clock::Now().Date();
-    const int delay = SecondsUntil(today.AddHours(kDailyReminder));
-    Schedule(kDaily, DailyText(), delay > 0 ? delay : SecondsUntil(today.AddDays(1).AddHours(kMorning)));
+void ScheduleDailyReminder(const NotificationHandler& handler) {
+    // Once the evening reminder has passed, aim at 21:00, which the quiet hours move to the next morning.
+    constexpr int kPastEvening = 2700;
+    const int delay = SecondsUntil(Clock::Now().Date().AddHours(kDailyReminder));
+    Schedule(kDaily, DailyText(), delay > 0 ? delay : handler.InspectTime(delay + kPastEvening));
 }
 
 void ScheduleLoginReward() {
@@ -107,7 +108,7 @@ void NotificationHandler::RecordNotification() {
     try {
         ScheduleSupermarket();
         ScheduleOfflineLimit();
-        ScheduleDailyReminder();
+        ScheduleDailyReminder(*this);
         ScheduleLoginReward();
     } catch (const std::exception& failure) {
         platform::Get<platform::CrashReports>().Note(failure.what());

@@ -41,7 +41,11 @@ Routine NetworkConnectHandler::KeepChecking() {
 void NetworkConnectHandler::CheckNetworkConnect() {
     if (IsOnline()) {
         tryTimes_ = 0;
-    } else if (!Mgr::inited || !DataStatic::IsOpenNetConnect) {
+        if (isOpenPanel_ && isAutoClosePanel) Dismiss();
+        isOpenPanel_ = false;
+    } else if (!Mgr::inited) {
+        return;
+    } else if (!DataStatic::IsOpenNetConnect) {
         if (isOpenPanel_) Dismiss();
     } else if (isOpenPanel_ || tryTimes_ <= tryMaxTimes) {
         ++tryTimes_;

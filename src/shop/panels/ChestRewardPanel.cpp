@@ -40,14 +40,16 @@ void ChestRewardNode::UpdateView(int, const PropPtr& reward) {
     SetShown(m_panel->PropIcon, !isPiece);
     SetShown(m_panel->BigMask, isPiece);
     SetShown(m_panel->SmallMask, isPiece);
-    m_panel->Amount->SetText((isCurrency ? "" : "+") + StringUtils::GetNumStr(reward->GetPropNum()));
+    // Only money is shortened; order coins, cards and pieces are counted out in full.
+    const bool isMoney = reward->GetPropId() == Const::Money;
+    const std::string amount = isMoney ? StringUtils::GetNumStr(reward->GetPropNum()) : reward->GetPropNum().ToString();
+    m_panel->Amount->SetText((isCurrency ? "" : "+") + amount);
     if (isCard) {
         ShowCards(*reward);
     } else if (isPiece) {
         ShopWidgets::ShowPiece(*m_panel->HouseDebris_big, *reward);
         ShopWidgets::ShowPiece(*m_panel->HouseDebris_small, *reward);
     } else {
-        const bool isMoney = reward->GetPropId() == Const::Money;
         ShopWidgets::ShowCurrency(isMoney, *m_panel->Icon);
         m_panel->PropIcon->SetSprite(ShopItemInfo::GetIconUrl(isMoney ? ShopItemType::Money : ShopItemType::Star));
     }

@@ -94,7 +94,6 @@ void OrderTruckRootCom::ReceiveOrder(std::shared_ptr<OrderModel> order) {
     van->SetName("Van");
     van->SetActive(true);
     currentTruck = van->GetComponent<OrderTruckCom>();
-    isTruckArrived_ = false;
     currentTruck->StartRun(spline_, Closure(this, [this] { isTruckArrived_ = true; }));
     forklift->GoToTake();
 }

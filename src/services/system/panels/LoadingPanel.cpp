@@ -16,7 +16,15 @@ LoadingPanel::LoadingPanel() {
 void LoadingPanel::Init() {
     FitPicture();
     m_panel->Version->SetText(Localize("Common_Version", QUELLAN_VERSION));
-    if (DataStatic::FirstLoadFinish) return Begin();
+    if (DataStatic::FirstLoadFinish) {
+        // The logo has been seen: straight to the bar.
+        m_panel->Desc->SetActive(true);
+        m_panel->Loading->Owner().SetActive(true);
+        m_panel->Version->Owner().SetActive(true);
+        m_panel->Bg->Owner().SetActive(true);
+        m_panel->Mask->SetActive(false);
+        return Begin();
+    }
     m_panel->Logo->onComplete.Add(Bind(this, &LoadingPanel::Begin));
     m_panel->Logo->Restart();
 }
