@@ -56,6 +56,37 @@ TEST(Tween, OnlyRealTimeRunsWhileTheClockStands) {
     EXPECT_EQ(object->Position(), Vec3(1, 1, 0));
 }
 
+TEST(Tween, EasesOutByDefaultWaitsItsDelayAndYoyosUntilPausedOrKilledByTarget) {
+    const auto object = SceneObject::Create("Object");
+    const auto other = SceneObject::Create("Other");
+    std::string heard;
+    const Tween swing = Tween::LocalMoveX(object, 1, 1)
+                            .SetDelay(0.5f)
+                            .Yoyo(4)
+                            .OnComplete(Unowned([&] { heard += "complete "; }))
+                            .OnKill(Unowned([&] { heard += "killed"; }));
+    const Tween bystander = Tween::LocalMoveX(other, 1, 10);
+    RunSeconds(0.25f);
+    EXPECT_EQ(object->LocalPosition().x, 0);
+    RunSeconds(0.75f);
+    EXPECT_NEAR(object->LocalPosition().x, 0.75f, 0.01f);
+
+    Tween::PauseAll(object.Get());
+    RunSeconds(1);
+    EXPECT_NEAR(object->LocalPosition().x, 0.75f, 0.01f);
+    Tween::ResumeAll(object.Get());
+    RunSeconds(0.75f);
+    // A quarter into the way back.
+    EXPECT_NEAR(object->LocalPosition().x, 0.9375f, 0.01f);
+
+    Tween::KillAll(object);
+    RunSeconds(1);
+    EXPECT_NEAR(object->LocalPosition().x, 0.9375f, 0.01f);
+    EXPECT_EQ(heard, "killed");
+    EXPECT_FALSE(swing.IsActive());
+    EXPECT_TRUE(bystander.IsPlaying());
+}
+
 TEST(Tween, ASequenceChainsStartValuesAndCallsBackOnEveryPass) {
     const auto object = SceneObject::Create("Object");
     std::vector<float> seen;
@@ -138,8 +169,12 @@ TEST_F(SplineTest, StopsOnceAtEachEndAndFiresOneWayTriggers) {
     EXPECT_LT(glm::distance(car->Owner().Position(), Vec3(4, 0, 14)), 1e-3f);
 
     car->backward = true;
-    RunSeconds(6);
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(car->Owner().Forward(), -kForward), 1e-3f);
+    car->facing = Facing::Forward;
+    RunSeconds(5);
     EXPECT_EQ(heard, "far end home end ");
+    EXPECT_LT(glm::distance(car->Owner().Forward(), kRight), 1e-3f);
 }
 
 TEST_F(SplineTest, AListenerCanStopItExactlyOnAPoint) {
