@@ -294,6 +294,10 @@ children:
     root->Find("Wall")->SetActive(false);
     walker->SetDestination({0, 0, -5});
     EXPECT_NEAR(walker->RemainingDistance(), 6.1f, 0.01f);
+    walker->stoppingDistance = 2;
+    RunSeconds(3);
+    EXPECT_NEAR(walker->Owner().Position().z, -3, 1e-3f);
+    EXPECT_EQ(walker->RemainingDistance(), 0);
 }
 
 }  // namespace
