@@ -68,6 +68,8 @@ int MainPanel::GetRubbleId() {
 }
 
 void MainPanel::Init() {
+    giftBagRest_ = m_panel->GiftBagPlace->AnchoredPosition();
+    activityRest_ = m_panel->ActivityPlace->AnchoredPosition();
     managerTour_.Init(m_panel->TouchMask);
     m_panel->SideMenu->Init();
     InitButtons();
@@ -173,6 +175,10 @@ void MainPanel::SlideMenus(bool in) {
     Slide(m_panel->LeftMenu, {-away.x, away.y});
     Slide(m_panel->RightMenu, away);
     Slide(m_panel->MainMenu, {0, -away.y});
+    // They stand above the bottom menu, too high to be taken down with it: a full-screen panel that ends above
+    // the menu would leave them showing beneath it.
+    Slide(m_panel->GiftBagPlace, giftBagRest_ + Vec2(-away.x, 0));
+    Slide(m_panel->ActivityPlace, activityRest_ + Vec2(-away.x, 0));
 }
 
 void MainPanel::RefreshGiftBagShow(const Payload& payload) {
