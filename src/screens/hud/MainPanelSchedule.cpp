@@ -74,8 +74,10 @@ void MainPanel::InitSchedule() {
 void MainPanel::TimeSchedule() {
     const float seconds = Clock::DeltaTime();
     // Figures that rise from the scene stay clear of the menus and the screen's edges.
-    const Rect room = UiSpace::ScreenRect(*m_panel->TipRoom);
-    WorldText::SetRoom(Rect::FromCorners(room.Min() / Screen::Size(), room.Max() / Screen::Size()));
+    if (const Vec2 screen = Screen::Size(); screen.x > 0 && screen.y > 0) {
+        const Rect room = UiSpace::ScreenRect(*m_panel->TipRoom);
+        WorldText::SetRoom(Rect::FromCorners(room.Min() / screen, room.Max() / screen));
+    }
     if (secondBeat_.Beat(seconds)) {
         MissionManager::Inst().StartNewDayIfDue();
         m_panel->GiftBag->UpdateCountdown();
