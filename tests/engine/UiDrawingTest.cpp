@@ -192,9 +192,11 @@ TEST(UiAtlas, AWarmedPictureStandsInUntilItsOwnSizeIsMade) {
     const AtlasRegion lent = atlas.ForSprite(halves, 16);
     EXPECT_EQ(lent.topLeftUv, warmed.topLeftUv);
     EXPECT_EQ(lent.sizeUv, warmed.sizeUv);
-    EXPECT_TRUE(atlas.TakeUploads().empty()) << "nothing is made while the frame is painted";
     atlas.ForSprite(halves, 16);
+    atlas.MakeNoted(1, 0);
+    EXPECT_TRUE(atlas.TakeUploads().empty()) << "nothing is made in the frame that first wants it";
 
+    atlas.ForSprite(halves, 16);
     atlas.MakeNoted(1, 0);
     const std::vector<UiAtlas::Upload> made = atlas.TakeUploads();
     ASSERT_EQ(made.size(), 1) << "a size asked for twice is made once";
@@ -224,7 +226,10 @@ TEST(UiAtlas, AWarmedGlyphStandsInScaledAndOutlined) {
     EXPECT_EQ(lent.offset, (warmed.offset + Vec2(1)) * 2.0f - Vec2(1 + 3));
     EXPECT_EQ(atlas.ForGlyph(space, 40, 3, 1).size, Vec2(0, 0)) << "a blank glyph stays blank";
 
-    atlas.MakeNoted(0, 2);
+    for (int frame = 0; frame < 2; ++frame) {
+        atlas.ForGlyph(letter, 40, 3, 1);
+        atlas.MakeNoted(0, 1);
+    }
     EXPECT_FALSE(atlas.HasNoted());
     const AtlasRegion made = atlas.ForGlyph(letter, 40, 3, 1);
     EXPECT_NE(made.topLeftUv, warmed.topLeftUv);

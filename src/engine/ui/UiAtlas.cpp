@@ -98,18 +98,20 @@ void UiAtlas::Warm(GlyphShape shape, float pixelSize) {
 void UiAtlas::MakeNoted(int spritePixels, int glyphs) {
     for (const SpriteKey& key : notedSprites_) {
         if (spritePixels <= 0) break;
-        if (sprites_.contains(key)) continue;
+        if (sprites_.contains(key) || !spritesNotedBefore_.contains(key)) continue;
         Make(key);
         spritePixels -= kSpriteCostInPixels + std::get<1>(key) * std::get<2>(key);
     }
     for (const NotedGlyph& glyph : notedGlyphs_) {
-        if (glyphs-- <= 0) break;
-        if (!glyphs_.contains(glyph.key)) Make(glyph.key, glyph.shape, glyph.phase);
+        if (glyphs <= 0) break;
+        if (glyphs_.contains(glyph.key) || !glyphsNotedBefore_.contains(glyph.key)) continue;
+        Make(glyph.key, glyph.shape, glyph.phase);
+        --glyphs;
     }
     notedSprites_.clear();
-    spritesNoted_.clear();
     notedGlyphs_.clear();
-    glyphsNoted_.clear();
+    spritesNotedBefore_ = std::exchange(spritesNoted_, {});
+    glyphsNotedBefore_ = std::exchange(glyphsNoted_, {});
 }
 
 void UiAtlas::Trim() {

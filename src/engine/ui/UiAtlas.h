@@ -56,9 +56,9 @@ public:
     /// Makes the picture now, for drawing at this size and standing in at any other.
     void Warm(const Sprite& sprite, float pixelsPerUnit);
     void Warm(GlyphShape shape, float pixelSize);
-    /// Makes some of the pictures that stand-ins were drawn for since the last call, in the order drawn: sprites
-    /// until about as much time as filling `spritePixels` has gone on them, and up to `glyphs` glyphs. It forgets the
-    /// rest, so that time goes to what is still drawn, such as the end of a panel's opening and not its start.
+    /// Makes some of the pictures that stand-ins were drawn for since the last call and the one before, in the order
+    /// drawn: sprites until about as much time as filling `spritePixels` has gone on them, and up to `glyphs` glyphs.
+    /// It forgets the rest, so that time goes to what stays on screen, and none to the frame in which a panel opens.
     void MakeNoted(int spritePixels, int glyphs);
     bool HasNoted() const { return !notedSprites_.empty() || !notedGlyphs_.empty(); }
     /// Off, every picture is made at its own size when first asked for, as for a frame that is saved.
@@ -107,6 +107,8 @@ private:
     std::vector<NotedGlyph> notedGlyphs_;
     std::set<SpriteKey> spritesNoted_;
     std::unordered_set<std::uint64_t> glyphsNoted_;
+    std::set<SpriteKey> spritesNotedBefore_;
+    std::unordered_set<std::uint64_t> glyphsNotedBefore_;
     bool lends_ = true;
     std::vector<Shelf> shelves_;
     /// For each page, the first row that no shelf has taken.
