@@ -1,4 +1,6 @@
 #include "data/Const.h"
+#include "engine/core/Paths.h"
+#include "engine/ui/UiSpace.h"
 #include "factory/model/MachineModel.h"
 #include "framework/utils/NumberUtils.h"
 #include "player/PlayerRecordModel.h"
@@ -73,6 +75,39 @@ TEST_F(Hints, ThePanelLeavesWithItsLastHint) {
     EXPECT_EQ(Mgr::uiMgr->Get<PromptPopPanel>(), nullptr);
 }
 
+// Each hint starts where the last one did, so those still showing must keep out of its way for as long as they show.
+TEST_F(Hints, OnesInQuickSuccessionNeverCoverEachOther) {
+    for (const float apart : {0.0f, 0.3f, 0.5f}) {
+        SCOPED_TRACE(apart);
+        PromptPopPanel::ShowStr("Not enough money");
+        RunSeconds(apart);
+        PromptPopPanel::ShowStr("A hint long enough to take two lines, so that it stands taller than the others");
+        RunSeconds(apart);
+        PromptPopPanel::ShowStr("Done");
+
+        bool overlapped = false;
+        for (int frame = 0; frame < 300 && !overlapped; ++frame) {
+            const auto panel = Mgr::uiMgr->Get<PromptPopPanel>();
+            if (!panel) break;
+            std::vector<Rect> shown;
+            for (int i = 0; i < panel->m_go->ChildCount(); ++i) {
+                const Ref<SceneObject> hint = panel->m_go->Child(i);
+                if (hint->IsActiveSelf()) shown.push_back(UiSpace::ScreenRect(*hint));
+            }
+            for (size_t a = 0; a < shown.size(); ++a) {
+                for (size_t b = a + 1; b < shown.size(); ++b) {
+                    if (shown[a].Intersection(shown[b]).IsEmpty()) continue;
+                    ADD_FAILURE() << "two hints overlap " << frame << " frames after the last came";
+                    overlapped = true;
+                }
+            }
+            RunFrames();
+        }
+        RunSeconds(2);
+        EXPECT_EQ(Mgr::uiMgr->Get<PromptPopPanel>(), nullptr);
+    }
+}
+
 struct OfflineEarnings : NewGame {
     OfflineEarnings() {
         Chapter().AddTransportTrucks();
@@ -104,6 +139,9 @@ TEST_F(OfflineEarnings, ArePaidAndChargedForOnceHoweverOftenTheyAreSetAndTapped)
     once->onClick();
     EXPECT_EQ(Player().GetGem(), 140);
     EXPECT_EQ(Player().GetCurrentMoney(), panel->Reward() * 3);
+    const std::string sent = ReadFile(Paths::Data() / "reports" / "analytics.jsonl").value_or("");
+    EXPECT_THAT(sent, testing::HasSubstr("\"DM_T_OfflineReward\""));
+    EXPECT_THAT(sent, testing::Not(testing::HasSubstr("DM_T_DM_T")));
 }
 
 TEST_F(OfflineEarnings, StepAsideForTheShopOnlyWhileItIsOpen) {

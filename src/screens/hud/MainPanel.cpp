@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/scene/ChapterCom.h"
 #include "features/construction/model/ConstructionManager.h"
@@ -68,6 +69,8 @@ int MainPanel::GetRubbleId() {
 }
 
 void MainPanel::Init() {
+    giftBagRest_ = m_panel->GiftBagPlace->AnchoredPosition();
+    activityRest_ = m_panel->ActivityPlace->AnchoredPosition();
     managerTour_.Init(m_panel->TouchMask);
     m_panel->SideMenu->Init();
     InitButtons();
@@ -80,6 +83,7 @@ void MainPanel::Init() {
 
 void MainPanel::Close() {
     UIObject::Close();
+    WorldText::SetRoom({0, 0, 1, 1});
     OrderManager::Ins().Dispose();
 }
 
@@ -173,6 +177,10 @@ void MainPanel::SlideMenus(bool in) {
     Slide(m_panel->LeftMenu, {-away.x, away.y});
     Slide(m_panel->RightMenu, away);
     Slide(m_panel->MainMenu, {0, -away.y});
+    // They stand above the bottom menu, too high to be taken down with it: a full-screen panel that ends above
+    // the menu would leave them showing beneath it.
+    Slide(m_panel->GiftBagPlace, giftBagRest_ + Vec2(-away.x, 0));
+    Slide(m_panel->ActivityPlace, activityRest_ + Vec2(-away.x, 0));
 }
 
 void MainPanel::RefreshGiftBagShow(const Payload& payload) {

@@ -38,9 +38,13 @@ public:
 
     Widget<GiftBagNodeCom> GiftBag{this, "Bottom/GiftBagNode"};
     Widget<Button> ActivityBtn{this, "Bottom/ActivityNode"};
+    /// The two buttons above the bottom menu, which leave with the left menu.
+    Widget<RectTransform> GiftBagPlace{this, "Bottom/GiftBagNode"};
+    Widget<RectTransform> ActivityPlace{this, "Bottom/ActivityNode"};
     Widget<RectTransform> TopObj{this, "Center/Top"};
     Widget<Button> ChristmasTopBtn{this, "Center/Top/ChristmasTopBtn"};
     Widget<> Bubble{this, "Bubble"};
+    Widget<> TipRoom{this, "TipRoom"};
     Widget<> TouchMask{this, "Mask"};
 };
 
@@ -106,6 +110,8 @@ private:
     std::array<Offer, 2> offers_;
     Timer vip_, helicopter_;
     bool menusAreIn_ = true;
+    /// Where the buttons above the bottom menu rest while the menus are in.
+    Vec2 giftBagRest_{0}, activityRest_{0};
     bool canShowHelicopter_ = false;
     bool isShowHelicopter_ = false;
     ManagerUnlockTour managerTour_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/ui/Panel.h"
 
@@ -19,7 +20,9 @@ public:
 
 private:
     void AddHint(std::string text);
+    void MakeRoomFor(SceneObject& hint);
     void PopFinish(const Ref<SceneObject>& hint);
 
-    int hintCount_ = 0;
+    /// The hints on screen, oldest first.
+    std::vector<Ref<SceneObject>> shown_;
 };

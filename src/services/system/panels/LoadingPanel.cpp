@@ -1,8 +1,12 @@
 #include "services/system/panels/LoadingPanel.h"
 
+#include <algorithm>
+
 #include "Settings.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UiPainter.h"
+#include "framework/localization/ILocalizationManager.h"
 #include "framework/time/TimeScaleStatic.h"
 #include "framework/utils/AppUtils.h"
 #include "player/DataStatic.h"
@@ -16,6 +20,7 @@ LoadingPanel::LoadingPanel() {
 
 void LoadingPanel::Init() {
     FitPicture();
+    WarmUpPictures();
     m_panel->Version->SetText(Localize("Common_Version", QUELLAN_VERSION));
     if (DataStatic::FirstLoadFinish) {
         // The logo has been seen: straight to the bar.
@@ -35,6 +40,15 @@ void LoadingPanel::Close() {
     UIPanel::Close();
 }
 
+void LoadingPanel::WarmUpPictures() {
+    // Numbers are mostly filled in, so their digits are in no text.
+    std::string texts = "0123456789";
+    if (Mgr::localizationMgr) {
+        for (const auto& [key, text] : Mgr::localizationMgr->GetCurDic()) texts += text;
+    }
+    UiPainter::WarmUp(Sprites::All(), texts);
+}
+
 void LoadingPanel::SetLoadingProgress(float progress) {
     currentProgress_ = progress;
     changeProgressSpeed_ = progress - m_panel->Loading->GetValue();
@@ -46,8 +60,9 @@ void LoadingPanel::FitPicture() {
         m_panel->Bg->SetKeepAspect(false);
         m_panel->Bg->Transform().FillParent();
     } else {
-        // It is as wide as the screen, so only a taller screen needs it enlarged.
-        m_panel->Bg->Owner().SetLocalScale(std::max(1.0f, Screen::Size().y / Screen::Size().x * kPictureAspect));
+        // It keeps its shape and grows until it covers the screen, whether that is taller or wider than the picture.
+        const float taller = Screen::Size().y / Screen::Size().x * kPictureAspect;
+        m_panel->Bg->Owner().SetLocalScale(std::max({1.0f, taller, 1 / taller}));
     }
 }
 
