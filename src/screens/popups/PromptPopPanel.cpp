@@ -1,7 +1,6 @@
 #include "screens/popups/PromptPopPanel.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/motion/Tween.h"
 #include "engine/motion/TweenAnimation.h"
@@ -44,11 +43,13 @@ void PromptPopPanel::AddHint(std::string text) {
 void PromptPopPanel::MakeRoomFor(SceneObject& hint) {
     Layout::RebuildNow(hint);
     float floor = EdgesOf(hint).second + kStackGap;
-    for (const Ref<SceneObject>& older : shown_ | std::views::reverse) {
-        const auto [bottom, top] = EdgesOf(*older);
+    // Newest first. Not a reversed view: clang 14, which `make tidy` runs, cannot parse this library's views.
+    for (auto entry = shown_.rbegin(); entry != shown_.rend(); ++entry) {
+        SceneObject& older = **entry;
+        const auto [bottom, top] = EdgesOf(older);
         const float lift = std::max(0.0f, floor - bottom);
         // The rise adds to the position, so it goes on from the new place.
-        older->SetLocalPosition(older->LocalPosition() + Vec3(0, lift, 0));
+        older.SetLocalPosition(older.LocalPosition() + Vec3(0, lift, 0));
         floor = top + lift + kStackGap;
     }
 }
