@@ -42,9 +42,10 @@ check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 
 # Clang cannot read GCC's precompiled headers, so it gets a configuration without them.
+# JOBS=N keeps it to N files at a time on a shared machine.
 tidy: packages
 	cmake --preset dev -B build/tidy -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
-	run-clang-tidy -quiet -p build/tidy -extra-arg=-Wno-unknown-warning-option '$(CURDIR)/(src|tools)/'
+	run-clang-tidy -quiet $(if $(JOBS),-j $(JOBS)) -p build/tidy -extra-arg=-Wno-unknown-warning-option '$(CURDIR)/(src|tools)/'
 
 configure: packages
 	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
