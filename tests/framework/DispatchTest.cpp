@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Clock.h"
 #include "framework/events/EvtDispatcher.h"
 #include "framework/fsm/FSM.h"
 #include "framework/services/Mgr.h"
@@ -100,6 +101,9 @@ TEST(SupportBehavior, OnlyRealTimeTasksRunWhileTheGameIsPaused) {
     EXPECT_EQ(TimeScaleStatic::Inst().GetGameTime(), 0);
     EXPECT_NEAR(TimeScaleStatic::Inst().GetAppTime(), 2, 0.01);
     TimeScaleStatic::ResumeGame();
+    EXPECT_EQ(TimeScaleStatic::Inst().GetLastGameTimeScale(), 0);
+    EXPECT_FALSE(TimeScaleStatic::IsGamePause());
+    EXPECT_EQ(Clock::TimeScale(), 1);
     RunSeconds(1.1f);
     EXPECT_EQ(TakeTrace(), "g");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Settings.h"
+
 inline namespace CFramework {
 
 /// Process-wide settings that remote configuration overrides.
@@ -8,6 +10,8 @@ struct AppStatic {
     static inline double FIREBASE_REVENUE_PER = 1;
     /// Factor on the revenue reported to the attribution service.
     static inline double ADJUST_REVENUE_PER = 1;
+    /// An event token of the attribution service.
+    static constexpr const char* BIAdjustKey = QUELLAN_BI_EVENT_TOKEN;
 };
 
 }  // namespace CFramework

@@ -6,13 +6,13 @@
 QUELLAN_COMPONENT(TimeScaleStatic);
 
 void TimeScaleStatic::SetGameTimeScale(float scale) {
-    game_.scale = scale;
+    game_.SetScale(scale);
     Clock::SetTimeScale(scale);
     isGamePause_ = scale == 0;
 }
 
 void TimeScaleStatic::SetEnemyTimeScale(float scale) {
-    enemy_.scale = scale;
+    enemy_.SetScale(scale);
     Clock::SetTimeScale(scale);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <utility>
+
 #include "framework/services/Singleton.h"
 
 inline namespace CFramework {
@@ -24,8 +27,12 @@ public:
     float GetAppTimeScale() const { return app_.scale; }
     float GetGameTimeScale() const { return game_.scale; }
     float GetEnemyTimeScale() const { return enemy_.scale; }
+    // What each scale was before its last change.
+    float GetLastAppTimeScale() const { return app_.lastScale; }
+    float GetLastGameTimeScale() const { return game_.lastScale; }
+    float GetLastEnemyTimeScale() const { return enemy_.lastScale; }
 
-    void SetAppTimeScale(float scale) { app_.scale = scale; }
+    void SetAppTimeScale(float scale) { app_.SetScale(scale); }
     // These two also set the engine's time scale.
     void SetGameTimeScale(float scale);
     void SetEnemyTimeScale(float scale);
@@ -37,7 +44,9 @@ private:
         float scale = 1;
         float time = 0;
         float delta = 0;
+        float lastScale = 0;
 
+        void SetScale(float value) { lastScale = std::exchange(scale, value); }
         float Advance(float elapsed);
     };
 
