@@ -53,6 +53,10 @@ void Start(int id, Ref<SceneObject> target = {}) { GuideManager::Ins().StartGuid
 void Show(int id, Ref<SceneObject> target) { GuideManager::Ins().StartGuide(id, std::move(target), true); }
 void Inspect(int id, Ref<SceneObject> target = {}) { GuideManager::Ins().InspectGuide(id, std::move(target)); }
 
+bool IsInAFactory() {
+    return !DataStatic::player->GetIsAtVillageChapter() && !DataStatic::player->GetIsAtActivityChapter();
+}
+
 bool IsBuilt(int machineId) {
     return !DataStatic::player->GetIsAtVillageChapter() && DataStatic::player->GetMachineById(machineId)->IsUnlocked();
 }
@@ -145,7 +149,11 @@ void LeadThroughVillage(const MainPanelCom& hud) {
 }
 
 void LeadFromYardToVillage(const MainPanelCom& hud) {
-    if (!Passed(AcceptConstructionOrder)) return Inspect(OpenVillageOrders, hud.OrderBtn->OwnerRef());
+    if (!Passed(AcceptConstructionOrder)) {
+        // Only a factory's board has the builder's order, and the lesson would hold the player before one without it.
+        if (IsInAFactory()) Inspect(OpenVillageOrders, hud.OrderBtn->OwnerRef());
+        return;
+    }
     if (ConstructionManager::Inst().GetCompOrderNum() <= 0) return;
     if (!Passed(TravelToVillage)) {
         // A chapter with a theme of its own has no way to the village.
