@@ -16,6 +16,7 @@
 #include "progression/model/AchievementModel.h"
 #include "progression/model/GuideManager.h"
 #include "progression/panels/ActivityManager.h"
+#include "progression/panels/ActivityTravel.h"
 #include "scenes/S1.h"
 #include "screens/bubbles/BubbleKinds.h"
 #include "screens/hud/MainPanel.h"
@@ -175,7 +176,9 @@ void ReportAchievements() {
 }  // namespace
 
 void InspectGuide(const MainPanelCom& hud) {
-    if (DataStatic::player->IsCurrentChapter(kFirstChapterId)) {
+    if (ActivityTravel::IsLeftBehind()) {
+        // What home has to teach would be done to the festival's buildings.
+    } else if (DataStatic::player->IsCurrentChapter(kFirstChapterId)) {
         LeadThroughFirstChapter(hud);
     } else {
         LeadThroughLaterChapter(hud);
