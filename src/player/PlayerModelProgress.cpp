@@ -1,4 +1,3 @@
-#include "data/DicStatic.h"
 #include "engine/core/Log.h"
 #include "factory/model/ChapterModel.h"
 #include "framework/events/EvtDispatcher.h"
@@ -6,6 +5,7 @@
 #include "player/PlayerModel.h"
 #include "progression/model/AchievementModel.h"
 #include "progression/model/MissionModel.h"
+#include "progression/model/RotationActivityModle.h"
 #include "save/PlayerInfo.h"
 
 namespace {
@@ -79,8 +79,9 @@ void PlayerModel::ResetFestivalState() {
 void PlayerModel::InitRotationActivity() {
     ResetFestivalState();
     if (info_->RAInfo->ActivityId <= 0) return;
-    const auto activity = DicStatic::GetActivityDataByActivityId(info_->RAInfo->ActivityId);
-    const auto chapter = activity ? GetChapterModelByIndex(activity->ChapterId) : nullptr;
+    // The model speaks up when the activity has no row any more.
+    const RotationActivityModle activity(info_->RAInfo);
+    const auto chapter = activity.HasData() ? GetChapterModelByIndex(activity.GetChapterId()) : nullptr;
     if (!chapter) return;
     chapter->ClearAll();
     Log::Info(fmt::format("Clear ActivityDataInfos !! ID = {}", chapter->GetId()));

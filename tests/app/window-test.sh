@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real game in a real window: it draws, a click changes the picture, a second game on the same
-# saves is refused, and closing is clean. Without a display it says so in one line.
+# saves is refused, and closing is clean. Without a display, or without OpenGL ES 3, it says so in one line.
 set -euo pipefail
 bin=$1
 
@@ -21,6 +21,11 @@ eventually() {
 env -u DISPLAY -u XDG_RUNTIME_DIR "$bin/quellan" --data-dir "$work/unseen" 2>"$work/no-display.log" && fail "started with no display"
 grep -q 'Quellan cannot start' "$work/no-display.log" || fail "no clear line without a display"
 [ "$(wc -l <"$work/no-display.log")" = 1 ] || fail "more than one line without a display"
+# The X server's own drawing is done by Mesa, which can be told to offer nothing newer than OpenGL ES 2.
+MESA_GLES_VERSION_OVERRIDE=2.0 timeout 60 "$bin/quellan" --data-dir "$work/old-gl" 2>"$work/old-gl.log" &&
+    fail "started without OpenGL ES 3"
+grep -q 'Quellan cannot start: .*OpenGL ES 3' "$work/old-gl.log" || fail "no clear line without OpenGL ES 3"
+[ "$(wc -l <"$work/old-gl.log")" = 1 ] || fail "more than one line without OpenGL ES 3"
 
 "$bin/quellan" --data-dir "$work/data" --verbose 2>"$work/game.log" &
 game=$!

@@ -100,6 +100,9 @@ TEST(Routine, EndsWithTheObjectWhoseMethodItIs) {
 TEST(Loop, FixedStepsFollowTheTimeScaleAndAStallIsCapped) {
     static int steps = 0;
     Loop::AddSystem(Phase::FixedStep, [] { ++steps; });
+    Clock::SetTimeScale(0);
+    RunSeconds(1);
+    EXPECT_EQ(steps, 0);
     Clock::SetTimeScale(4);
     RunSeconds(1);
     EXPECT_NEAR(steps, 200, 1);

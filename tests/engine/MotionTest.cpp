@@ -56,6 +56,37 @@ TEST(Tween, OnlyRealTimeRunsWhileTheClockStands) {
     EXPECT_EQ(object->Position(), Vec3(1, 1, 0));
 }
 
+TEST(Tween, EasesOutByDefaultWaitsItsDelayAndYoyosUntilPausedOrKilledByTarget) {
+    const auto object = SceneObject::Create("Object");
+    const auto other = SceneObject::Create("Other");
+    std::string heard;
+    const Tween swing = Tween::LocalMoveX(object, 1, 1)
+                            .SetDelay(0.5f)
+                            .Yoyo(4)
+                            .OnComplete(Unowned([&] { heard += "complete "; }))
+                            .OnKill(Unowned([&] { heard += "killed"; }));
+    const Tween bystander = Tween::LocalMoveX(other, 1, 10);
+    RunSeconds(0.25f);
+    EXPECT_EQ(object->LocalPosition().x, 0);
+    RunSeconds(0.75f);
+    EXPECT_NEAR(object->LocalPosition().x, 0.75f, 0.01f);
+
+    Tween::PauseAll(object.Get());
+    RunSeconds(1);
+    EXPECT_NEAR(object->LocalPosition().x, 0.75f, 0.01f);
+    Tween::ResumeAll(object.Get());
+    RunSeconds(0.75f);
+    // A quarter into the way back.
+    EXPECT_NEAR(object->LocalPosition().x, 0.9375f, 0.01f);
+
+    Tween::KillAll(object);
+    RunSeconds(1);
+    EXPECT_NEAR(object->LocalPosition().x, 0.9375f, 0.01f);
+    EXPECT_EQ(heard, "killed");
+    EXPECT_FALSE(swing.IsActive());
+    EXPECT_TRUE(bystander.IsPlaying());
+}
+
 TEST(Tween, ASequenceChainsStartValuesAndCallsBackOnEveryPass) {
     const auto object = SceneObject::Create("Object");
     std::vector<float> seen;
@@ -138,8 +169,12 @@ TEST_F(SplineTest, StopsOnceAtEachEndAndFiresOneWayTriggers) {
     EXPECT_LT(glm::distance(car->Owner().Position(), Vec3(4, 0, 14)), 1e-3f);
 
     car->backward = true;
-    RunSeconds(6);
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(car->Owner().Forward(), -kForward), 1e-3f);
+    car->facing = Facing::Forward;
+    RunSeconds(5);
     EXPECT_EQ(heard, "far end home end ");
+    EXPECT_LT(glm::distance(car->Owner().Forward(), kRight), 1e-3f);
 }
 
 TEST_F(SplineTest, AListenerCanStopItExactlyOnAPoint) {
@@ -149,6 +184,27 @@ TEST_F(SplineTest, AListenerCanStopItExactlyOnAPoint) {
     RunFrames(2);
     EXPECT_THAT(points, ElementsAre(1));
     EXPECT_EQ(car->Owner().Position(), Vec3(1, 0, 0));
+}
+
+TEST_F(SplineTest, AListenerMayPutItOnAnotherSplineOrDestroyIt) {
+    const auto road = root->Find<Spline>("Road");
+    car->SetSpline(root->Find<Spline>("Ring"));
+    car->clamping = Clamping::Loop;
+    car->speed = 5.5f / kTestFrameSeconds;
+    car->onPointReached.Add(Unowned([&](int index) {
+        if (car->GetSpline() != road && index == 2) {
+            car->SetSpline(road);
+            car->speed = road->Length() / kTestFrameSeconds;
+        }
+        if (car->GetSpline() == road && index == 1) car->Owner().Destroy();
+    }));
+    RunFrames();
+    EXPECT_THAT(points, ElementsAre(1, 2));
+    EXPECT_EQ(car->Owner().Position(), Vec3(0, 0, 10));
+
+    RunFrames(2);
+    EXPECT_THAT(points, ElementsAre(1, 2, 1));
+    EXPECT_FALSE(car);
 }
 
 constexpr const char* kCrane = R"(
@@ -238,6 +294,10 @@ children:
     root->Find("Wall")->SetActive(false);
     walker->SetDestination({0, 0, -5});
     EXPECT_NEAR(walker->RemainingDistance(), 6.1f, 0.01f);
+    walker->stoppingDistance = 2;
+    RunSeconds(3);
+    EXPECT_NEAR(walker->Owner().Position().z, -3, 1e-3f);
+    EXPECT_EQ(walker->RemainingDistance(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
+#include "engine/render/WorldText.h"
 #include "engine/render/shape/Shape.h"
 #include "engine/scene/Template.h"
 #include "support/Frames.h"
@@ -169,6 +170,26 @@ TEST_F(Drawing, ChangesToAModelShowInTheNextFrame) {
     EXPECT_EQ(ColourAt(5, 0), glm::ivec3(0, 255, 0));
     model->Owner().SetActive(false);
     EXPECT_EQ(ColourAt(5, 0), glm::ivec3(0));
+}
+
+TEST_F(Drawing, FloatingSceneTextShowsOverTheSceneWithItsOutline) {
+    const auto sign = Stage(R"(
+  Roof: {parts: 'box 20 1 20 #0000FF at 0 5 0'}
+  Sign: {rot: [-90, 0, 0], WorldText: {text: "█", size: 8, color: "#FFFFFF", floating: true}})")
+                          ->Find<WorldText>("Sign");
+    const auto redPixels = [&] {
+        renderer.Draw();
+        return std::ranges::count_if(renderer.Pixels(), [](uint32_t pixel) {
+            return (pixel >> 16 & 0xFF) > 200 && (pixel >> 8 & 0xFF) < 60 && (pixel & 0xFF) < 60;
+        });
+    };
+    EXPECT_EQ(ColourAt(0, 0), glm::ivec3(255));
+    EXPECT_GT(ColourAt(8, 0).b, 200);
+    EXPECT_EQ(redPixels(), 0);
+    sign->outline = 0.2f;
+    sign->outlineColor = Color::FromRgb(0xFF0000);
+    EXPECT_GT(redPixels(), 100);
+    EXPECT_EQ(ColourAt(0, 0), glm::ivec3(255));
 }
 
 TEST_F(Drawing, StoppedParticlesFinishTheirFlight) {

@@ -93,6 +93,54 @@ TEST(SceneObject, ReparentingKeepsTheWorldPose) {
     EXPECT_THROW(parent->SetParent(child), std::logic_error);
 }
 
+TEST(SceneObject, LookUpsReachInactiveChildrenByPathOnly) {
+    const auto root = SceneObject::Create("Root");
+    const auto hidden = SceneObject::Create("Hidden", root);
+    const auto leaf = SceneObject::Create("Leaf", hidden);
+    leaf->SetTag("Crate");
+    leaf->AddComponent<Probe>();
+    const auto shown = SceneObject::Create("Shown", root);
+    shown->SetTag("Crate");
+    shown->AddComponent<Probe>();
+    hidden->SetActive(false);
+
+    EXPECT_EQ(root->TryFind(""), root);
+    EXPECT_EQ(root->Find<Probe>("Hidden/Leaf"), leaf->GetComponent<Probe>());
+    EXPECT_EQ(leaf->TryFind("../../Shown"), shown);
+    EXPECT_FALSE(root->TryFind("Leaf"));
+    EXPECT_EQ(Scene::FindByName("Shown"), shown);
+    EXPECT_FALSE(Scene::FindByName("Leaf"));
+    EXPECT_THAT(Scene::FindAllByTag("Crate"), ElementsAre(shown));
+    EXPECT_THAT(Scene::FindAll<Probe>(), ElementsAre(shown->GetComponent<Probe>()));
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>(true).size(), 2U);
+}
+
+TEST(SceneObject, SiblingsKeepTheirOrderAndATapReachesEveryComponent) {
+    struct Tapped : Component {
+        void OnClick() override { diary.push_back(Owner().Name() + " tapped"); }
+    };
+    const auto parent = SceneObject::Create("Parent");
+    for (const char* name : {"A", "B", "C"}) SceneObject::Create(name, parent);
+    const auto names = [&] {
+        std::string order;
+        for (const auto& child : parent->Children()) order += child->Name();
+        return order;
+    };
+    parent->Child(0)->SetSiblingIndex(2);
+    EXPECT_EQ(names(), "BCA");
+    parent->Child(2)->SetAsFirstSibling();
+    EXPECT_EQ(names(), "ABC");
+    parent->Child(0)->SetSiblingIndex(99);
+    EXPECT_EQ(names(), "BCA");
+    EXPECT_EQ(parent->Find("A")->SiblingIndex(), 2);
+
+    parent->AddComponent<Tapped>();
+    parent->AddComponent<Tapped>();
+    TakeDiary();
+    parent->SendClick();
+    EXPECT_THAT(TakeDiary(), ElementsAre("Parent tapped", "Parent tapped"));
+}
+
 TEST(Template, ReusesWithOverridesAndClonesRetargetInnerReferences) {
     Template::AddFile(R"(
 templates:
@@ -139,6 +187,7 @@ TEST(Template, MistakesNameTheirFileAndLine) {
         {"use: Missing", "unknown template \"Missing\""},
         {"colour: ink", "unknown key \"colour\""},
         {"tag: again", "\"tag\" is given twice"},
+        {"Probe: {size: [1}", "illegal flow end"},
     };
     int number = 0;
     for (const auto& [line, problem] : cases) {
@@ -176,6 +225,9 @@ TEST(Scene, ALoadIsDoneAfterTheOldSceneEndedAndTheNewOneStarted) {
     TakeDiary();
 
     const auto load = Scene::Load("next");
+    RunFrames();
+    EXPECT_GT(load->progress, 0);
+    EXPECT_FALSE(load->isDone);
     for (int frame = 0; frame < 10 && !load->isDone; ++frame) RunFrames();
     EXPECT_THAT(diary, ElementsAre("old destroy", "next create", "next start"));
     EXPECT_TRUE(kept);

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 #include "engine/ui/HoleMask.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPainter.h"
 #include "support/Mutations.h"
@@ -40,6 +41,35 @@ TEST_F(UiDrawing, FillsAndMasksCoverWhatTheyShould) {
     box->SetSprite("kit_card");
     box->Transform().SetAnchoredPosition({200, 200});
     EXPECT_NEAR(PaintedArea(), 5000, 1);
+}
+
+TEST_F(UiDrawing, ANestedCanvasSortsAboveLaterSiblingsAndMasksClipParticles) {
+    Show(
+        "Over: {order: 3, color: ink, size: [100, 100]}, Under: {color: go, size: [100, 100]},"
+        "Window: {size: [100, 100], components: [Mask], children: {"
+        "  Sparks: {UiParticles: {count: 40, loop: true, speed: [300, 400]}}}}");
+    std::vector<std::string> order;
+    for (const Canvas::Entry& entry : Canvas::ScreenGraphics()) order.push_back(entry.graphic->Owner().Name());
+    EXPECT_THAT(order, ElementsAre("Under", "Sparks", "Over"));
+
+    Find("Over")->SetActive(false);
+    Find("Under")->SetActive(false);
+    const auto reach = [] {
+        UiPainter painter;
+        painter.PaintFrame({720, 1280});
+        float farthest = 0;
+        for (const UiPainter::Batch& batch : painter.Batches()) {
+            for (const UiPainter::Vertex& vertex : batch.vertices) {
+                const Vec2 away = glm::abs(vertex.position - Vec2(360, 640));
+                farthest = std::max({farthest, away.x, away.y});
+            }
+        }
+        return farthest;
+    };
+    RunSeconds(0.5f);
+    EXPECT_LE(reach(), 50.01f);
+    Find<Mask>("Window")->SetEnabled(false);
+    EXPECT_GT(reach(), 100);
 }
 
 TEST_F(UiDrawing, TheHoleMaskCoversAllButItsHole) {
@@ -136,5 +166,6 @@ TEST(Sprites, MistakesAreReportedWithTheirPlace) {
     EXPECT_THAT(Sprites::Problems(), ElementsAre(HasSubstr("bad.svg:2"), HasSubstr("bad.svg:3")));
 
     Template::AddFile("sprite: nowhere", "typo.yaml");
-    EXPECT_THROW(Template::Get("typo").Check(), ContentError);
+    EXPECT_THAT([] { Template::Get("typo").Check(); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("typo.yaml:1: unknown sprite \"nowhere\"")));
 }

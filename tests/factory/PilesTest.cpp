@@ -1,4 +1,7 @@
 #include "FactoryFloor.h"
+#include "factory/model/ForkliftModel.h"
+#include "factory/scene/forklifts/SupermarketForkliftCom.h"
+#include "features/supermarket/model/SuperMarketModel.h"
 #include "support/game/EventSpy.h"
 
 namespace {
@@ -103,13 +106,21 @@ TEST_F(Piles, KeepTheirCountsWhileThePlayerIsInAnotherChapter) {
 TEST_F(FactoryFloor, ASceneThatRunsOnLeavesTheNextChapterAlone) {
     Build(2);
     Find<BasePileCom>("Hall/ProductLine1/Machine_Cut/OutPile")->SetCurrentNum(6);
+    const auto shopForklift = Find<SupermarketForkliftCom>("Dispatch/Supermarket/Forklift");
+    SuperMarketModel& shop = *Player().SMModel();
+    shop.GetForkliftModel()->Unlock();
+    shopForklift->Init(shop.GetForkliftModel());
     RunSeconds(3);
     const auto left = Player().GetCurrentNormalChapter();
     Player().GetChapterModelByIndex(1)->UnlockChapter(left->GetChapterInfo());
     ASSERT_EQ(Chapter().GetId(), 1);
 
+    // Nor may the tutorial's top-up of what the supermarket ordered land in the next chapter's warehouse.
+    shop.SetOrderProps({PropModel::New(Goods::Packed, 1)});
+    shop.SetInStockProps({PropModel::New(Goods::Packed, 1)});
     const std::string before = DataStatic::RecordJson("PlayerInfo");
     const int inWarehouse = scene->warehousePiles[1]->GetCaseNum();
+    EvtDispatcher::Trigger(Events::AcceptSupermarketOrder);
     RunSeconds(40);
     ASSERT_GT(scene->warehousePiles[1]->GetCaseNum(), inWarehouse) << "the old factory must have kept working";
     EXPECT_EQ(DataStatic::RecordJson("PlayerInfo"), before);

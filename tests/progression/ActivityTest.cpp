@@ -6,6 +6,7 @@
 #include "progression/model/RotationActivityManager.h"
 #include "progression/model/SpecialActivityModel.h"
 #include "progression/panels/ChristmasAreaPanel.h"
+#include "save/PlayerInfo.h"
 #include "support/game/NewGame.h"
 
 namespace {
@@ -61,6 +62,25 @@ TEST_F(ActivityTest, TakeTurnsAndComeBackCleared) {
         Away(5 * kDay);
         Restart();
     }
+}
+
+TEST_F(ActivityTest, ANewActivityResetsTheFestivalAndClearsOnlyAChapterItKnows) {
+    const auto activityChapter = Player().GetChapterModelByIndex(9);
+    activityChapter->machines.front()->SetIncomLv(30);
+    for (const int activityId : {0, 77}) {
+        SCOPED_TRACE(activityId);
+        Player().SetChristmasFirstOpen();
+        Player().SetChristmasMissionState(0, 2);
+        Player().SetSpcReceivedAll(true);
+        Player().GetRatationActivityInfo()->ActivityId = activityId;
+        Player().InitRotationActivity();
+
+        EXPECT_EQ(Player().GetChristmasFirstOpen(), 0);
+        EXPECT_EQ(Player().GetChristmasMissionState(0), 0);
+        EXPECT_FALSE(Player().GetIsSpcReceivedAll());
+        EXPECT_EQ(activityChapter->machines.front()->GetIncomeLv(), 30);
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("ActivityData not find activityId = 77"));
 }
 
 TEST_F(ActivityTest, OneWithFixedDatesComesFirstAndIsSavedWhenItFollowsItself) {

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UiSpace.h"
 #include "player/PlayerRecordModel.h"
 #include "progression/model/GuideManager.h"
@@ -33,6 +34,16 @@ TEST_F(Hud, VisitorsWaitForTheTutorialAndComeAgainWhenTold) {
     EXPECT_FALSE(hud->isShowDouble) << "an offer lasts a minute";
     RunSeconds(39);
     EXPECT_TRUE(hud->m_panel->VIPBtn->Owner().IsActive());
+}
+
+// The tray under the menu reaches both edges of a tablet, not only the middle that the buttons take.
+TEST_F(Hud, TheDockSpansAWideScreen) {
+    Screen::SetPixelSize(1200, 1600);
+    RunFrames(2);
+    const Rect dock = UiSpace::ScreenRect(*hud->m_panel->Owner().Find("Bottom/MainMenu/Dock"));
+    EXPECT_LE(dock.x, 0.0f);
+    EXPECT_GE(dock.Max().x, static_cast<float>(Screen::Width()));
+    Screen::SetPixelSize(720, 1280);
 }
 
 TEST_F(Hud, TheHelicopterComesWhenCalledAndLeavesAfterThreeMinutes) {

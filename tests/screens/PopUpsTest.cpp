@@ -1,4 +1,5 @@
 #include "data/Const.h"
+#include "engine/core/Paths.h"
 #include "factory/model/MachineModel.h"
 #include "framework/utils/NumberUtils.h"
 #include "player/PlayerRecordModel.h"
@@ -104,6 +105,9 @@ TEST_F(OfflineEarnings, ArePaidAndChargedForOnceHoweverOftenTheyAreSetAndTapped)
     once->onClick();
     EXPECT_EQ(Player().GetGem(), 140);
     EXPECT_EQ(Player().GetCurrentMoney(), panel->Reward() * 3);
+    const std::string sent = ReadFile(Paths::Data() / "reports" / "analytics.jsonl").value_or("");
+    EXPECT_THAT(sent, testing::HasSubstr("\"DM_T_OfflineReward\""));
+    EXPECT_THAT(sent, testing::Not(testing::HasSubstr("DM_T_DM_T")));
 }
 
 TEST_F(OfflineEarnings, StepAsideForTheShopOnlyWhileItIsOpen) {

@@ -11,9 +11,12 @@ mkdir -p texts/en texts/de
 printf '# A comment\nLevel=Level {0}\n' >texts/en/a.txt
 printf 'Ok=OK' >texts/en/b.txt
 printf 'Level=Stufe\nExtra=x\n' >texts/de/a.txt
+# Notes for translators sit beside the languages and are no language themselves.
+printf '# Glossary\n' >texts/glossary.md
 
 "$compile" texts out 2>log
 printf 'Level=Level {0}\nOk=OK\n' | cmp - out/en.txt
+[ "$(ls out)" = "$(printf 'de.txt\nen.txt')" ] || { echo "unexpected output: $(ls out)"; exit 1; }
 says 'texts/en/b.txt:1: "Ok" is missing from de'
 says 'texts/de/a.txt:1: "Level" has other placeholders'
 says 'texts/de/a.txt:2: "Extra" is not an English key'

@@ -132,7 +132,7 @@ void OfflinePanel::CollectForGems() {
         return;
     }
     player.SetGem(player.GetGem() - kGemConsume, true);
-    Mgr::analyMgr->Event(Format(Const::DM_T, InVillage() ? Placement() : Const::DM_T_OfflineReward));
+    Mgr::analyMgr->Event(InVillage() ? Format(Const::DM_T, Placement()) : Const::DM_T_OfflineReward);
     Collect(kDiamonAddValue);
 }
 

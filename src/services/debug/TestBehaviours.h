@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "factory/scene/CenterMachineCom.h"
 #include "framework/reddot/RedPointCom.h"
 
 class Template;
@@ -40,4 +41,12 @@ class RedPointTestCom final : public RedPointCom {
 /// Vibrates whenever the pointer is released.
 class VibrationTest final : public Component {
     void OnUpdate() override;
+};
+
+/// A place to watch the centre machine by hand: it holds the machine and a time, and does nothing by itself.
+class TestTruck final : public Component {
+public:
+    Ref<CenterMachineCom> centerMachine;
+    float lastSec = 0;
+    QUELLAN_FIELDS(centerMachine, lastSec);
 };

@@ -18,8 +18,10 @@ namespace {
 
 bool IsInTutorial() { return !GuideManager::isPass(GuideId::SupermarketCollect); }
 
-/// The tutorial's delivery must find a case, even in an empty warehouse.
+/// The tutorial's delivery must find a case, even in an empty warehouse. A scene that runs on after the player has
+/// moved to another chapter leaves that chapter's stock alone.
 void StockForTutorial() {
+    if (!BoundChapter::IsCurrent()) return;
     const PropList ordered = SupermarketManager::Inst().GetOrderProps();
     if (ordered.empty()) return;
     const int kind = ordered.front()->GetPropId();

@@ -32,7 +32,7 @@ void OrderWaitCard::ShowWait(int seconds) {
     costGem_ = GemsToSkip(seconds);
     WaitTime->SetText(TimeUtils::GetTimeStrExact(seconds));
     GemPrice::Show(*CostText, costGem_);
-    SetShown(AdPassBtn, !DataStatic::shop->HasNoad());
+    SetShown(AdPassBtn, keepsAdvertWithNoAds || !DataStatic::shop->HasNoad());
 }
 
 void OrderWaitCard::SkipWithGems() {

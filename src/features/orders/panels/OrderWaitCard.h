@@ -11,7 +11,9 @@ public:
     /// The analytics' names for the two ways of skipping.
     std::string gemEvent;
     std::string advertPlacement;
-    QUELLAN_FIELDS(gemEvent, advertPlacement);
+    /// Shown also to a player who has bought the adverts away, for whom it skips at no cost.
+    bool keepsAdvertWithNoAds = false;
+    QUELLAN_FIELDS(gemEvent, advertPlacement, keepsAdvertWithNoAds);
 
     /// Hides the card when there is no wait.
     void ShowWait(int seconds);

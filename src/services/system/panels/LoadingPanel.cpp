@@ -1,5 +1,7 @@
 #include "services/system/panels/LoadingPanel.h"
 
+#include <algorithm>
+
 #include "Settings.h"
 #include "engine/render/Screen.h"
 #include "framework/time/TimeScaleStatic.h"
@@ -45,8 +47,9 @@ void LoadingPanel::FitPicture() {
         m_panel->Bg->SetKeepAspect(false);
         m_panel->Bg->Transform().FillParent();
     } else {
-        // It is as wide as the screen, so only a taller screen needs it enlarged.
-        m_panel->Bg->Owner().SetLocalScale(std::max(1.0f, Screen::Size().y / Screen::Size().x * kPictureAspect));
+        // It keeps its shape and grows until it covers the screen, whether that is taller or wider than the picture.
+        const float taller = Screen::Size().y / Screen::Size().x * kPictureAspect;
+        m_panel->Bg->Owner().SetLocalScale(std::max({1.0f, taller, 1 / taller}));
     }
 }
 
