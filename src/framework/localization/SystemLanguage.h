@@ -19,7 +19,7 @@ struct LanguageFile {
     std::string_view code;
 };
 
-/// The languages that the game can carry, in the order of its language menu.
+/// The languages that the game can carry, each with the name of its folder of texts. The menu has its own order.
 inline constexpr LanguageFile kLanguageFiles[] = {
     {SystemLanguage::English, "en"},
     {SystemLanguage::German, "de"},
