@@ -200,7 +200,9 @@ UiPainter::Ink UiPainter::InkFor(int page) const {
 }
 
 UiPainter::Batch& UiPainter::BatchFor(Ink ink, int page) {
-    if (page == kAnyPage) page = batches_.empty() ? 0 : batches_.back().page;
+    // Only the shared pages have white where a shape with no picture looks.
+    if (page == kAnyPage)
+        page = batches_.empty() || !UiAtlas::IsShared(batches_.back().page) ? 0 : batches_.back().page;
     if (batches_.empty() || batches_.back().ink != ink || batches_.back().page != page) batches_.push_back({ink, page});
     return batches_.back();
 }
