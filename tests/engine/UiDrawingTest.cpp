@@ -237,6 +237,63 @@ TEST(UiAtlas, AWarmedGlyphStandsInScaledAndOutlined) {
     EXPECT_NEAR(made.size.y, lent.size.y, 2);
 }
 
+namespace {
+
+/// A picture that fills the screen; the sheet has a small `test/dot` too.
+const Sprite& Backdrop() {
+    static const Sprite& backdrop = []() -> const Sprite& {
+        Sprites::AddSheet(R"svg(<svg>
+            <symbol id="test/backdrop" viewBox="0 0 9 16"><rect width="9" height="16" fill="#00ff00"/></symbol>
+            <symbol id="test/dot" viewBox="0 0 1 1"><rect width="1" height="1" fill="#ff0000"/></symbol></svg>)svg",
+                          "backdrop.svg");
+        return *Sprites::Find("test/backdrop");
+    }();
+    return backdrop;
+}
+
+}  // namespace
+
+TEST(UiAtlas, ATallPictureHasAPageOfItsOwnUntilAFrameGoesWithoutIt) {
+    const Sprite& backdrop = Backdrop();
+    const Sprite& dot = *Sprites::Find("test/dot");
+    UiAtlas atlas;
+    atlas.Trim();
+    atlas.Warm(dot, 16);
+    atlas.Warm(backdrop, 80);
+    atlas.TakeUploads();
+
+    const int page = atlas.ForSprite(backdrop, 80).page;
+    EXPECT_FALSE(UiAtlas::IsShared(page));
+    const std::vector<UiAtlas::Upload> made = atlas.TakeUploads();
+    ASSERT_EQ(made.size(), 1) << "a tall picture is never warmed, nor stands in";
+    EXPECT_EQ(made[0].page, page);
+    EXPECT_EQ(made[0].bitmap.width, 720);
+    EXPECT_EQ(made[0].bitmap.height, 1280);
+
+    atlas.Trim();
+    EXPECT_EQ(atlas.ForSprite(backdrop, 80).page, page) << "kept while it is drawn";
+    atlas.Trim();
+    EXPECT_TRUE(atlas.TakeDroppedPages().empty());
+    EXPECT_TRUE(atlas.TakeUploads().empty());
+    atlas.Trim();
+    EXPECT_THAT(atlas.TakeDroppedPages(), ElementsAre(page));
+
+    EXPECT_TRUE(UiAtlas::IsShared(atlas.ForSprite(dot, 32).page));
+    EXPECT_TRUE(atlas.HasNoted()) << "the warmed dot still stands in";
+    atlas.ForSprite(backdrop, 80);
+    EXPECT_EQ(atlas.TakeUploads().size(), 1) << "made again when it is back";
+}
+
+TEST_F(UiDrawing, AShapeDrawnOverATallPictureTakesItsWhiteFromASharedPage) {
+    Backdrop();
+    Show("Back: {sprite: test/backdrop, size: [720, 1280]}, Box: {color: ink, size: [10, 10]}");
+    UiPainter painter;
+    painter.PaintFrame({720, 1280});
+    ASSERT_EQ(painter.Batches().size(), 2);
+    EXPECT_FALSE(UiAtlas::IsShared(painter.Batches()[0].page));
+    EXPECT_TRUE(UiAtlas::IsShared(painter.Batches()[1].page));
+}
+
 TEST(UiAtlas, WarmingEverySpriteLeavesRoomAtAnyScreenSize) {
     const std::vector<const Sprite*> all = Sprites::All();
     ASSERT_GT(all.size(), 100);

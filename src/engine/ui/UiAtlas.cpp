@@ -58,7 +58,10 @@ Vec2 UiAtlas::WhiteUv() { return Vec2(kWhiteSide / 2.0f / kPageSize); }
 
 const AtlasRegion& UiAtlas::ForSprite(const Sprite& sprite, float pixelsPerUnit) {
     const SpriteKey key = KeyOf(sprite, pixelsPerUnit);
-    if (const auto made = sprites_.find(key); made != sprites_.end()) return made->second;
+    if (const auto made = sprites_.find(key); made != sprites_.end()) {
+        if (!IsShared(made->second.page)) ownPagesDrawn_[key] = true;
+        return made->second;
+    }
     const auto standIn = spriteStandIns_.find(&sprite);
     if (standIn == spriteStandIns_.end() || !lends_) return Make(key);
     if (spritesNoted_.insert(key).second) notedSprites_.push_back(key);
@@ -84,6 +87,8 @@ AtlasRegion UiAtlas::ForGlyph(GlyphShape shape, float pixelSize, float outline, 
 
 void UiAtlas::Warm(const Sprite& sprite, float pixelsPerUnit) {
     const SpriteKey key = KeyOf(sprite, pixelsPerUnit);
+    // A stand-in is kept for good, so it must not be one that goes when it is not drawn.
+    if (std::get<2>(key) > kTallestShared) return;
     const auto made = sprites_.find(key);
     spriteStandIns_.insert_or_assign(&sprite, made != sprites_.end() ? made->second : Make(key));
 }
@@ -115,11 +120,28 @@ void UiAtlas::MakeNoted(int spritePixels, int glyphs) {
 }
 
 void UiAtlas::Trim() {
-    if (freeRows_.size() > kMostPages) *this = {};
+    for (auto own = ownPagesDrawn_.begin(); own != ownPagesDrawn_.end();) {
+        if (std::exchange(own->second, false)) {
+            ++own;
+            continue;
+        }
+        const auto made = sprites_.find(own->first);
+        droppedPages_.push_back(made->second.page);
+        sprites_.erase(made);
+        own = ownPagesDrawn_.erase(own);
+    }
+    if (freeRows_.size() > kMostPages) {
+        for (const auto& own : ownPagesDrawn_) droppedPages_.push_back(sprites_.at(own.first).page);
+        std::vector<int> dropped = std::move(droppedPages_);
+        *this = {};
+        droppedPages_ = std::move(dropped);
+    }
     if (freeRows_.empty()) OpenPage();
 }
 
 std::vector<UiAtlas::Upload> UiAtlas::TakeUploads() { return std::exchange(uploads_, {}); }
+
+std::vector<int> UiAtlas::TakeDroppedPages() { return std::exchange(droppedPages_, {}); }
 
 UiAtlas::SpriteKey UiAtlas::KeyOf(const Sprite& sprite, float pixelsPerUnit) {
     const glm::ivec2 size(glm::clamp(glm::round(sprite.size * pixelsPerUnit), Vec2(1), Vec2(kLargestSprite)));
@@ -136,7 +158,9 @@ std::uint64_t UiAtlas::KeyOf(GlyphShape shape, float pixelSize, float outline, i
 AtlasRegion& UiAtlas::Make(const SpriteKey& key) {
     const auto& [sprite, width, height] = key;
     const Bitmap bitmap = Sprites::Rasterise(*sprite, width, height);
-    AtlasRegion& region = sprites_[key] = Place(bitmap);
+    const bool alone = height > kTallestShared && !bitmap.pixels.empty();
+    AtlasRegion& region = sprites_[key] = alone ? PlaceAlone(bitmap) : Place(bitmap);
+    if (alone) ownPagesDrawn_[key] = true;
     if (sprite->IsSliced()) region.plainMiddle = PlainMiddle(*sprite, bitmap);
     return region;
 }
@@ -156,6 +180,14 @@ AtlasRegion UiAtlas::Place(const Bitmap& bitmap) {
     const Vec2 size(bitmap.width, bitmap.height);
     const Vec2 corner(x + kGutter, shelf.y + kGutter);
     return {shelf.page, corner / Vec2(kPageSize), size / Vec2(kPageSize), Vec2(bitmap.left, bitmap.top), size};
+}
+
+AtlasRegion UiAtlas::PlaceAlone(const Bitmap& bitmap) {
+    // No neighbours, and the texture's edges are clamped: it needs no gutter.
+    const int page = nextOwnPage_++;
+    const Vec2 size(bitmap.width, bitmap.height);
+    uploads_.push_back({page, 0, 0, bitmap});
+    return {page, Vec2(0, 0), Vec2(1, 1), Vec2(bitmap.left, bitmap.top), size};
 }
 
 UiAtlas::Shelf& UiAtlas::ShelfFor(int width, int height) {

@@ -28,7 +28,11 @@ struct AtlasRegion {
 };
 
 /// Packs sprites and glyphs into shared texture pages, rasterising each the first time it is drawn
-/// at a size. It knows nothing of the GPU: the renderer collects what is new.
+/// at a size. It knows nothing of the GPU: the renderer collects what is new, and what has gone.
+///
+/// A sprite taller than `kTallestShared` pixels, such as a picture that fills the screen, gets a page of its own, just
+/// its size, which goes with the first frame that does not draw it: on a shelf it would leave most of a page unused,
+/// and stay there long after it was last seen.
 ///
 /// A picture made ahead with `Warm` stands in for its sprite or glyph at every other size until that size is made:
 /// the miss is only noted, and `MakeNoted` makes a few of them after each frame. A panel that opens on a hundred new
@@ -38,7 +42,13 @@ public:
     static constexpr int kPageSize = 2048;
     /// Glyphs are kept at this many offsets within a pixel, so letters are both sharp and evenly spaced.
     static constexpr int kGlyphPhases = 3;
+    static constexpr int kTallestShared = kPageSize / 4;
+    /// Pages from this number on each hold one picture.
+    static constexpr int kFirstOwnPage = 1 << 16;
 
+    static bool IsShared(int page) { return page < kFirstOwnPage; }
+
+    /// For a page of its own, the whole page: a new texture of the bitmap's size.
     struct Upload {
         int page = 0;
         int x = 0;
@@ -64,9 +74,13 @@ public:
     /// Off, every picture is made at its own size when first asked for, as for a frame that is saved.
     void LendStandIns(bool lends) { lends_ = lends; }
 
-    /// Starts afresh once too much has piled up. Call between frames: it ends every `AtlasRegion`.
+    /// Drops the pages of their own that the last frame did not draw, and starts afresh once too much has piled up.
+    /// Call between frames: it ends every `AtlasRegion`.
     void Trim();
     std::vector<Upload> TakeUploads();
+    /// Pages of their own that are no longer drawn, for the renderer to free. Take them before the uploads: a page
+    /// that went in a fresh start may come back with another picture.
+    std::vector<int> TakeDroppedPages();
 
 private:
     struct Shelf {
@@ -95,10 +109,15 @@ private:
     AtlasRegion& Make(const SpriteKey& key);
     AtlasRegion& Make(std::uint64_t key, GlyphShape shape, int phase);
     AtlasRegion Place(const Bitmap& bitmap);
+    AtlasRegion PlaceAlone(const Bitmap& bitmap);
     Shelf& ShelfFor(int width, int height);
     void OpenPage();
 
     std::map<SpriteKey, AtlasRegion> sprites_;
+    /// The sprites on pages of their own, and whether a frame has drawn each since the last trim.
+    std::map<SpriteKey, bool> ownPagesDrawn_;
+    int nextOwnPage_ = kFirstOwnPage;
+    std::vector<int> droppedPages_;
     std::unordered_map<std::uint64_t, AtlasRegion> glyphs_;
     std::map<const Sprite*, AtlasRegion> spriteStandIns_;
     std::unordered_map<std::uint32_t, StandIn> glyphStandIns_;

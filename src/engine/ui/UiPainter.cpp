@@ -200,7 +200,11 @@ UiPainter::Ink UiPainter::InkFor(int page) const {
 }
 
 UiPainter::Batch& UiPainter::BatchFor(Ink ink, int page) {
-    if (page == kAnyPage) page = batches_.empty() ? 0 : batches_.back().page;
+    if (page == kAnyPage) {
+        // Only the shared pages have white where a shape with no picture looks.
+        const bool followsShared = !batches_.empty() && UiAtlas::IsShared(batches_.back().page);
+        page = followsShared ? batches_.back().page : 0;
+    }
     if (batches_.empty() || batches_.back().ink != ink || batches_.back().page != page) batches_.push_back({ink, page});
     return batches_.back();
 }

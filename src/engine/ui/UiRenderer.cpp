@@ -1,6 +1,7 @@
 #include "engine/ui/UiRenderer.h"
 
 #include <deque>
+#include <unordered_map>
 
 #include "engine/render/Gl.h"
 #include "engine/ui/UiPainter.h"
@@ -55,14 +56,23 @@ using Vertex = UiPainter::Vertex;
 
 struct UiRenderer::Resources {
     void UploadNewPictures() {
+        for (const int page : painter.Atlas().TakeDroppedPages()) ownPages.erase(page);
         for (const auto& [page, x, y, bitmap] : painter.Atlas().TakeUploads()) {
+            if (!UiAtlas::IsShared(page)) {
+                ownPages.try_emplace(page, bitmap.width, bitmap.height)
+                    .first->second.Write(0, 0, bitmap.width, bitmap.height, bitmap.pixels.data());
+                continue;
+            }
             while (page >= std::ssize(pages)) pages.emplace_back(UiAtlas::kPageSize, UiAtlas::kPageSize);
             pages[page].Write(x, y, bitmap.width, bitmap.height, bitmap.pixels.data());
         }
     }
 
+    const GlTexture& Page(int page) const { return UiAtlas::IsShared(page) ? pages[page] : ownPages.at(page); }
+
     UiPainter painter;
     std::deque<GlTexture> pages;
+    std::unordered_map<int, GlTexture> ownPages;
     GlProgram textured{WithShared(kVertexShader), WithShared(kTexturedShader)};
     GlProgram plain{WithShared(kVertexShader), kPlainShader};
     GlStream stream{sizeof(Vertex),
@@ -91,7 +101,7 @@ void UiRenderer::Draw(int pixelWidth, int pixelHeight, bool exact) {
     for (const UiPainter::Batch& batch : resources_->painter.Batches()) {
         (batch.ink == Ink::Textured ? resources_->textured : resources_->plain).Use();
         (batch.ink == Ink::Opaque ? glDisable : glEnable)(GL_BLEND);
-        resources_->pages[batch.page].Bind();
+        resources_->Page(batch.page).Bind();
         resources_->stream.Draw(std::as_bytes(std::span(batch.vertices)), batch.indices);
     }
     glDisable(GL_BLEND);

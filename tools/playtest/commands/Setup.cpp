@@ -23,8 +23,12 @@ void AwaitRecords(Play& play) {
 
 }  // namespace
 
+/// `boot drawn` draws every frame on the way in, the loading screen too, as the game does in a window; a plain
+/// `boot` draws nothing, which is quicker.
 PLAYTEST_COMMAND(Boot, "boot") {
+    const bool drawn = words.Accept("drawn");
     const auto isIn = [&] {
+        if (drawn) play.Draw();
         if (Sight::TopPanel() == "CloudDataPanel") Hand::TryPress(play, Sight::Find("CloudDataPanel/Root/Bg/Text"));
         return Sight::IsOpen("MainPanel") && !Sight::IsOpen("LoadingPanel");
     };
