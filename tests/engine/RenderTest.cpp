@@ -204,3 +204,50 @@ TEST_F(Drawing, StoppedParticlesFinishTheirFlight) {
     RunSeconds(0.7f);
     EXPECT_EQ(ColourAt(0, 0), glm::ivec3(0));
 }
+
+TEST_F(Drawing, AFigureThatKeepsInViewShowsWholeWithinItsRoom) {
+    // The columns that a white text lights, and how many pixels.
+    struct Lit {
+        int left = 200, right = -1, pixels = 0;
+    };
+    const auto lit = [&] {
+        renderer.Draw();
+        Lit found;
+        const std::vector<uint32_t> pixels = renderer.Pixels();
+        for (int i = 0; i < std::ssize(pixels); ++i) {
+            if (((pixels[i] >> 8) & 0xFF) < 128) continue;
+            found.left = std::min(found.left, i % 200);
+            found.right = std::max(found.right, i % 200);
+            ++found.pixels;
+        }
+        return found;
+    };
+    const auto figure = Stage(R"(
+  Figure: {at: [0, 1, 0], WorldText: {text: "8888", size: 2.5, color: "#FFFFFF", floating: true, keepInView: true}})")
+                            ->Find<WorldText>("Figure");
+    const Lit whole = lit();
+    ASSERT_GT(whole.right - whole.left, 40);
+
+    figure->Owner().SetPosition({9.5f, 1, 0});
+    const Lit atEdge = lit();
+    EXPECT_LT(atEdge.right, 199);
+    EXPECT_EQ(atEdge.pixels, whole.pixels);
+    EXPECT_EQ(atEdge.right - atEdge.left, whole.right - whole.left);
+
+    figure->keepInView = false;
+    EXPECT_EQ(lit().right, 199) << "only figures that ask to are moved";
+    figure->keepInView = true;
+
+    // Whatever it rises from must be on screen.
+    figure->Owner().SetPosition({10.5f, 1, 0});
+    const Lit beyond = lit();
+    EXPECT_EQ(beyond.right, 199);
+    EXPECT_LT(beyond.pixels, whole.pixels);
+
+    WorldText::SetRoom({0, 0, 0.5f, 1});
+    figure->Owner().SetPosition({0, 1, 0});
+    const Lit inRoom = lit();
+    WorldText::SetRoom({0, 0, 1, 1});
+    EXPECT_LT(inRoom.right, 100);
+    EXPECT_EQ(inRoom.pixels, whole.pixels);
+}

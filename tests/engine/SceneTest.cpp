@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "support/Frames.h"
 #include "support/LogSpy.h"
+#include "support/Mutations.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -198,6 +199,21 @@ TEST(Template, MistakesNameTheirFileAndLine) {
         EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(HasSubstr(name + ".yaml:2: " + problem)));
     }
     EXPECT_THAT(Scene::Roots(), IsEmpty());
+}
+
+TEST(Template, ADamagedPackIsAContentErrorAndNeverACrash) {
+    const std::string packed =
+        Value::FromYaml("templates:\n  Rack: {Probe: {size: 1}, children: {Lid: {}}}\n", "racks.yaml").Packed();
+    EXPECT_EQ(Value::FromPacked(packed).Packed(), packed);
+    int refused = 0;
+    ForEachMutation(packed, 400, [&](const std::string& damaged) {
+        try {
+            Value::FromPacked(damaged);
+        } catch (const ContentError&) {
+            ++refused;
+        }
+    });
+    EXPECT_GT(refused, 0);
 }
 
 TEST(Scene, ALoadIsDoneAfterTheOldSceneEndedAndTheNewOneStarted) {

@@ -169,3 +169,90 @@ TEST(Sprites, MistakesAreReportedWithTheirPlace) {
     EXPECT_THAT([] { Template::Get("typo").Check(); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("typo.yaml:1: unknown sprite \"nowhere\"")));
 }
+
+TEST(UiAtlas, AWarmedPictureStandsInUntilItsOwnSizeIsMade) {
+    Sprites::AddSheet(R"svg(<svg><symbol id="test/halves" viewBox="0 0 2 1">
+        <rect width="1" height="1" fill="#ff0000"/><rect x="1" width="1" height="1" fill="#0000ff"/></symbol></svg>)svg",
+                      "halves.svg");
+    const Sprite& halves = *Sprites::Find("test/halves");
+    const auto madeAlone = [&](float pixelsPerUnit) {
+        UiAtlas alone;
+        alone.Trim();
+        alone.ForSprite(halves, pixelsPerUnit);
+        return alone.TakeUploads().back().bitmap.pixels;
+    };
+
+    UiAtlas atlas;
+    atlas.Trim();
+    atlas.Warm(halves, 4);
+    const AtlasRegion warmed = atlas.ForSprite(halves, 4);
+    EXPECT_EQ(atlas.TakeUploads().back().bitmap.pixels, madeAlone(4));
+    EXPECT_FALSE(atlas.HasNoted());
+
+    const AtlasRegion lent = atlas.ForSprite(halves, 16);
+    EXPECT_EQ(lent.topLeftUv, warmed.topLeftUv);
+    EXPECT_EQ(lent.sizeUv, warmed.sizeUv);
+    atlas.ForSprite(halves, 16);
+    atlas.MakeNoted(1, 0);
+    EXPECT_TRUE(atlas.TakeUploads().empty()) << "nothing is made in the frame that first wants it";
+
+    atlas.ForSprite(halves, 16);
+    atlas.MakeNoted(1, 0);
+    const std::vector<UiAtlas::Upload> made = atlas.TakeUploads();
+    ASSERT_EQ(made.size(), 1) << "a size asked for twice is made once";
+    EXPECT_EQ(made[0].bitmap.pixels, madeAlone(16));
+    EXPECT_EQ(atlas.ForSprite(halves, 16).sizeUv, warmed.sizeUv * 4.0f);
+    EXPECT_FALSE(atlas.HasNoted());
+
+    atlas.LendStandIns(false);
+    EXPECT_EQ(atlas.ForSprite(halves, 8).sizeUv, warmed.sizeUv * 2.0f) << "a frame to keep has no stand-ins";
+    EXPECT_FALSE(atlas.HasNoted());
+}
+
+TEST(UiAtlas, AWarmedGlyphStandsInScaledAndOutlined) {
+    const TextBlock block = Typesetter::Set(RichText::Plain("H "), {.fontSize = 20});
+    ASSERT_EQ(block.glyphs.size(), 2);
+    const GlyphShape letter = block.glyphs[0].shape;
+    const GlyphShape space = block.glyphs[1].shape;
+
+    UiAtlas atlas;
+    atlas.Trim();
+    atlas.Warm(letter, 20);
+    atlas.Warm(space, 20);
+    const AtlasRegion warmed = atlas.ForGlyph(letter, 20, 0, 0);
+    const AtlasRegion lent = atlas.ForGlyph(letter, 40, 3, 1);
+    EXPECT_EQ(lent.topLeftUv, warmed.topLeftUv);
+    EXPECT_EQ(lent.size, (warmed.size - Vec2(2)) * 2.0f + Vec2(2 + 6));
+    EXPECT_EQ(lent.offset, (warmed.offset + Vec2(1)) * 2.0f - Vec2(1 + 3));
+    EXPECT_EQ(atlas.ForGlyph(space, 40, 3, 1).size, Vec2(0, 0)) << "a blank glyph stays blank";
+
+    for (int frame = 0; frame < 2; ++frame) {
+        atlas.ForGlyph(letter, 40, 3, 1);
+        atlas.MakeNoted(0, 1);
+    }
+    EXPECT_FALSE(atlas.HasNoted());
+    const AtlasRegion made = atlas.ForGlyph(letter, 40, 3, 1);
+    EXPECT_NE(made.topLeftUv, warmed.topLeftUv);
+    EXPECT_NEAR(made.size.x, lent.size.x, 2);
+    EXPECT_NEAR(made.size.y, lent.size.y, 2);
+}
+
+TEST(UiAtlas, WarmingEverySpriteLeavesRoomAtAnyScreenSize) {
+    const std::vector<const Sprite*> all = Sprites::All();
+    ASSERT_GT(all.size(), 100);
+    const Sprite& icon = **std::ranges::find_if(all, [](const Sprite* sprite) { return sprite->size.x <= 64; });
+    for (const Vec2 screen : {Vec2(720, 1280), Vec2(1440, 2560), Vec2(2160, 3840)}) {
+        Screen::SetPixelSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        UiPainter::WarmUp(all, "Quellan 工厂 0123456789");
+        UiPainter painter;
+        for (int frame = 0; frame < 1000 && UiPainter::IsWarmingUp(); ++frame) painter.PaintFrame(screen);
+        EXPECT_FALSE(UiPainter::IsWarmingUp());
+
+        int pages = 0;
+        for (const UiAtlas::Upload& upload : painter.Atlas().TakeUploads()) pages = std::max(pages, upload.page + 1);
+        EXPECT_EQ(pages, 1) << screen.x;
+        // At a detail that no warming picks.
+        EXPECT_GE(painter.Atlas().ForSprite(icon, 5.5f).page, 0) << screen.x;
+        EXPECT_TRUE(painter.Atlas().HasNoted()) << "the warmed picture stood in, so none was lost to a trim";
+    }
+}

@@ -65,6 +65,20 @@ TEST_F(Orders, AnOldRecordWithoutATypeGetsOne) {
     }
 }
 
+TEST_F(Orders, AnOfferSavedWithoutItsGoodIsDroppedAtTheStart) {
+    ASSERT_EQ(Offers().size(), 3u);
+    const int whole = Offers()[0]->GetOrderId();
+    Offers()[1]->GetInfo()->TargetProp = nullptr;
+    Player().Save();
+
+    Restart();
+    Board().ChangerChapter();
+    const auto offers = Board().GetManualOrders(true);
+    ASSERT_EQ(offers.size(), 2u);
+    EXPECT_EQ(offers[0]->GetOrderId(), whole);
+    for (const auto& offer : Player().GetAllOrders()) EXPECT_TRUE(offer->GetTarProp());
+}
+
 TEST_F(Orders, TheAcceptedOfferStandsAloneAndOutlastsARestart) {
     ASSERT_EQ(Offers().size(), 3u);
     const int id = Offers()[1]->GetOrderId();

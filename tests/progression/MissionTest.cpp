@@ -85,6 +85,10 @@ TEST_F(MissionTest, ProgressCatchesUpWithTheFactoryAndNeverFalls) {
     Player().GetChapterModelByIndex(1)->SetUnlock(true);
     EXPECT_EQ(OnOffer(9)->Percent(), 60);
     EXPECT_TRUE(OnOffer(3)->IsReached());
+
+    OnOffer(5)->SetCurrentValue(std::numeric_limits<int>::max());
+    Missions().AddMissionCurrentValueByType(complete, Counted::Prop, 9);
+    EXPECT_TRUE(OnOffer(5)->IsReached());
 }
 
 TEST_F(MissionTest, AnActivityOrTheVillageAdvancesNothing) {

@@ -167,6 +167,7 @@ TEST_F(Saves, AnUnreadableEntryIsSetAsideAndRestoredAndNoOtherIsTouched) {
         PlayerPrefsHelper::Encode(R"({"managers":[{"lv":-1}]})"),
         PlayerPrefsHelper::Encode(R"({"chapters":[{"isUnlocked":true,"VillageHouses":[{"Lv":2147483647}]}]})"),
         PlayerPrefsHelper::Encode(R"({"slotRewardInfo":{"BigPropNum":"lots"}})"),
+        PlayerPrefsHelper::Encode(R"({"ConstructionInfo":{"Stage":-2147483648}})"),
         PlayerPrefsHelper::Encode(R"({"supermarketInfo":{"ProduceLastTime":"yesterday"}})")};
     for (const std::string& damaged : damages) {
         RestartWith("PlayerInfo", damaged);

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/WorldText.h"
 #include "engine/ui/UiSpace.h"
 #include "player/PlayerRecordModel.h"
 #include "progression/model/GuideManager.h"
@@ -43,6 +44,24 @@ TEST_F(Hud, TheDockSpansAWideScreen) {
     const Rect dock = UiSpace::ScreenRect(*hud->m_panel->Owner().Find("Bottom/MainMenu/Dock"));
     EXPECT_LE(dock.x, 0.0f);
     EXPECT_GE(dock.Max().x, static_cast<float>(Screen::Width()));
+    Screen::SetPixelSize(720, 1280);
+}
+
+// On a narrow phone too, figures that rise from the scene stay off the menus, and the whole screen is theirs again
+// once the main screen has gone.
+TEST_F(Hud, FiguresFromTheSceneKeepClearOfTheMenus) {
+    Screen::SetPixelSize(540, 1170);
+    RunFrames(2);
+    const Vec2 screen = Screen::Size();
+    const Rect room = Rect::FromCorners(WorldText::Room().Min() * screen, WorldText::Room().Max() * screen);
+    const MainPanelCom& view = *hud->m_panel;
+    EXPECT_GE(room.x, UiSpace::ScreenRect(view.LeftMenu->Owner()).Max().x);
+    EXPECT_LE(room.Max().x, UiSpace::ScreenRect(view.RightMenu->Owner()).x);
+    EXPECT_GE(room.y, UiSpace::ScreenRect(view.MainMenu->Owner()).Max().y);
+    EXPECT_LE(room.Max().y, UiSpace::ScreenRect(view.MissionBar->Owner()).y);
+    EXPECT_GT(room.width, 0.0f);
+    hud->Close();
+    EXPECT_EQ(WorldText::Room(), Rect(0, 0, 1, 1));
     Screen::SetPixelSize(720, 1280);
 }
 

@@ -53,6 +53,14 @@ TEST_F(PiggyBankTest, AFullBankIsEmptiedAfterADayEvenWhileTheGameIsClosed) {
     EXPECT_EQ(Bank().Lv(), 2);
 }
 
+TEST_F(PiggyBankTest, ASavedRewardAtTheTopOfItsRangeIsAFullBank) {
+    Bank().LevelCheck(2);
+    const auto& saved = DataStatic::GetPlayerInfo()->diamondCollectionInfo;
+    saved->MachineReward = std::numeric_limits<int>::max();
+    saved->DiamondCost = 100;
+    EXPECT_EQ(Bank().CurrentDiamond(), 400);
+}
+
 TEST_F(PiggyBankTest, ALevelUpPaysTheNewCapacity) {
     Bank().GetReward(true);
     EXPECT_EQ(Player().GetGem(), 400);

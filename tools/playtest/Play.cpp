@@ -126,12 +126,12 @@ bool Play::WaitUntil(const std::function<bool()>& done, double seconds) {
     return true;
 }
 
-Renderer& Play::Draw() {
+Renderer& Play::Draw(bool exact) {
     if (!renderer_) {
         window_ = std::make_unique<Window>(Window::Options{.size = options.size, .hidden = true});
         renderer_ = std::make_unique<Renderer>();
     }
-    renderer_->Draw();
+    renderer_->Draw(exact);
     return *renderer_;
 }
 

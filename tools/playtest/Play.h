@@ -69,8 +69,8 @@ public:
     /// Plays until `done` holds; false when it has not within `seconds`.
     bool WaitUntil(const std::function<bool()>& done, double seconds);
 
-    /// Draws the current frame. The first call opens the graphics.
-    Renderer& Draw();
+    /// Draws the current frame. The first call opens the graphics. `exact` is for a picture to keep.
+    Renderer& Draw(bool exact = false);
 
     const PlayOptions options;
     PlayProgress progress;

@@ -55,8 +55,11 @@ public:
         Value value;
         value.file_ = outerFile;
         while (in.next()) {
+            // The reader only asserts that a field is of the kind asked for, and a damaged pack must not end the game.
+            if (in.tag() >= kKind && in.tag() <= kItem && in.wire_type() != WireOf(in.tag()))
+                throw ContentError(fmt::format("the packed content has field {} of the wrong kind", in.tag()));
             switch (in.tag()) {
-                case kKind: value.kind_ = static_cast<Value::Kind>(in.get_int32()); break;
+                case kKind: value.kind_ = KindOf(in.get_int32()); break;
                 case kLine: value.line_ = in.get_int32(); break;
                 case kFile: value.file_ = FileNamed(in.get_string()); break;
                 case kKey: value.key_ = in.get_string(); break;
@@ -70,6 +73,17 @@ public:
 
 private:
     enum Tag : protozero::pbf_tag_type { kKind = 1, kLine, kFile, kKey, kText, kItem };
+
+    static protozero::pbf_wire_type WireOf(protozero::pbf_tag_type tag) {
+        return tag == kKind || tag == kLine ? protozero::pbf_wire_type::varint
+                                            : protozero::pbf_wire_type::length_delimited;
+    }
+
+    static Value::Kind KindOf(int number) {
+        if (number < static_cast<int>(Value::Kind::Null) || number > static_cast<int>(Value::Kind::Map))
+            throw ContentError(fmt::format("the packed content has a piece of kind {}", number));
+        return static_cast<Value::Kind>(number);
+    }
 };
 
 Value Value::FromYaml(const std::string& yaml, std::string_view fileName) {
@@ -81,7 +95,11 @@ Value Value::FromYaml(const std::string& yaml, std::string_view fileName) {
 }
 
 Value Value::FromPacked(std::string_view bytes) {
-    return ValueCodec::Unpack(protozero::pbf_reader(bytes.data(), bytes.size()), nullptr);
+    try {
+        return ValueCodec::Unpack(protozero::pbf_reader(bytes.data(), bytes.size()), nullptr);
+    } catch (const protozero::exception& failure) {
+        throw ContentError(fmt::format("the packed content is damaged: {}", failure.what()));
+    }
 }
 
 std::string Value::Packed() const {

@@ -16,6 +16,8 @@ struct Frame {
     bool SeesShadowOf(const Extent& extent) const { return Touches(extent.Moved(shadowProjection)); }
 
     Mat4 viewProjection{1.0f};
+    /// The camera's own, where `viewProjection` may take in more than the screen.
+    Mat4 screenProjection{1.0f};
     Mat4 shadowProjection{1.0f};
     /// The camera's right, up and forward.
     glm::mat3 cameraAxes{1.0f};

@@ -20,7 +20,7 @@ struct Renderer::Passes {
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
-void Renderer::Draw() {
+void Renderer::Draw(bool exact) {
     Animation::PoseAll();
     GlStream::drawCalls = GlStream::triangles = 0;
     const int width = Screen::PixelWidth(), height = Screen::PixelHeight();
@@ -34,7 +34,7 @@ void Renderer::Draw() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    passes_->ui.Draw(width, height);
+    passes_->ui.Draw(width, height, exact);
 }
 
 void Renderer::Finish() const { glFinish(); }

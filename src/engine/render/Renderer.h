@@ -12,7 +12,8 @@ public:
     Renderer();
     ~Renderer();
 
-    void Draw();
+    /// An `exact` frame, as for a saved picture, has no picture stand in for one that is yet to be made.
+    void Draw(bool exact = false);
     /// Waits until the last frame is really drawn, for timing it.
     void Finish() const;
 

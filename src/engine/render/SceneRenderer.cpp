@@ -131,6 +131,7 @@ void SceneRenderer::Aim(const Camera& camera, const Daylight& light, glm::ivec2 
         Shape::DropMeshes();
     }
     frame_.viewProjection = camera.ViewProjection();
+    frame_.screenProjection = frame_.viewProjection;
     if (kept_) {
         tiles_.Aim(frame_.viewProjection, pixels, HashOf(frame_.bakerVersion, camera.background));
         frame_.viewProjection = tiles_.Projection();

@@ -1,5 +1,7 @@
 #include "engine/render/WorldText.h"
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -29,4 +31,16 @@ const TextBlock& WorldText::Block() {
         blockRevision_ = Typesetter::Revision();
     }
     return block_;
+}
+
+Vec2 WorldText::ShiftInto(const Rect& room, Vec2 centre, Vec2 half) {
+    Vec2 shift(0);
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = room.Min()[axis] + half[axis], high = room.Max()[axis] - half[axis];
+        if (low > high)
+            shift[axis] = room.Center()[axis] - centre[axis];
+        else
+            shift[axis] = std::clamp(centre[axis], low, high) - centre[axis];
+    }
+    return shift;
 }

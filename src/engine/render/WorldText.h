@@ -21,7 +21,17 @@ public:
     bool floating = false;
     /// When above 0, the text has shrunk away this many seconds after it was enabled.
     float lifetime = 0;
-    QUELLAN_FIELDS(text, size, color, outline, outlineColor, floating, lifetime);
+    /// A floating text whose middle is on screen moves as little as it must to show whole within the room.
+    bool keepInView = false;
+    QUELLAN_FIELDS(text, size, color, outline, outlineColor, floating, lifetime, keepInView);
+
+    /// Where texts that keep in view may show, as shares of the screen from the bottom left; the whole screen
+    /// until the screen over the scene says otherwise.
+    static void SetRoom(const Rect& share) { room_ = share; }
+    static const Rect& Room() { return room_; }
+    /// How far a box centred on `centre`, with half its size `half`, must move to lie within `room`; a box larger
+    /// than the room is centred on it.
+    static Vec2 ShiftInto(const Rect& room, Vec2 centre, Vec2 half);
 
     const std::string& Text() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
@@ -32,6 +42,8 @@ public:
     const TextBlock& Block();
 
 private:
+    static inline Rect room_{0, 0, 1, 1};
+
     void OnEnable() override;
     void OnDisable() override { Leave(); }
 

@@ -33,6 +33,24 @@ uniform sampler2D glyphs;
 out vec4 pixel;
 void main() { pixel = colour * texture(glyphs, uv).a; })";
 
+/// How far a text facing the camera must move to show whole within the room, when its middle is on screen.
+Vec3 KeptInView(const Frame& frame, Vec3 centre, Vec3 width, Vec3 height) {
+    const auto clip = [&](Vec3 point) { return Vec2(frame.screenProjection * Vec4(point, 1)); };
+    const Vec2 middle = clip(centre);
+    if (glm::any(glm::greaterThan(glm::abs(middle), Vec2(1)))) return Vec3(0);
+    const Vec2 across = clip(centre + width / 2.0f) - middle, along = clip(centre + height / 2.0f) - middle;
+    const Vec2 half = glm::abs(across) + glm::abs(along);
+    const Rect& share = WorldText::Room();
+    const Rect room = Rect::FromCorners(share.Min() * 2.0f - 1.0f, share.Max() * 2.0f - 1.0f);
+    const Vec2 shift = WorldText::ShiftInto(room, middle, half);
+    // Facing the camera, the text's width and height run along the screen's axes.
+    const auto inWorld = [](Vec2 step, Vec3 world, Vec2 move) {
+        const float reach = glm::dot(step, step);
+        return reach > 0 ? world / 2.0f * (glm::dot(move, step) / reach) : Vec3(0);
+    };
+    return inWorld(across, width, shift) + inWorld(along, height, shift);
+}
+
 }  // namespace
 
 WorldTextRenderer::WorldTextRenderer() : program_(kVertex, kFragment) {}
@@ -59,7 +77,7 @@ void WorldTextRenderer::Draw(const Frame& frame, const GlStream& stream) {
 
 void WorldTextRenderer::Add(WorldText& text, const Frame& frame) {
     const Mat4& matrix = text.Owner().WorldMatrix();
-    const Vec3 centre = matrix[3];
+    Vec3 centre = matrix[3];
     const float em = text.size * glm::length(Vec3(matrix[1]));
     const float shown = em * text.Remaining();
     const Vec3 reach(em * static_cast<float>(text.Text().size()) / 2);
@@ -69,6 +87,8 @@ void WorldTextRenderer::Add(WorldText& text, const Frame& frame) {
     const Vec3 right =
         (text.floating ? frame.cameraAxes[0] : -glm::normalize(Vec3(matrix[0]))) * shown / block.fontSize;
     const Vec3 down = -(text.floating ? frame.cameraAxes[1] : glm::normalize(Vec3(matrix[1]))) * shown / block.fontSize;
+    if (text.floating && text.keepInView)
+        centre += KeptInView(frame, centre, right * block.extent.x, down * block.extent.y);
     const float emPixels = std::pow(kSizeStep, std::ceil(std::log(em * frame.pixelsPerUnit) / std::log(kSizeStep)));
     const float sharpness = emPixels / block.fontSize;
 

@@ -226,8 +226,7 @@ Bitmap Typesetter::Rasterise(GlyphShape shape, float pixelSize, float outline, f
     cairo_path_extents(ruler.get(), &left, &top, &right, &bottom);
     if (right <= left) return {};
 
-    // One clear pixel all round lets the edge fade when the picture is drawn off the pixel grid.
-    const double margin = growth + 1;
+    const double margin = growth + kClearPixels;
     const int x = static_cast<int>(std::floor(left - margin));
     const int y = static_cast<int>(std::floor(top - margin));
     Bitmap bitmap(static_cast<int>(std::ceil(right + margin)) - x, static_cast<int>(std::ceil(bottom + margin)) - y);

@@ -57,6 +57,8 @@ public:
 
     static TextBlock Set(const RichText& text, const Request& request);
 
-    /// A white picture of the glyph grown by `outline` pixels, its pen `shift` of a pixel to the right.
+    /// A white picture of the glyph grown by `outline` pixels, its pen `shift` of a pixel to the right. It has this
+    /// many clear pixels all round, so that its edge fades when it is drawn off the pixel grid.
+    static constexpr int kClearPixels = 1;
     static Bitmap Rasterise(GlyphShape shape, float pixelSize, float outline, float shift);
 };

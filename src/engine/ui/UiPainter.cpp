@@ -1,5 +1,7 @@
 #include "engine/ui/UiPainter.h"
 
+#include <set>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSpace.h"
 
@@ -16,6 +18,50 @@ constexpr float kReach = 400;
 constexpr float kPixelsWorthADrawCall = 20000;
 constexpr float kExactTolerance = 1e-3f;
 
+// What a frame may spend on pictures that nothing needed when it was painted: two milliseconds or so.
+constexpr int kNotedSpritePixelsPerFrame = 65536;
+constexpr int kNotedGlyphsPerFrame = 24;
+constexpr std::size_t kWarmedSpritesPerFrame = 8;
+constexpr std::size_t kWarmedCharactersPerFrame = 48;
+/// Warmed sprites leave most of the atlas to the sizes that are drawn.
+constexpr float kMostWarmedPixels = 0.25f * UiAtlas::kPageSize * UiAtlas::kPageSize;
+/// Pictures this much wider or taller are seldom in a panel, and are made when wanted.
+constexpr float kWidestWarmed = 128;
+constexpr float kFinestWarmedDetail = 1;
+constexpr float kCoarsestWarmedDetail = 1.0f / 16;
+/// Glyphs are warmed at one size, in UI units, and scaled to stand in at the others.
+constexpr float kWarmedFontSize = 24;
+
+/// One list for the one window's painter. Sprites are taken from the back.
+struct WarmUpList {
+    std::vector<const Sprite*> sprites;
+    /// One character to each, in the order first met.
+    std::vector<std::string> characters;
+    std::size_t nextCharacter = 0;
+    /// Pixels to the unit at which sprites are warmed, relative to the screen's; none until it is chosen.
+    float detail = 0;
+};
+
+WarmUpList warmUp;
+
+bool IsWarmed(const Sprite& sprite, float pixelsPerUnit) {
+    return glm::max(sprite.size.x, sprite.size.y) * pixelsPerUnit <= kWidestWarmed;
+}
+
+/// The finest detail, in steps of an octave as widgets use, at which the sprites fit in their share of the atlas.
+float WarmDetail(const std::vector<const Sprite*>& sprites, float pixelsPerUnit) {
+    float detail = kFinestWarmedDetail;
+    for (; detail > kCoarsestWarmedDetail; detail /= 2) {
+        float pixels = 0;
+        for (const Sprite* sprite : sprites) {
+            const Vec2 size = sprite->size * pixelsPerUnit * detail;
+            if (IsWarmed(*sprite, pixelsPerUnit * detail)) pixels += (size.x + 2) * (size.y + 2);
+        }
+        if (pixels <= kMostWarmedPixels) break;
+    }
+    return detail;
+}
+
 float RoundedUp(float value, float stepsPerOctave) {
     return std::exp2(std::ceil(std::log2(value) * stepsPerOctave - kExactTolerance) / stepsPerOctave);
 }
@@ -26,14 +72,53 @@ UiPainter::Vertex Between(const UiPainter::Vertex& a, const UiPainter::Vertex& b
 
 }  // namespace
 
-void UiPainter::PaintFrame(Vec2 pixelSize) {
+void UiPainter::WarmUp(std::vector<const Sprite*> sprites, std::string_view texts) {
+    std::ranges::reverse(sprites);
+    warmUp = {std::move(sprites)};
+    std::set<std::string_view> seen;
+    for (std::size_t at = 0; at < texts.size();) {
+        std::size_t end = at + 1;
+        while (end < texts.size() && (static_cast<unsigned char>(texts[end]) & 0xc0) == 0x80) ++end;
+        const std::string_view character = texts.substr(at, end - at);
+        if (static_cast<unsigned char>(character[0]) >= ' ' && seen.insert(character).second) {
+            warmUp.characters.emplace_back(character);
+        }
+        at = end;
+    }
+}
+
+bool UiPainter::IsWarmingUp() { return !warmUp.sprites.empty() || warmUp.nextCharacter < warmUp.characters.size(); }
+
+void UiPainter::PaintFrame(Vec2 pixelSize, bool exact) {
     atlas_.Trim();
+    atlas_.LendStandIns(!exact);
     batches_.clear();
     pixelSize_ = pixelSize;
     pixelsPerUnit_ = pixelSize.x / UiSpace::Size().x;
     for (const Canvas::Entry& entry : Canvas::WorldGraphics()) Paint(entry);
     for (const Canvas::Entry& entry : Canvas::ScreenGraphics()) Paint(entry);
     entry_ = nullptr;
+    atlas_.MakeNoted(kNotedSpritePixelsPerFrame, kNotedGlyphsPerFrame);
+    WarmSome();
+}
+
+void UiPainter::WarmSome() {
+    if (!IsWarmingUp()) return;
+    if (warmUp.detail == 0) warmUp.detail = WarmDetail(warmUp.sprites, pixelsPerUnit_);
+    const float spriteDetail = pixelsPerUnit_ * warmUp.detail;
+    for (std::size_t i = 0; i < kWarmedSpritesPerFrame && !warmUp.sprites.empty(); ++i) {
+        const Sprite& sprite = *warmUp.sprites.back();
+        warmUp.sprites.pop_back();
+        if (IsWarmed(sprite, spriteDetail)) atlas_.Warm(sprite, spriteDetail);
+    }
+
+    std::string some;
+    for (std::size_t i = 0; i < kWarmedCharactersPerFrame && warmUp.nextCharacter < warmUp.characters.size(); ++i) {
+        some += warmUp.characters[warmUp.nextCharacter++];
+    }
+    if (some.empty()) return;
+    const TextBlock block = Typesetter::Set(RichText::Plain(some), {.fontSize = kWarmedFontSize});
+    for (const TextBlock::Glyph& glyph : block.glyphs) atlas_.Warm(glyph.shape, glyph.size * pixelsPerUnit_);
 }
 
 void UiPainter::Paint(const Canvas::Entry& entry) {

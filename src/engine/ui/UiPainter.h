@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Canvas.h"
@@ -44,8 +46,15 @@ public:
     /// For shapes with no picture.
     static constexpr int kAnyPage = -1;
 
-    /// Paints every canvas, back to front, for a picture of this many pixels.
-    void PaintFrame(Vec2 pixelSize);
+    /// Has the frames from now on make a few of these pictures each, ahead of need, so that a panel which opens later
+    /// finds a picture of every sprite and letter it shows: the sprites at the finest detail at which they all fit in
+    /// a part of the atlas, and the glyphs of every character of `texts` at one size, in the current language.
+    static void WarmUp(std::vector<const Sprite*> sprites, std::string_view texts);
+    static bool IsWarmingUp();
+
+    /// Paints every canvas, back to front, for a picture of this many pixels. Then makes a few of the pictures that
+    /// were drawn by a stand-in, and of those still to be warmed. An `exact` frame has none stand in.
+    void PaintFrame(Vec2 pixelSize, bool exact = false);
     const std::vector<Batch>& Batches() const { return batches_; }
     UiAtlas& Atlas() { return atlas_; }
 
@@ -67,6 +76,7 @@ public:
     float Sink() const;
 
 private:
+    void WarmSome();
     void Paint(const Canvas::Entry& entry);
     Vertex ToVertex(const Corner& corner) const;
     Ink InkFor(int page) const;

@@ -76,9 +76,9 @@ UiRenderer::UiRenderer() : resources_(std::make_unique<Resources>()) {}
 
 UiRenderer::~UiRenderer() = default;
 
-void UiRenderer::Draw(int pixelWidth, int pixelHeight) {
+void UiRenderer::Draw(int pixelWidth, int pixelHeight, bool exact) {
     const Vec2 pixelSize(pixelWidth, pixelHeight);
-    resources_->painter.PaintFrame(pixelSize);
+    resources_->painter.PaintFrame(pixelSize, exact);
     glActiveTexture(GL_TEXTURE0);
     resources_->UploadNewPictures();
 

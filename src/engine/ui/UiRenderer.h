@@ -8,7 +8,8 @@ public:
     UiRenderer();
     ~UiRenderer();
 
-    void Draw(int pixelWidth, int pixelHeight);
+    /// An `exact` frame draws each picture at its own size, however long making them takes.
+    void Draw(int pixelWidth, int pixelHeight, bool exact = false);
 
 private:
     struct Resources;

@@ -56,6 +56,8 @@ void ChapterModel::UpdateInfo(std::shared_ptr<ChapterInfo> info) {
     quellanFields = WrapRecords<QuellanFieldModel>(info_->quellanFields);
     centerMachine = std::make_shared<CenterMachineModel>(info_->centerMachineInfo);
     warehouseProps_ = PropModel::Info2Model(info_->propsInWarehouse);
+    // An order is saved with the good that it asks for; one without can be neither shown nor delivered.
+    std::erase_if(info_->currentOrders, [](const auto& order) { return !order->TargetProp; });
     orderModels_ = OrderModel::Info2Model(info_->currentOrders);
     if (GetChapterType() == eChapterType::Village) BuildVillageHouses();
     costProps_ = AsProps(GetUnlockCost());

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/core/Enum.h"
 #include "framework/save/BaseSaveInfo.h"
 #include "framework/save/RecordJson.h"
 
@@ -75,6 +76,11 @@ void Read(const json& in, std::string_view name, T& value) {
     } else if constexpr (std::is_enum_v<T>) {
         int number = 0;
         Read(in, name, number);
+        // A value that no version of the game has named would be taken as a stage or a kind beyond all others.
+        if constexpr (NamedEnum<T>)
+            Require(std::ranges::any_of(EnumTableOf(T{}).Entries(),
+                                        [&](const auto& entry) { return entry.value == number; }),
+                    name);
         value = static_cast<T>(number);
     } else if constexpr (std::is_integral_v<T>) {
         Require(in.is_number_unsigned() ? std::in_range<T>(in.get<std::uint64_t>())

@@ -1,5 +1,6 @@
 #include "progression/model/MissionManager.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "data/DicStatic.h"
@@ -188,7 +189,9 @@ MissionList MissionManager::GetMissionModelByType(eMissionType type, eMissionChi
 void MissionManager::AddMissionCurrentValueByType(eMissionType type, eMissionChildType childType, int extParam) {
     if (DataStatic::player->GetIsAtActivityChapter()) return;
     for (const auto& mission : GetMissionModelByType(type, childType, extParam)) {
-        mission->SetCurrentValue(mission->CurrentValue() + 1);
+        // A count that a damaged save took to the top stays there, and does not go round to below nothing.
+        if (mission->CurrentValue() < std::numeric_limits<int>::max())
+            mission->SetCurrentValue(mission->CurrentValue() + 1);
         DataStatic::player->UpdateMissionInfo(*mission);
     }
 }

@@ -64,3 +64,5 @@ bool ActivityTravel::IsThere() {
     const auto shown = S1::inst && S1::inst->chapterCom ? S1::inst->chapterCom->chapterModel : nullptr;
     return shown && shown->GetChapterType() == eChapterType::Activity;
 }
+
+bool ActivityTravel::IsLeftBehind() { return IsThere() && !DataStatic::player->GetIsAtActivityChapter(); }

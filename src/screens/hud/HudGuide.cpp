@@ -16,6 +16,7 @@
 #include "progression/model/AchievementModel.h"
 #include "progression/model/GuideManager.h"
 #include "progression/panels/ActivityManager.h"
+#include "progression/panels/ActivityTravel.h"
 #include "scenes/S1.h"
 #include "screens/bubbles/BubbleKinds.h"
 #include "screens/hud/MainPanel.h"
@@ -52,6 +53,10 @@ void Pass(int id) { GuideManager::Ins().PassGuide(id); }
 void Start(int id, Ref<SceneObject> target = {}) { GuideManager::Ins().StartGuide(id, std::move(target)); }
 void Show(int id, Ref<SceneObject> target) { GuideManager::Ins().StartGuide(id, std::move(target), true); }
 void Inspect(int id, Ref<SceneObject> target = {}) { GuideManager::Ins().InspectGuide(id, std::move(target)); }
+
+bool IsInAFactory() {
+    return !DataStatic::player->GetIsAtVillageChapter() && !DataStatic::player->GetIsAtActivityChapter();
+}
 
 bool IsBuilt(int machineId) {
     return !DataStatic::player->GetIsAtVillageChapter() && DataStatic::player->GetMachineById(machineId)->IsUnlocked();
@@ -145,7 +150,11 @@ void LeadThroughVillage(const MainPanelCom& hud) {
 }
 
 void LeadFromYardToVillage(const MainPanelCom& hud) {
-    if (!Passed(AcceptConstructionOrder)) return Inspect(OpenVillageOrders, hud.OrderBtn->OwnerRef());
+    if (!Passed(AcceptConstructionOrder)) {
+        // Only a factory's board has the builder's order, and the lesson would hold the player before one without it.
+        if (IsInAFactory()) Inspect(OpenVillageOrders, hud.OrderBtn->OwnerRef());
+        return;
+    }
     if (ConstructionManager::Inst().GetCompOrderNum() <= 0) return;
     if (!Passed(TravelToVillage)) {
         // A chapter with a theme of its own has no way to the village.
@@ -167,7 +176,9 @@ void ReportAchievements() {
 }  // namespace
 
 void InspectGuide(const MainPanelCom& hud) {
-    if (DataStatic::player->IsCurrentChapter(kFirstChapterId)) {
+    if (ActivityTravel::IsLeftBehind()) {
+        // What home has to teach would be done to the festival's buildings.
+    } else if (DataStatic::player->IsCurrentChapter(kFirstChapterId)) {
         LeadThroughFirstChapter(hud);
     } else {
         LeadThroughLaterChapter(hud);

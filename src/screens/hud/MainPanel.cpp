@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/scene/ChapterCom.h"
 #include "features/construction/model/ConstructionManager.h"
@@ -82,6 +83,7 @@ void MainPanel::Init() {
 
 void MainPanel::Close() {
     UIObject::Close();
+    WorldText::SetRoom({0, 0, 1, 1});
     OrderManager::Ins().Dispose();
 }
 

@@ -44,6 +44,7 @@ public:
     Widget<RectTransform> TopObj{this, "Center/Top"};
     Widget<Button> ChristmasTopBtn{this, "Center/Top/ChristmasTopBtn"};
     Widget<> Bubble{this, "Bubble"};
+    Widget<> TipRoom{this, "TipRoom"};
     Widget<> TouchMask{this, "Mask"};
 };
 

@@ -3,6 +3,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Screen.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
@@ -70,6 +73,11 @@ void MainPanel::InitSchedule() {
 
 void MainPanel::TimeSchedule() {
     const float seconds = Clock::DeltaTime();
+    // Figures that rise from the scene stay clear of the menus and the screen's edges.
+    if (const Vec2 screen = Screen::Size(); screen.x > 0 && screen.y > 0) {
+        const Rect room = UiSpace::ScreenRect(*m_panel->TipRoom);
+        WorldText::SetRoom(Rect::FromCorners(room.Min() / screen, room.Max() / screen));
+    }
     if (secondBeat_.Beat(seconds)) {
         MissionManager::Inst().StartNewDayIfDue();
         m_panel->GiftBag->UpdateCountdown();

@@ -12,6 +12,7 @@
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
 #include "progression/model/GuideManager.h"
+#include "progression/panels/ActivityTravel.h"
 #include "progression/panels/GuidePanel.h"
 #include "screens/machines/MachineItem.h"
 #include "screens/machines/UpgradeLooks.h"
@@ -25,6 +26,7 @@ Tween Bump(const Ref<SceneObject>& sheet) { return Tween::PunchPosition(sheet, {
 
 /// Building the second and third slicers opens the supermarket and the workshop.
 void OfferNextGuide() {
+    if (ActivityTravel::IsLeftBehind()) return;
     const auto isBuilt = [](int id) { return DataStatic::player->GetMachineById(id)->IsUnlocked(); };
     if (!GuideManager::isPass(GuideId::BuildSupermarket)) {
         if (GuideManager::isPass(GuideId::FirstManager) && isBuilt(Const::UnlockSupermarkNeedMachineId)) {

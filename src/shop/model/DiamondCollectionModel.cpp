@@ -1,5 +1,7 @@
 #include "shop/model/DiamondCollectionModel.h"
 
+#include <cstdint>
+
 #include "data/Const.h"
 #include "engine/core/Clock.h"
 #include "framework/events/EvtDispatcher.h"
@@ -40,7 +42,9 @@ int DiamondCollectionModel::GetMaxCapacityByLv(int lv) {
 }
 
 int DiamondCollectionModel::CurrentDiamond() const {
-    return std::clamp(info_->MachineReward + info_->DiamondCost / DIAMOND_REWARD_COUNT, 0, capacity_);
+    // Summed wide: a damaged save can hold either part at the top of its range.
+    const std::int64_t held = std::int64_t{info_->MachineReward} + info_->DiamondCost / DIAMOND_REWARD_COUNT;
+    return static_cast<int>(std::clamp<std::int64_t>(held, 0, capacity_));
 }
 
 void DiamondCollectionModel::AddDiamondCost(int costDiamond) {

@@ -10,6 +10,7 @@
 #include "../Sight.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiPainter.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ double ResidentMegabytes() {
 
 PLAYTEST_COMMAND(Bench, "bench") {
     constexpr int kWarmUpFrames = 10;
+    constexpr int kMostWarmingFrames = 600;
     constexpr int kMostDrawnFrames = 300;
     const int frames = std::max(1, static_cast<int>(words.Number() / Play::kFrameSeconds));
     const auto drawnFrame = [&] {
@@ -38,6 +40,8 @@ PLAYTEST_COMMAND(Bench, "bench") {
     };
 
     const double step = MeanSeconds(frames, [&] { play.Step(); });
+    // The game warms its pictures under the loading screen, which is not drawn here.
+    for (int i = 0; i < kMostWarmingFrames && UiPainter::IsWarmingUp(); ++i) drawnFrame();
     MeanSeconds(kWarmUpFrames, drawnFrame);
     const int drawnFrames = std::min(frames, kMostDrawnFrames);
     const double frame = MeanSeconds(drawnFrames, drawnFrame);

@@ -36,7 +36,7 @@ void CheckLabels() {
 
 }  // namespace
 
-PLAYTEST_COMMAND(Shot, "shot") { play.Draw().SavePng(words.Word()); }
+PLAYTEST_COMMAND(Shot, "shot") { play.Draw(true).SavePng(words.Word()); }
 
 PLAYTEST_COMMAND(Picture, "picture") {
     constexpr double kOpeningEffects = 0.8;
@@ -46,7 +46,7 @@ PLAYTEST_COMMAND(Picture, "picture") {
     CheckLabels();
     if (play.options.galleryFolder.empty()) return;
     std::filesystem::create_directories(play.options.galleryFolder);
-    play.Draw().SavePng(play.options.galleryFolder / (name + ".png"));
+    play.Draw(true).SavePng(play.options.galleryFolder / (name + ".png"));
 }
 
 PLAYTEST_COMMAND(State, "state") { fmt::print("{}\n", StateJson(play)); }

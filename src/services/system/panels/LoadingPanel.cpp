@@ -4,6 +4,8 @@
 
 #include "Settings.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UiPainter.h"
+#include "framework/localization/ILocalizationManager.h"
 #include "framework/time/TimeScaleStatic.h"
 #include "framework/utils/AppUtils.h"
 #include "player/DataStatic.h"
@@ -17,6 +19,7 @@ LoadingPanel::LoadingPanel() {
 
 void LoadingPanel::Init() {
     FitPicture();
+    WarmUpPictures();
     m_panel->Version->SetText(Localize("Common_Version", QUELLAN_VERSION));
     if (DataStatic::FirstLoadFinish) {
         // The logo has been seen: straight to the bar.
@@ -34,6 +37,15 @@ void LoadingPanel::Init() {
 void LoadingPanel::Close() {
     EvtDispatcher::Trigger(Events::LoadPanelRemove);
     UIPanel::Close();
+}
+
+void LoadingPanel::WarmUpPictures() {
+    // Numbers are mostly filled in, so their digits are in no text.
+    std::string texts = "0123456789";
+    if (Mgr::localizationMgr) {
+        for (const auto& [key, text] : Mgr::localizationMgr->GetCurDic()) texts += text;
+    }
+    UiPainter::WarmUp(Sprites::All(), texts);
 }
 
 void LoadingPanel::SetLoadingProgress(float progress) {

@@ -30,6 +30,8 @@ public:
 
 private:
     void FitPicture();
+    /// While the bar fills, every sprite and letter is rasterised a few at a time, so no panel waits on them later.
+    void WarmUpPictures();
     void Begin();
     void MoveBar();
     Routine CountDots();
