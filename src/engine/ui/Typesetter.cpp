@@ -179,15 +179,6 @@ void TraceGlyph(cairo_t* pen, GlyphShape shape, float pixelSize, Vec2 origin) {
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
-// The font matcher drops a few of its own patterns without freeing them, a few kilobytes once per font. They would
-// stand before every leak of ours in the report, and fail every run.
-// NOLINTBEGIN(bugprone-reserved-identifier)
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-// NOLINTEND(bugprone-reserved-identifier)
-#endif
-
 void TextBlock::Scale(float factor) {
     for (Glyph& glyph : glyphs) {
         glyph.pen *= factor;
