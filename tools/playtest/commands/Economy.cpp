@@ -48,12 +48,9 @@ public:
             return;
         }
         nlohmann::ordered_json line{
-            {"t", play_.progress.playedSeconds},
-            {"chapter", chapter.GetId()},
-            {"kind", KindOf(chapter)},
-            {"currency", EnumName(entry.currency)},
-            {"change", entry.change.ToDouble()},
-            {"source", entry.source.empty() ? "other" : entry.source},
+            {"t", play_.progress.playedSeconds}, {"chapter", chapter.GetId()},
+            {"kind", KindOf(chapter)},           {"currency", EnumName(entry.currency)},
+            {"change", entry.change.ToDouble()}, {"source", entry.source.empty() ? "other" : entry.source},
         };
         if (const auto income = IncomeIn(entry.currency)) line["income"] = *income;
         if (entry.subject >= 0) line["subject"] = entry.subject;
@@ -69,12 +66,8 @@ public:
             const auto& [chapterId, currency] = where;
             const auto chapter = DataStatic::player->GetChapterModelByIndex(chapterId);
             const nlohmann::ordered_json line{
-                {"t", play_.progress.playedSeconds},
-                {"chapter", chapterId},
-                {"kind", chapter ? KindOf(*chapter) : ""},
-                {"currency", EnumName(currency)},
-                {"change", amount},
-                {"source", "production"},
+                {"t", play_.progress.playedSeconds}, {"chapter", chapterId}, {"kind", chapter ? KindOf(*chapter) : ""},
+                {"currency", EnumName(currency)},    {"change", amount},     {"source", "production"},
             };
             fmt::print("{}\n", line.dump());
         }
