@@ -5,6 +5,7 @@
 #include "framework/utils/NumberUtils.h"
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
@@ -106,6 +107,7 @@ void OfflinePanel::UpdateView() {
 
 void OfflinePanel::Collect(int multiplier) {
     if (std::exchange(collected_, true)) return;
+    const Ledger::Source source("offline");
     if (InVillage()) {
         DataStatic::player->AddProp(Payment(reward_ * multiplier), true);
     } else {
