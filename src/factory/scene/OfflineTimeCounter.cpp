@@ -27,7 +27,9 @@ void OfflineTimeCounter::CheckOffline() { Inst->HandleOfflineReward(); }
 void OfflineTimeCounter::HandleOfflineReward() {
     SupportBehavior::AddCallbackAfter(kStampDelaySeconds, Bind(this, &OfflineTimeCounter::Save));
     const int minutes = DataStatic::playerRecord->GetOfflineMins();
-    if (minutes >= kShortestAbsenceMinutes && OfflinePanel::EarningsFor(minutes) > 0) Mgr::uiMgr->Add<OfflinePanel>()->SetData(minutes);
+    if (minutes >= kShortestAbsenceMinutes && OfflinePanel::EarningsFor(minutes) > 0) {
+        Mgr::uiMgr->Add<OfflinePanel>()->SetData(minutes);
+    }
 }
 
 void OfflineTimeCounter::Save() {
