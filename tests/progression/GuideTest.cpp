@@ -9,8 +9,8 @@
 #include "player/PlayerRecordModel.h"
 #include "progression/model/GuideManager.h"
 #include "progression/panels/GuidePanel.h"
-#include "screens/machines/MachinePanel.h"
 #include "save/PlayerRecordInfo.h"
+#include "screens/machines/MachinePanel.h"
 #include "support/game/EventSpy.h"
 #include "support/game/NewGame.h"
 
