@@ -13,6 +13,7 @@
 #include "factory/model/QuellanFieldModel.h"
 #include "framework/events/EvtDispatcher.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "progression/model/AchievementModel.h"
@@ -92,6 +93,7 @@ int ProgressShownByState(const MissionModel& mission) {
 }
 
 void Pay(const PropPtr& reward) {
+    const Ledger::Source source("mission");
     if (reward) DataStatic::player->AddProp(reward, true);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/utils/NumberUtils.h"
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
@@ -111,6 +112,7 @@ void OfflinePanel::UpdateView() {
 
 void OfflinePanel::Collect(int multiplier) {
     if (std::exchange(collected_, true)) return;
+    const Ledger::Source source("offline");
     if (InVillage()) {
         DataStatic::player->AddProp(Payment(reward_ * multiplier), true);
     } else {
@@ -136,6 +138,7 @@ void OfflinePanel::CollectForGems() {
         if (Mgr::uiMgr->Get<ShopPanel>()) Hide();
         return;
     }
+    const Ledger::Source source("offline");
     player.SetGem(player.GetGem() - kGemConsume, true);
     Mgr::analyMgr->Event(InVillage() ? Format(Const::DM_T, Placement()) : Const::DM_T_OfflineReward);
     Collect(kDiamonAddValue);
