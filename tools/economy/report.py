@@ -241,7 +241,10 @@ def main(paths):
     runs = []
     for path in paths:
         with open(path, encoding="utf-8") as file:
-            runs.append(read_run(file))
+            try:
+                runs.append(read_run(file))
+            except ValueError as error:
+                raise SystemExit(f"{path}: {error}") from error
     figures = report(runs)
     print(markdown(figures), file=sys.stderr)
     print(json.dumps(figures))

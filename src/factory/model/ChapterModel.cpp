@@ -235,9 +235,10 @@ float ChapterModel::GetHousePlusBySkillType(SkillType type, std::optional<int> p
     return bonus;
 }
 
-BigInt ChapterModel::GetAllVillageHouseIncome() const {
+BigInt ChapterModel::GetAllVillageHouseIncome(bool openOnly) const {
     BigInt income;
     for (const auto& house : villageHouses) {
+        if (openOnly && !house->IsOpen()) continue;
         income += NumberUtils::Mutifloat(house->GetIncome_h(), ManagerIncomeFactor(house));
     }
     return income;
