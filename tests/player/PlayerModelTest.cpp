@@ -158,8 +158,8 @@ TEST_F(PlayerModelTest, TheWarehouseSavesConvertsAndCallsTheHelicopterAtTwoThird
     EXPECT_THAT(stock, ElementsAre(0, 25, 0));
 }
 
-// The ledger hears each price under its purchase's name, before the purchase takes effect, so that it can be weighed
-// against the income that paid for it.
+// The ledger hears each price under its purchase's name, and hears the purchase open before it takes effect, so that
+// it can be weighed against the income that paid for it.
 TEST_F(PlayerModelTest, EachPurchaseTakesExactlyItsPriceAndNothingWhenShortAndTellsTheLedger) {
     PlayerModel& player = Player();
     const auto washer = player.GetMachineById(0);
@@ -196,14 +196,16 @@ TEST_F(PlayerModelTest, EachPurchaseTakesExactlyItsPriceAndNothingWhenShortAndTe
         EXPECT_EQ(purchase.owned(), before);
         player.AddMoney(1, false);
         const BigInt price = purchase.price();
-        std::vector<std::tuple<std::string, BigInt, int>> heard;
-        Ledger::Listen(Unowned(
-            [&](const Ledger::Entry& entry) { heard.emplace_back(entry.source, entry.change, purchase.owned()); }));
+        std::vector<std::tuple<std::string, BigInt>> heard;
+        std::vector<int> ownedAtOpening;
+        Ledger::Listen(Unowned([&](const Ledger::Entry& entry) { heard.emplace_back(entry.source, entry.change); }),
+                       Unowned([&] { ownedAtOpening.push_back(purchase.owned()); }));
         purchase.buy();
         Ledger::Listen(nullptr);
         EXPECT_EQ(purchase.owned(), before + 1);
         EXPECT_EQ(player.GetCurrentMoney(), 0);
-        EXPECT_THAT(heard, ElementsAre(std::tuple(purchase.source, -price, before)));
+        EXPECT_THAT(heard, ElementsAre(std::tuple(purchase.source, -price)));
+        EXPECT_THAT(ownedAtOpening, ElementsAre(before));
     }
     EXPECT_THAT(TakeErrors(), ElementsAre("hasn't check if money enough!", "hasn't check if money enough!"));
 }
