@@ -53,7 +53,7 @@ void Check(const BlueprintInfo& blueprint) {
 void Check(const ConstructionInfo& yard) { CheckIds(yard.BlueprintInfos, &BlueprintInfo::Id, "blueprint"); }
 void Check(const DiamondCollectionInfo& piggyBank) { CheckLevels({piggyBank.Lv}); }
 void Check(const ConstructionOrderInfo& order) { CheckDates({order.BuildTime}); }
-void Check(const WorkShopInfo& workshop) { CheckDates({workshop.UnlockTimeStr}); }
+void Check(const WorkShopInfo& workshop) { CheckDates({workshop.UnlockTimeStr, workshop.RefreshTime}); }
 
 void Check(const WorkShopItemInfo& item) {
     CheckLevels({item.Lv});

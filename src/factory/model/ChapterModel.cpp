@@ -48,12 +48,17 @@ void ChapterModel::UpdateInfo(std::shared_ptr<ChapterInfo> info) {
     info_ = std::move(info);
     data_ = DicStatic::GetChapterDataById(info_->id);
     machines = WrapKnown<MachineModel>(info_->machines, &MachineInfo::dataId, DicStatic::m_machines, "machine");
-    step1Forklifts = WrapKnown<ForkliftModel>(info_->step1Forklifts, &ForkliftInfo::id, DicStatic::m_forklifts, "forklift");
-    step2Forklifts = WrapKnown<ForkliftModel>(info_->step2Forklifts, &ForkliftInfo::id, DicStatic::m_forklifts, "forklift");
-    step5Forklifts = WrapKnown<ForkliftModel>(info_->step5Forklifts, &ForkliftInfo::id, DicStatic::m_forklifts, "forklift");
-    step6Forklifts = WrapKnown<ForkliftModel>(info_->step6Forklifts, &ForkliftInfo::id, DicStatic::m_forklifts, "forklift");
+    step1Forklifts =
+        WrapKnown<ForkliftModel>(info_->step1Forklifts, &ForkliftInfo::id, DicStatic::m_forklifts, "forklift");
+    step2Forklifts =
+        WrapKnown<ForkliftModel>(info_->step2Forklifts, &ForkliftInfo::id, DicStatic::m_forklifts, "forklift");
+    step5Forklifts =
+        WrapKnown<ForkliftModel>(info_->step5Forklifts, &ForkliftInfo::id, DicStatic::m_forklifts, "forklift");
+    step6Forklifts =
+        WrapKnown<ForkliftModel>(info_->step6Forklifts, &ForkliftInfo::id, DicStatic::m_forklifts, "forklift");
     transportTrucks = WrapRecords<TransportTruckModel>(info_->transportTrucks);
-    quellanFields = WrapKnown<QuellanFieldModel>(info_->quellanFields, &QuellanFieldInfo::id, DicStatic::m_fields, "field");
+    quellanFields =
+        WrapKnown<QuellanFieldModel>(info_->quellanFields, &QuellanFieldInfo::id, DicStatic::m_fields, "field");
     centerMachine = std::make_shared<CenterMachineModel>(info_->centerMachineInfo);
     warehouseProps_ = PropModel::Info2Model(info_->propsInWarehouse);
     // An order is saved with the good that it asks for; one without can be neither shown nor delivered.

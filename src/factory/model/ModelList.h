@@ -32,6 +32,7 @@ ModelList<Model> WrapKnown(const std::vector<std::shared_ptr<Record>>& records, 
     static std::set<std::pair<const Rows*, int>> told;
     std::vector<std::shared_ptr<Record>> known;
     for (const auto& record : records) {
+        if (!record) continue;
         const int id = (*record).*key;
         if (std::ranges::any_of(rows, [id](const auto& row) { return row->Id == id; }))
             known.push_back(record);

@@ -35,7 +35,8 @@ ConstructionModel::ConstructionModel(std::shared_ptr<ConstructionInfo> info)
       propCapacitys_(PropModel::Info2Model(info_->PropCapacity)),
       forkliftModel_(std::make_shared<ForkliftModel>(info_->forkliftInfo)),
       orderModels_(WrapKnown<ConstructionOrderModel>(info_->OrderInfos, &ConstructionOrderInfo::HouseId,
-                                                     DicStatic::GetConstructOrders(), "construction order for house")) {}
+                                                     DicStatic::GetConstructOrders(), "construction order for house")) {
+}
 
 void ConstructionModel::SetOrderModels(ModelList<ConstructionOrderModel> orders) {
     info_->OrderInfos = RecordsOf(orders);
