@@ -35,7 +35,7 @@ void Check(const HarvesterInfo& harvester) { CheckLevels({harvester.lv}); }
 void Check(const CenterMachineInfo& sorter) { CheckLevels({sorter.incomeLv, sorter.caseNumLv}); }
 void Check(const VillageHouseInfo& house) { CheckLevels({house.Lv}); }
 void Check(const ManagerInfo& manager) { CheckLevels({manager.lv}); }
-/// Houses count from 1, and a list holds one record of each.
+/// A list holds one record of each row.
 template <class Record, class Key>
 void CheckIds(const Records<Record>& records, Key Record::*key, std::string_view what) {
     std::set<Key> seen;
@@ -45,6 +45,7 @@ void CheckIds(const Records<Record>& records, Key Record::*key, std::string_view
     }
 }
 
+/// Houses count from 1.
 void Check(const BlueprintInfo& blueprint) {
     CheckLevels({blueprint.Grade});
     if (blueprint.Id < 1) throw std::runtime_error(fmt::format("{} is not a house", blueprint.Id));
