@@ -21,7 +21,8 @@ public:
     bool floating = false;
     /// When above 0, the text has shrunk away this many seconds after it was enabled.
     float lifetime = 0;
-    /// A floating text whose middle is on screen moves as little as it must to show whole within the room.
+    /// A floating text whose middle is on screen moves as little as it must to show whole within the room; one whose
+    /// middle is off screen is not shown.
     bool keepInView = false;
     QUELLAN_FIELDS(text, size, color, outline, outlineColor, floating, lifetime, keepInView);
 
