@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/render/Frame.h"
+#include "engine/render/Screen.h"
 #include "engine/render/WorldText.h"
 
 namespace {
@@ -53,6 +54,18 @@ std::optional<Vec3> KeptInView(const Frame& frame, Vec3 centre, Vec3 width, Vec3
     return inWorld(across, width, shift) + inWorld(along, height, shift);
 }
 
+/// The pixels, from the screen's top left, that a text facing the camera spans.
+Rect OnScreen(const Frame& frame, Vec3 centre, Vec3 width, Vec3 height) {
+    const auto pixel = [&](Vec3 point) {
+        const Vec2 clip(frame.screenProjection * Vec4(point, 1));
+        return Vec2(clip.x + 1, 1 - clip.y) / 2.0f * Screen::Size();
+    };
+    const Vec2 middle = pixel(centre);
+    const Vec2 half =
+        glm::abs(pixel(centre + width / 2.0f) - middle) + glm::abs(pixel(centre + height / 2.0f) - middle);
+    return Rect::FromCorners(middle - half, middle + half);
+}
+
 }  // namespace
 
 WorldTextRenderer::WorldTextRenderer() : program_(kVertex, kFragment) {}
@@ -78,6 +91,7 @@ void WorldTextRenderer::Draw(const Frame& frame, const GlStream& stream) {
 }
 
 void WorldTextRenderer::Add(WorldText& text, const Frame& frame) {
+    text.SetShownRect({});
     const Mat4& matrix = text.Owner().WorldMatrix();
     Vec3 centre = matrix[3];
     const float em = text.size * glm::length(Vec3(matrix[1]));
@@ -94,6 +108,7 @@ void WorldTextRenderer::Add(WorldText& text, const Frame& frame) {
         if (!shift) return;
         centre += *shift;
     }
+    if (text.floating) text.SetShownRect(OnScreen(frame, centre, right * block.extent.x, down * block.extent.y));
     const float emPixels = std::pow(kSizeStep, std::ceil(std::log(em * frame.pixelsPerUnit) / std::log(kSizeStep)));
     const float sharpness = emPixels / block.fontSize;
 
