@@ -4,7 +4,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
-.PHONY: all run test sanitize bench soak endurance format check-format tidy configure packages clean
+.PHONY: all run test sanitize bench soak economy endurance format check-format tidy configure packages clean
 
 all: configure
 	cmake --build $(BUILD)
@@ -30,6 +30,18 @@ bench: configure
 soak: configure
 	cmake --build $(BUILD) --target quellan-playtest
 	$(BUILD)/bin/quellan-playtest --seed $(or $(SEED),1) tests/soak/two-weeks.play
+
+# Ninety minutes of the newcomer on each seed, side by side, every price weighed against the income of its moment:
+# one JSON line on standard output, the same as tables on standard error. docs/content.md says what each figure means.
+ECONOMY_SEEDS ?= 1 2 3
+economy: configure
+	cmake --build $(BUILD) --target quellan-playtest
+	@mkdir -p $(BUILD)/economy
+	@for seed in $(ECONOMY_SEEDS); do \
+		( $(BUILD)/bin/quellan-playtest --seed $$seed bench/economy.play >$(BUILD)/economy/seed$$seed.jsonl \
+			2>$(BUILD)/economy/seed$$seed.log || echo "seed $$seed failed: see $(BUILD)/economy/seed$$seed.log" >&2 ) & \
+	done; wait
+	@python3 tools/economy/report.py $(foreach seed,$(ECONOMY_SEEDS),$(BUILD)/economy/seed$(seed).jsonl)
 
 endurance: configure
 	cmake --build $(BUILD) --target quellan-playtest

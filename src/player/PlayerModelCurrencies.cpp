@@ -10,6 +10,7 @@
 #include "framework/events/EvtDispatcher.h"
 #include "framework/services/Mgr.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
@@ -96,6 +97,7 @@ void PlayerModel::SetCurrentMoney(BigInt money, bool needTween) {
     const auto chapter = GetCurrentNormalChapter();
     if (money < 0) money = 0;
     const BigInt earned = money - chapter->GetMoney();
+    Ledger::Note(CurrencyType::Money, earned);
     if (earned > 0) {
         PlayIncomeSound(needTween);
         chapter->SetSumIncome(earned);
@@ -109,6 +111,7 @@ void PlayerModel::SetCurrentMoney(BigInt money, bool needTween) {
 
 void PlayerModel::SetGem(int gems, bool needTween) {
     const bool rises = RecordChange("Gem", GetGem(), gems);
+    Ledger::Note(CurrencyType::Gem, BigInt(gems) - GetGem());
     if (!rises) diamondCollectionModel_->AddDiamondCost(GetGem() - gems);
     info_->SetGem(gems);
     AnnounceChange(Const::Gem, needTween && rises);
@@ -117,6 +120,7 @@ void PlayerModel::SetGem(int gems, bool needTween) {
 
 void PlayerModel::SetOrderCoin(int coins, bool needTween) {
     const bool rises = RecordChange("OrderCoin", GetOrderCoin(), coins);
+    Ledger::Note(CurrencyType::Star, BigInt(coins) - GetOrderCoin());
     info_->SetOrderCoin(coins);
     RedPointManager::InspectManager();
     RedPointManager::InspectMap();
@@ -125,18 +129,21 @@ void PlayerModel::SetOrderCoin(int coins, bool needTween) {
 
 void PlayerModel::SetConstructionPoints(int points, bool needTween) {
     const bool rises = RecordChange("CPoint", GetConstructionPoints(), points);
+    Ledger::Note(CurrencyType::ConstructionPoints, BigInt(points) - GetConstructionPoints());
     info_->ConstructionPoints = points;
     AnnounceChange(Const::ConstructionPoints, needTween && rises);
 }
 
 void PlayerModel::SetHonor(int honor, bool needTween) {
     const bool rises = RecordChange("Honor", GetHonor(), honor);
+    Ledger::Note(CurrencyType::Honor, BigInt(honor) - GetHonor());
     info_->Honor = honor;
     AnnounceChange(Const::Honor, needTween && rises);
 }
 
 void PlayerModel::SetVillageCoin(const BigInt& coins, bool needTween) {
     const bool rises = coins > GetVillageCoin();
+    Ledger::Note(CurrencyType::VillageCoin, coins - GetVillageCoin());
     info_->VillageCoin = coins.ToString();
     AnnounceChange(Const::VillageCoin, needTween && rises);
     EvtDispatcher::Trigger(Events::OnVillageCoinChange);

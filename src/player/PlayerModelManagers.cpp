@@ -4,6 +4,7 @@
 #include "features/village/model/VillageHouseModel.h"
 #include "framework/events/EvtDispatcher.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "progression/model/MissionManager.h"
@@ -68,6 +69,7 @@ void PlayerModel::ManagerLevelUp(int id) {
     const int cards = manager->GetCurrentUpgradeCard();
     if (!HasEnoughRes(cost) || manager->GetUnusedCardNum() < cards) return;
 
+    const Ledger::Source source("manager");
     ReduceRes(cost);
     manager->SetUnusedCardNum(manager->GetUnusedCardNum() - cards);
     manager->SetUsedCardNum(manager->GetusedCardNum() + cards);
@@ -127,8 +129,8 @@ float PlayerModel::GetAllVillagePlusBySkillType(SkillType type, std::optional<in
     return bonus;
 }
 
-BigInt PlayerModel::GetAllVillageIncome() const {
+BigInt PlayerModel::GetAllVillageIncome(bool openOnly) const {
     BigInt income;
-    for (const auto& village : villageChapters_) income += village->GetAllVillageHouseIncome();
+    for (const auto& village : villageChapters_) income += village->GetAllVillageHouseIncome(openOnly);
     return income;
 }

@@ -11,6 +11,7 @@
 #include "framework/services/Mgr.h"
 #include "framework/utils/NumberUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "progression/model/MissionManager.h"
@@ -49,6 +50,7 @@ void PlayerModel::PayMachineUpgrade(const BigInt& price) {
 }
 
 void PlayerModel::UpgradeMachineInCome(int id) {
+    const Ledger::Source source("machine level", id);
     const auto machine = GetMachineById(id);
     if (!machine) return;
     const BigInt price = machine->GetCurrentLvIncomeCost();
@@ -63,6 +65,7 @@ void PlayerModel::UpgradeMachineInCome(int id) {
 }
 
 void PlayerModel::UpgradeMachineSpeed(int id) {
+    const Ledger::Source source("speed level", id);
     const auto machine = GetMachineById(id);
     if (!machine) return;
     const BigInt price = machine->GetCurrentLvSecPerCaseCost();
@@ -75,6 +78,7 @@ void PlayerModel::UpgradeMachineSpeed(int id) {
 }
 
 void PlayerModel::UnlockMachineById(int id) {
+    const Ledger::Source source("machine unlock", id);
     const auto machine = GetMachineById(id);
     if (!machine || !CanAfford(machine->GetUnlockCost())) return;
     machine->UnLockMachine();
@@ -83,6 +87,7 @@ void PlayerModel::UnlockMachineById(int id) {
 }
 
 void PlayerModel::BuyTransportTruck() {
+    const Ledger::Source source("truck");
     const auto chapter = GetCurrentNormalChapter();
     const int owned = chapter->GetTransportTruckNum();
     const BigInt price = chapter->GetTransportExpansionCost(owned);
@@ -94,6 +99,7 @@ void PlayerModel::BuyTransportTruck() {
 }
 
 void PlayerModel::BuyQuellanfield(int id) {
+    const Ledger::Source source("field", id);
     const auto field = GetCurrentNormalChapter()->GetQuellanFieldById(id);
     if (!field || !CanAfford(field->GetUnlockPrice())) return;
     field->SetUnlocked(true);
@@ -102,6 +108,7 @@ void PlayerModel::BuyQuellanfield(int id) {
 }
 
 void PlayerModel::UpgradeForkliftLvByForkliftId(int kind, int lv) {
+    const Ledger::Source source("forklift", kind);
     const auto chapter = GetCurrentNormalChapter();
     const auto forklift = chapter->GetForkliftModelByForkliftId(kind);
     if (!forklift || !CanAfford(forklift->GetCurrentLvUpgradeCost())) return;
@@ -110,6 +117,7 @@ void PlayerModel::UpgradeForkliftLvByForkliftId(int kind, int lv) {
 }
 
 void PlayerModel::AddForkliftLvByForkliftId(int kind) {
+    const Ledger::Source source("forklift", kind);
     const auto chapter = GetCurrentNormalChapter();
     const auto forklift = chapter->GetForkliftModelByForkliftId(kind);
     if (!forklift) return;
@@ -120,6 +128,7 @@ void PlayerModel::AddForkliftLvByForkliftId(int kind) {
 }
 
 void PlayerModel::UpgradeCenterMachineCasePerTruck() {
+    const Ledger::Source source("centre");
     const auto center = GetCurrentNormalChapter()->centerMachine;
     if (const BigInt price = center->GetCurrentLvCasePerTruckCost(); CanAfford(price)) {
         Pay(price);
@@ -129,6 +138,7 @@ void PlayerModel::UpgradeCenterMachineCasePerTruck() {
 }
 
 void PlayerModel::UpgradeCenterMachineIncome() {
+    const Ledger::Source source("centre");
     const auto center = GetCurrentNormalChapter()->centerMachine;
     if (const BigInt price = center->GetCurrentLvIncomeCost(); CanAfford(price)) {
         Pay(price);
@@ -138,6 +148,7 @@ void PlayerModel::UpgradeCenterMachineIncome() {
 }
 
 void PlayerModel::UpgradeHarvesterLv() {
+    const Ledger::Source source("harvester");
     const auto chapter = GetCurrentNormalChapter();
     const auto lead = LeadHarvester(*chapter);
     if (!lead || !CanAfford(lead->GetCurrentLvIncomeCost())) {

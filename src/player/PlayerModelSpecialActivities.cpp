@@ -5,6 +5,7 @@
 #include "framework/events/EvtDispatcher.h"
 #include "framework/utils/NumberText.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "progression/model/SpecialActivityModel.h"
 #include "save/PlayerInfo.h"
@@ -103,6 +104,7 @@ void PlayerModel::GetActivityReward(SpecialActivityID id, int index) {
     if (!activity || !activity->HasTier(index) || activity->GetIndexStage(index)) return;
     activity->SetRewardByIndex(index);
     StoreState(*info_, *activity);
+    const Ledger::Source source("activity");
     AddProp(activity->Rewards()[index], true);
     Save();
     EvtDispatcher::Trigger(Events::RefreshRechargeActivityPanel);

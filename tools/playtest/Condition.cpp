@@ -88,8 +88,22 @@ bool Compare(const std::string& actual, const std::string& op, const std::string
     throw StepFailure(fmt::format("\"{}\" is not a comparison", op));
 }
 
-bool IsShown(const std::string& path) {
-    return std::ranges::any_of(Sight::FindAll(path), [](const auto& object) { return Sight::IsVisible(*object); });
+bool AnyAt(const std::string& path, bool (*test)(const SceneObject&)) {
+    return std::ranges::any_of(Sight::FindAll(path), [test](const auto& object) { return test(*object); });
+}
+
+bool IsShown(const std::string& path) { return AnyAt(path, Sight::IsVisible); }
+
+/// Each object at the path that something lies over, and what does.
+std::string Covers(const std::string& path) {
+    std::string covers;
+    for (const auto& object : Sight::FindAll(path)) {
+        if (const auto cover = Sight::CoverOf(*object)) {
+            covers += fmt::format("{}{} lies under {}", covers.empty() ? "" : "; ", Sight::PathOf(*object),
+                                  Sight::PathOf(*cover));
+        }
+    }
+    return covers;
 }
 
 }  // namespace
@@ -108,6 +122,8 @@ Condition Condition::Parse(Play& play, Words& words) {
     if (first == "passed") return {[id = Words({second}).Integer()] { return IsGuidePassed(id); }, state};
     if (first == "visible") return {[=] { return IsShown(second); }, state};
     if (first == "hidden") return {[=] { return !IsShown(second); }, state};
+    if (first == "covered") return {[=] { return !Covers(second).empty(); }, [=] { return Covers(second); }};
+    if (first == "whole") return {[=] { return AnyAt(second, Sight::IsWhole); }, state};
     if (first == "active") return {[=] { return static_cast<bool>(Sight::Find(second)); }, state};
     if (first == "enabled") return {[=] { return IsShown(second) && Sight::IsEnabled(*Sight::Find(second)); }, state};
 

@@ -158,6 +158,26 @@ std::optional<Vec2> Sight::PressPoint(const SceneObject& object) {
     return std::nullopt;
 }
 
+Ref<SceneObject> Sight::CoverOf(const SceneObject& object) {
+    if (!object.ComponentPointer<Text>() || !IsVisible(object) || !IsWidget(object)) return {};
+    const Rect area = UiSpace::VisibleScreenRect(object);
+    for (const Vec2 share :
+         {Vec2(0.5f, 0.5f), Vec2(0.1f, 0.1f), Vec2(0.9f, 0.9f), Vec2(0.1f, 0.9f), Vec2(0.9f, 0.1f)}) {
+        const auto hit = UiEvents::TopHit(area.Min() + area.Size() * share);
+        if (hit && !hit->IsInside(object) && !object.IsInside(*hit)) return hit;
+    }
+    return {};
+}
+
+bool Sight::IsWhole(const SceneObject& object) {
+    if (!IsVisible(object)) return false;
+    if (!IsWidget(object)) return true;
+    constexpr float kPixel = 1;
+    const Rect area = UiSpace::ScreenRect(object), shown = UiSpace::VisibleScreenRect(object);
+    return glm::all(glm::lessThanEqual(glm::abs(area.Min() - shown.Min()), Vec2(kPixel))) &&
+           glm::all(glm::lessThanEqual(glm::abs(area.Max() - shown.Max()), Vec2(kPixel)));
+}
+
 std::vector<Ref<SceneObject>> Sight::Widgets() {
     std::vector<Ref<SceneObject>> widgets;
     if (const auto root = UiRoot()) {

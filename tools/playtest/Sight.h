@@ -35,6 +35,11 @@ std::string TextOf(const SceneObject& object);
 Vec2 Middle(const SceneObject& object);
 /// A place where a press reaches the object, or nothing when it is hidden or covered.
 std::optional<Vec2> PressPoint(const SceneObject& object);
+/// What lies over some of a visible label: a widget that takes presses and neither carries the label nor is carried
+/// by it, such as a banner or a bar. Empty when nothing does, or when the object shows no label.
+Ref<SceneObject> CoverOf(const SceneObject& object);
+/// Visible, and neither the screen's edges nor a mask cut any of it off.
+bool IsWhole(const SceneObject& object);
 
 /// Every visible label and control, in the order of the hierarchy.
 std::vector<Ref<SceneObject>> Widgets();

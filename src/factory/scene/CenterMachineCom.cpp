@@ -17,6 +17,7 @@
 #include "framework/utils/Extend.h"
 #include "framework/utils/RandomUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "progression/model/MissionManager.h"
@@ -83,6 +84,7 @@ Routine CenterMachineCom::AddQuellanCases(int num) {
     }
     const BigInt income = model->GetCurrentLvIncome(kIncomePerLoad);
     BoundChapter::ShowMoney(Owner().Position() + kMoneyOffset, income);
+    const Ledger::Source source("production");
     BoundChapter::Pay(income);
 }
 

@@ -9,6 +9,7 @@
 #include "factory/scene/QuellanFieldCom.h"
 #include "framework/time/SupportBehavior.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "screens/machines/WorkerPanel.h"
 
@@ -33,6 +34,7 @@ void HarvesterCom::Init(std::shared_ptr<HarvesterModel> model, const Ref<Quellan
 
 void HarvesterCom::OnFinishLoad() {
     const BigInt income = harvesterModel_->GetCurrentLvIncome();
+    const Ledger::Source source("production");
     BoundChapter::Pay(income);
     BoundChapter::ShowMoney(Owner().Position() + kMoneyOffset, income);
 }

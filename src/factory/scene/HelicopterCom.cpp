@@ -14,6 +14,7 @@
 #include "framework/utils/NumberUtils.h"
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PropModel.h"
 #include "player/SaveStatic.h"
@@ -191,6 +192,7 @@ void HelicopterCom::Lift(const Ref<SceneObject>& box, bool showEffect) {
     Tween::KillAll(box);
     const Action onAboard = Closure(this, [this, box, showEffect] {
         box->Destroy();
+        const Ledger::Source source("helicopter");
         BoundChapter::Pay(currentIncome_);
         if (showEffect) EvtDispatcher::Trigger(Events::OnMoneyEff, {helicopter_->Position() + effectOffset_});
     });

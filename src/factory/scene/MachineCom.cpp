@@ -17,6 +17,7 @@
 #include "framework/localization/Localize.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "save/PlayerInfo.h"
 #include "screens/bubbles/BubbleInfo.h"
@@ -180,6 +181,7 @@ void MachineCom::OnProduct() {
     RemoveBubble();
     if (!BoundChapter::IsCurrent()) return;
     const BigInt income = DataStatic::player->GetMachineIncomeIncludeManagerByMachineID(GetId());
+    const Ledger::Source source("production");
     BoundChapter::Pay(income);
     BoundChapter::ShowMoney(currentMesh_->Owner().Position() + kMoneyOffset, income);
 }

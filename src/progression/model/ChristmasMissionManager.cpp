@@ -4,6 +4,7 @@
 #include "engine/core/Loop.h"
 #include "framework/events/EvtDispatcher.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PropModel.h"
 #include "progression/model/ActivityAnalytics.h"
@@ -74,6 +75,7 @@ PropList ChristmasMissionManager::ClaimRewards() {
         for (const PropPtr& prop : mission->Prop()) (prop->IsChest() ? waitingChests_ : granted).push_back(prop);
         ReportActivityEvent(fmt::format("Christmas_g_reward{}", mission->Id() + 1));
     }
+    const Ledger::Source source("festival mission");
     DataStatic::player->AddProp(granted, false);
     DataStatic::player->Save();
     EvtDispatcher::Trigger(Events::UpdateChristmasMission);
@@ -82,6 +84,7 @@ PropList ChristmasMissionManager::ClaimRewards() {
 
 void ChristmasMissionManager::OpenWaitingChests(bool needShow) {
     if (waitingChests_.empty()) return;
+    const Ledger::Source source("festival mission");
     DataStatic::player->AddProp(std::exchange(waitingChests_, {}), needShow);
     DataStatic::player->Save();
 }

@@ -13,6 +13,7 @@
 #include "factory/model/QuellanFieldModel.h"
 #include "framework/events/EvtDispatcher.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "progression/model/AchievementModel.h"
@@ -92,6 +93,7 @@ int ProgressShownByState(const MissionModel& mission) {
 }
 
 void Pay(const PropPtr& reward) {
+    const Ledger::Source source("mission");
     if (reward) DataStatic::player->AddProp(reward, true);
 }
 
@@ -193,13 +195,17 @@ void MissionManager::AddMissionCurrentValueByType(eMissionType type, eMissionChi
         if (mission->CurrentValue() < std::numeric_limits<int>::max())
             mission->SetCurrentValue(mission->CurrentValue() + 1);
         DataStatic::player->UpdateMissionInfo(*mission);
+        Announce();
     }
 }
 
 void MissionManager::UpdateMissionCurrentValueByType(eMissionType type, eMissionChildType childType, int extParam,
                                                      int value) {
     if (DataStatic::player->GetIsAtActivityChapter()) return;
-    for (const auto& mission : GetMissionModelByType(type, childType, extParam)) mission->UpdateCurrentValue(value);
+    for (const auto& mission : GetMissionModelByType(type, childType, extParam)) {
+        mission->UpdateCurrentValue(value);
+        DataStatic::player->UpdateMissionInfo(*mission);
+    }
     Announce();
 }
 

@@ -130,6 +130,9 @@ Rect GuidePanel::Focus() const {
     Vec3 center;
     Vec2 size = kSceneFocusSize;
     if (sceneTarget_.object) {
+        // Over the target where it shows, not at a fixed place above the middle: the camera brings a target near the
+        // middle, but how high above it depends on the zoom and on the window's shape, and at the edge of the ground
+        // the camera stops short. A fixed hole showed the sorter's belt and left the sorter in the dark.
         center = UiSpace::FromScene(target.Position() + kSceneFocusLift);
     } else {
         const Rect bounds = UiSpace::Bounds(target);

@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
@@ -68,6 +69,7 @@ void LoginActivityPanel::UpdateView() {
 }
 
 Routine LoginActivityPanel::HandOut(PropList rewards) {
+    const Ledger::Source source("login");
     DataStatic::player->AddProp(rewards, false);
     DataStatic::player->Save();
     if (std::ranges::none_of(rewards, &PropModel::IsChest)) {

@@ -8,6 +8,7 @@
 #include "factory/model/ForkliftModel.h"
 #include "factory/model/MachineModel.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "progression/model/GuideManager.h"
 #include "screens/RedPointManager.h"
@@ -180,6 +181,7 @@ Routine MachineVechiclesPanel::ScrollToGroup(int index) {
 void MachineVechiclesPanel::InspectGuide() {
     if (GuideManager::isPass(GuideId::FirstForklift) || !IsOpen()) return;
     if (isLeft_) return GuideManager::Ins().StartGuide(GuideId::VehiclesTab, m_panel->VechiclesBtn->OwnerRef());
+    const Ledger::Source source("guide");
     if (DataStatic::player->GetCurrentMoney() < kGuidedMoney) DataStatic::player->SetCurrentMoney(kGuidedMoney, true);
     GuideManager::Ins().StartGuide(GuideId::FirstForklift, ShowPanelMusterItem::BuildButton(*m_panel->GroupList, 0, 1));
 }

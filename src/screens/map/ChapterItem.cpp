@@ -9,6 +9,7 @@
 #include "factory/model/MachineModel.h"
 #include "features/supermarket/model/SupermarketManager.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
@@ -53,6 +54,7 @@ std::vector<std::string> IconsOfWhatItBrings(const ChapterModel& chapter) {
 void MoveInto(ChapterModel& chapter) {
     PlayerModel& player = *DataStatic::player;
     const auto left = player.GetCurrentNormalChapter();
+    const Ledger::Source source("chapter");
     player.ReduceProps(chapter.GetUnlockCostProps());
     Mgr::analyMgr->Event(Format(Const::CH_PASS, left->GetId()), ToText(DataStatic::playerRecord->GetGameTimeStage()));
     chapter.UnlockChapter(left->GetChapterInfo());

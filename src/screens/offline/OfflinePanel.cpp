@@ -5,6 +5,7 @@
 #include "framework/utils/NumberUtils.h"
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
@@ -29,14 +30,6 @@ PropPtr Payment(const BigInt& amount) {
     return PropModel::New(InVillage() ? Const::VillageCoin : Const::Money, amount);
 }
 
-BigInt EarningsFor(int minutes) {
-    const PlayerModel& player = *DataStatic::player;
-    const auto time = static_cast<float>(minutes);
-    const BigInt earned = InVillage() ? NumberUtils::Mutifloat(player.GetAllVillageIncome(), time / kMinutesPerHour)
-                                      : NumberUtils::Mutifloat(player.GetSumIncome(), time * Const::OffLineMoneyPer);
-    return NumberUtils::Mutifloat(earned, DataStatic::shop->GetOfflineBonus());
-}
-
 bool IsOfflineManagerForSale() {
     return std::ranges::any_of(DataStatic::shop->GetItems(ShopItemType::OfflineManager), [](const ShopItemPtr& offer) {
         return offer->ShopId() == Const::OfflineManShopId && offer->Price() > 0;
@@ -50,6 +43,19 @@ std::string Caption(int multiplier) { return Format("{0} X{1}", Localize("Common
 OfflinePanel::OfflinePanel() {
     uiLayer = eUILayer::Waiting;
     canBack = false;
+}
+
+int OfflinePanel::CountedMinutes(int offlineMins) {
+    return std::min(offlineMins, static_cast<int>(DataStatic::shop->GetOfflineDuration()) * kMinutesPerHour);
+}
+
+BigInt OfflinePanel::EarningsFor(int offlineMins) {
+    const PlayerModel& player = *DataStatic::player;
+    const auto time = static_cast<float>(CountedMinutes(offlineMins));
+    // Only the houses that are built and unlocked earn.
+    const BigInt earned = InVillage() ? NumberUtils::Mutifloat(player.GetAllVillageIncome(true), time / kMinutesPerHour)
+                                      : NumberUtils::Mutifloat(player.GetSumIncome(), time * Const::OffLineMoneyPer);
+    return NumberUtils::Mutifloat(earned, DataStatic::shop->GetOfflineBonus());
 }
 
 std::string OfflinePanel::FormatTime(int min) {
@@ -83,8 +89,8 @@ void OfflinePanel::SetData(int offlineMins) {
 
 void OfflinePanel::UpdateView() {
     const float limitHours = DataStatic::shop->GetOfflineDuration();
-    const int counted = std::min(offlineMins_, static_cast<int>(limitHours) * kMinutesPerHour);
-    reward_ = EarningsFor(counted);
+    const int counted = CountedMinutes(offlineMins_);
+    reward_ = EarningsFor(offlineMins_);
     Mgr::analyMgr->Event(Format(Const::RV_S, Placement()));
 
     OfflinePanelCom& view = *m_panel;
@@ -106,6 +112,7 @@ void OfflinePanel::UpdateView() {
 
 void OfflinePanel::Collect(int multiplier) {
     if (std::exchange(collected_, true)) return;
+    const Ledger::Source source("offline");
     if (InVillage()) {
         DataStatic::player->AddProp(Payment(reward_ * multiplier), true);
     } else {
@@ -131,6 +138,7 @@ void OfflinePanel::CollectForGems() {
         if (Mgr::uiMgr->Get<ShopPanel>()) Hide();
         return;
     }
+    const Ledger::Source source("offline");
     player.SetGem(player.GetGem() - kGemConsume, true);
     Mgr::analyMgr->Event(InVillage() ? Format(Const::DM_T, Placement()) : Const::DM_T_OfflineReward);
     Collect(kDiamonAddValue);

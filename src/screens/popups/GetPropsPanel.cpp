@@ -6,6 +6,7 @@
 #include "factory/model/ManagerModel.h"
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PropModel.h"
 #include "screens/managers/ManagerNode.h"
@@ -15,6 +16,7 @@ QUELLAN_COMPONENT(GetPropsPanelCom);
 void GetPropsPanel::OpenUI(PropList props, bool isShow, std::string title, Action over) {
     if (props.empty()) return over();
     const auto panel = Mgr::uiMgr->Add<GetPropsPanel>();
+    const Ledger::Source source("reward");
     if (!isShow) DataStatic::player->AddProp(props, false);
     panel->overs_.push_back(std::move(over));
     panel->Restart(std::move(props), std::move(title));

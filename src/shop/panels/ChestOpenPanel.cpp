@@ -7,6 +7,7 @@
 #include "features/village/model/VillageHouseModel.h"
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
@@ -26,6 +27,7 @@ ChestReward RollAndGrant(ChestType type) {
     const bool isFirst = !GuideManager::isPass(GuideId::ChestOpened);
     if (type == ChestType::ShopPanel_FREECHEST && isFirst) type = ChestType::ShopPanel_GUIDE;
     const ChestReward chest = RollChest(type);
+    const Ledger::Source source("chest");
     DataStatic::player->AddProp(chest.RewardPropModels, false, false);
     DataStatic::player->Save();
     if (type == ChestType::ShopPanel_GUIDE && isFirst) {

@@ -6,6 +6,7 @@
 #include "framework/utils/StringUtils.h"
 #include "platform/CrashReports.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "progression/model/GuideManager.h"
@@ -27,6 +28,7 @@ void ComeBackIn(int seconds) {
 void Pay(const BigInt& reward) {
     EvtDispatcher::Trigger(Events::OnVipLeave);
     ComeBackIn(Const::VipCD);
+    const Ledger::Source source("visitor");
     DataStatic::player->AddMoney(reward, true);
     DataStatic::playerRecord->SetGFundingTimes(DataStatic::playerRecord->GetGFundingTimes() + 1);
     if (IsFirstVisit()) {

@@ -14,6 +14,7 @@
 #include "framework/time/SupportBehavior.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PropModel.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -261,6 +262,7 @@ void ConstructionManager::ClaimOrder(int orderId) {
     const bool isFirst = GetCompOrderNum() == 0;
     SetComOrderNum(GetCompOrderNum() + 1);
     RefreshOrders();
+    const Ledger::Source source("yard");
     player.AddProp(order->GetRewardProps(), true);
     if (isFirst) player.AddProp(PropList{PropModel::New(Const::GuideVillageCoin)}, true);
 
@@ -285,6 +287,7 @@ void ConstructionManager::Upgrade(int id, int grade) {
     if (!blueprint || grade > Const::BlueprintMaxLv) return;
     const PropList& price = blueprint->GetCostProps(blueprint->GetGrade());
     if (!DataStatic::player->HasEnoughProps(price)) return;
+    const Ledger::Source source("yard");
     DataStatic::player->ReduceProps(price);
     SetBlueprintStage(id, grade);
 }

@@ -13,6 +13,7 @@
 #include "framework/utils/StringUtils.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PropModel.h"
 #include "progression/model/GuideManager.h"
@@ -147,6 +148,7 @@ void ConstructionBuildNode::FollowCountdown() {
 
 void ConstructionBuildNode::Build() {
     if (!DataStatic::player->HasEnoughProp(stage_->GetCostProp())) return BuildDis();
+    const Ledger::Source source("yard");
     DataStatic::player->ReduceProp(stage_->GetCostProp());
     Yard().UnlockVillage();
 }
@@ -165,6 +167,7 @@ void ConstructionBuildNode::Skip() {
 void ConstructionBuildNode::GemSkip() {
     const int gems = AppUtils::GetGemSkipNum(time_);
     if (!DataStatic::player->HasEnoughProp(Const::Gem, gems)) return;
+    const Ledger::Source source("yard");
     DataStatic::player->ReduceProp(Const::Gem, gems);
     Yard().AccelUnlockTime(static_cast<int>(std::ceil(stage_->GetBuildTime())));
 }

@@ -9,6 +9,7 @@
 #include "features/orders/panels/OrderPanel.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PropModel.h"
 #include "progression/model/GuideManager.h"
@@ -154,6 +155,7 @@ void ConstructionOrderPage::Build() {
             used->SetPropNum(used->GetPropNum() + cost->GetPropNum());
         }
     }
+    const Ledger::Source source("yard");
     DataStatic::player->ReduceProps(buildCostProps_);
     Yard().BuildOrder(order_->GetOrderId(), tarStage_);
 }
@@ -168,6 +170,7 @@ void ConstructionOrderPage::SkipByAdvert() {
 void ConstructionOrderPage::SkipByGems() {
     if (!order_->IsBuilding() || !DataStatic::player->HasEnoughProp(Const::Gem, Const::ConstructionOrderGemSkip))
         return;
+    const Ledger::Source source("yard");
     DataStatic::player->ReduceProp(Const::Gem, Const::ConstructionOrderGemSkip);
     Yard().GemSkipBuildOrder(order_->GetOrderId());
 }

@@ -12,6 +12,7 @@
 #include "framework/services/Mgr.h"
 #include "framework/time/SupportBehavior.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
@@ -44,6 +45,7 @@ void PayRewards(const OrderModel& order, bool isDouble) {
         if (isDouble) reward->SetMultiple(reward->GetMultiple() * 2);
         // The player's grant ignores the multiplier of money.
         if (reward->GetPropId() == Const::Money) reward = PropModel::New(Const::Money, reward->ToMultiple());
+        const Ledger::Source source("order");
         DataStatic::player->AddProp(reward, !order.IsAuto());
     }
 }

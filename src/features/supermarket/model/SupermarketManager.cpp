@@ -12,6 +12,7 @@
 #include "framework/ui/IUIManager.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
@@ -263,6 +264,7 @@ void SupermarketManager::ProduceBonus(int points) {
 void SupermarketManager::GetBonus() {
     const PropPtr points = PropModel::New(Const::ConstructionPoints, CurConstructionPoints());
     SetCurConstructionPoints(0);
+    const Ledger::Source source("supermarket");
     DataStatic::player->AddProp(points, true);
     time_ = 0;
     // Or the next start would credit all the time that it stood still at its cap.

@@ -4,6 +4,7 @@
 #include "features/supermarket/model/SuperMarketModel.h"
 #include "features/supermarket/panels/SupermarketPanel.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "progression/model/GuideManager.h"
 #include "services/ads/RewardedAdvert.h"
@@ -67,6 +68,7 @@ void SupermarketBuildPanel::UpdateInfo() {
 }
 
 void SupermarketBuildPanel::OnClickBuild() {
+    const Ledger::Source source("building");
     DataStatic::player->AddMoney(-Const::SupermarketUnlockCost, true);
     Market().StartUnlock();
     if (!GuideManager::isPass(GuideId::BuildSupermarket)) GuideManager::Ins().NextGuideModel(true);

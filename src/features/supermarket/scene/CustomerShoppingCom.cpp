@@ -12,6 +12,7 @@
 #include "framework/utils/RandomUtils.h"
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 
 QUELLAN_COMPONENT(CustomerShoppingCom);
@@ -72,5 +73,6 @@ void CustomerShoppingCom::Pay() const {
     if (!BoundChapter::IsCurrent()) return;
     const BigInt amount = NumberUtils::Mutifloat(DataStatic::player->GetAllUnlockedMachineIncome(), kShareOfIncome);
     EvtDispatcher::Trigger(Events::OnMoneyEff, {Owner().Position() + kEffectOffset, StringUtils::GetNumStr(amount)});
+    const Ledger::Source source("supermarket");
     DataStatic::player->AddMoney(amount, false);
 }

@@ -6,6 +6,7 @@
 #include "factory/model/ManagerModel.h"
 #include "framework/services/Mgr.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PropModel.h"
 #include "save/PlayerInfo.h"
@@ -50,6 +51,7 @@ void CardOffers::Buy(const std::shared_ptr<ManagerSellModel>& offer) {
     const auto manager = player.GetManagerById(offer->Id);
     player.SellManagerModelByOrder(offer->Order);
     manager->SetUnusedCardNum(manager->GetUnusedCardNum() + 1);
+    const Ledger::Source source("village cards");
     player.AddProp(PropModel::New(Const::VillageCoin, -kCardPrice), false);
     player.Save();
     Mgr::analyMgr->Event(Format(Const::IAP_G, "Vshop", "card"));

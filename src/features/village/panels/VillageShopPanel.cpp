@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PropModel.h"
 #include "progression/model/GuideManager.h"
@@ -34,6 +35,7 @@ void VillageShopPanel::InspectGuide() {
     GuideManager::Ins().FinishGuide(false);
     if (isFirstVisit) {
         const PropPtr gift = PropModel::New(kWelcomeGift);
+        const Ledger::Source source("village shop");
         DataStatic::player->AddProp(gift, true);
         DataStatic::player->Save();
         GetPropsPanel::OpenUI({gift}, true, Localize("Common_REWARDS"));

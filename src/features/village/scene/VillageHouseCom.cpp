@@ -9,6 +9,7 @@
 #include "features/village/panels/VillageHousePanel.h"
 #include "framework/time/SupportBehavior.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "progression/model/GuideManager.h"
 #include "screens/bubbles/BubbleInfo.h"
@@ -72,6 +73,7 @@ void VillageHouseCom::OnUpdate() {
 
 void VillageHouseCom::GetReward() {
     model->SetStartTime(0);
+    const Ledger::Source source("production");
     DataStatic::player->SetVillageCoin(DataStatic::player->GetVillageCoin() + model->GetIncome(), true);
     InitBubble();
     GuideManager::Ins().CompleteStep(GuideId::CollectHouseIncome);

@@ -5,6 +5,7 @@
 #include "features/workshop/panels/RandomBoxPanel.h"
 #include "framework/time/SupportBehavior.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "progression/model/GuideManager.h"
 #include "screens/hud/MainPanel.h"
@@ -163,6 +164,7 @@ void WorkshopManager::BuyItem(int id) {
     } else if (offer->WSType() == WorkItemType::SpecialBox) {
         OpenBox(id);
     } else {
+        const Ledger::Source source("workshop");
         for (const ItemModel& item : offer->ItemModel().ExtItems) DataStatic::player->AddProp(item, true);
         Model().ItemUpgradeEnd(id);
     }

@@ -5,6 +5,7 @@
 #include "features/workshop/model/WorkshopManager.h"
 #include "features/workshop/panels/WorkShopPanel.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "progression/model/GuideManager.h"
 #include "services/ads/RewardedAdvert.h"
@@ -73,6 +74,7 @@ void WorkShopBuildPanel::UpdateInfo() {
 }
 
 void WorkShopBuildPanel::BuildWorkShop() {
+    const Ledger::Source source("building");
     DataStatic::player->AddMoney(-Const::WorkShopUnlockCost, true);
     Workshop().StartUnlock();
     GuideManager::Ins().CompleteStep(GuideId::BuildWorkshop);

@@ -8,6 +8,7 @@
 #include "features/workshop/panels/WorkShopNode.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "progression/model/GuideManager.h"
 #include "services/ads/RewardedAdvert.h"
@@ -86,6 +87,7 @@ void WorkShopPanel::UpdateView() {
 
 void WorkShopPanel::GemRefresh() {
     if (!DataStatic::player->HasEnoughRes(RefreshCost())) return;
+    const Ledger::Source source("workshop");
     DataStatic::player->ReduceRes(RefreshCost());
     Mgr::analyMgr->Event(Const::DM_T_WorkShop_ListRefresh);
     RefreshOffers();

@@ -10,6 +10,7 @@
 #include "features/workshop/model/WorkshopManager.h"
 #include "framework/utils/NumberUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "progression/model/AchievementModel.h"
@@ -72,6 +73,7 @@ void VendingMachine::OnClick() {
     isShow_ = false;
     MoneyTween->Restart("Hide");
 
+    const Ledger::Source source("vending machine");
     BoundChapter::Pay(moneys_);
     BoundChapter::ShowMoney(Owner().Position() + kEffectOffset, moneys_);
     DataStatic::playerRecord->SetGVMTimes(DataStatic::playerRecord->GetGVMTimes() + 1);

@@ -8,6 +8,7 @@
 #include "framework/utils/StringUtils.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "progression/model/GuideManager.h"
 #include "screens/hud/MainPanel.h"
@@ -56,6 +57,7 @@ void InterstitialADPanel::OnTap() {
 void InterstitialADPanel::Pay() {
     // A second tap, just before the advert appears, finds none ready and comes here too.
     if (std::exchange(paid_, true)) return;
+    const Ledger::Source source("advert");
     DataStatic::player->AddMoney(money_, true);
     Draw();
 }

@@ -7,6 +7,7 @@
 #include "framework/utils/NumberUtils.h"
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "progression/model/GuideManager.h"
 #include "shop/model/ShopModel.h"
@@ -47,6 +48,7 @@ void MoneyPanel::Init() {
 }
 
 void MoneyPanel::Grant() {
+    const Ledger::Source source("advert");
     DataStatic::player->AddMoney(money_, true);
     DataStatic::lastGerFreeMoneyTime = static_cast<float>(Clock::Time());
 }

@@ -6,6 +6,7 @@
 #include "framework/events/EvtDispatcher.h"
 #include "framework/utils/NumberUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PropModel.h"
 #include "screens/bubbles/BubbleInfo.h"
@@ -69,6 +70,7 @@ void DaoCaoRen::OnMachineLvChange() {
 
 void DaoCaoRen::Pay() {
     if (!reward_) return;
+    const Ledger::Source source("scarecrow");
     DataStatic::player->AddProp(std::exchange(reward_, nullptr), true);
     Gobj->SetActive(false);
     EvtDispatcher::Trigger(Events::OnDestroyBubble, {BubbleId});

@@ -47,6 +47,7 @@ void LoadingPanel::Init() {
 
 void LoadingPanel::Close() {
     EvtDispatcher::Trigger(Events::LoadPanelRemove);
+    UiPainter::PaintNextExactly();
     UIPanel::Close();
 }
 

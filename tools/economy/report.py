@@ -1,0 +1,256 @@
+#!/usr/bin/env python3
+"""Prices every purchase and grant of a ledger in time of the income of its moment, pooled over runs.
+
+Usage: report.py LEDGER...   (the output of `quellan-playtest bench/economy.play`, one file a run)
+
+Prints one JSON line of figures on standard output, and the same as markdown tables on standard error.
+A money price is in seconds (or minutes) of the chapter's income a minute when it was paid; so is a money reward.
+"""
+import json
+import math
+import sys
+
+# What the figures call a purchase's kind, by the source that the game names.
+KINDS = {
+    "machine level": "machine level",
+    "speed level": "speed level",
+    "forklift": "forklift",
+    "truck": "truck",
+    "field": "field",
+    "centre": "centre",
+    "harvester": "harvester",
+    "machine unlock": "unlocks",
+    "building": "building",
+    "chapter": "chapter",
+}
+# Shown in minutes of income rather than seconds.
+IN_MINUTES = {"unlocks", "chapter"}
+# The tutorial's first purchases: levels 1 to 25 of the first washer of the first chapter.
+TUTORIAL_MACHINE, TUTORIAL_CHAPTER, TUTORIAL_LEVELS = 0, 0, 25
+CURRENCY_NAMES = {"Money": "money", "Star": "order coins", "Gem": "gems", "ConstructionPoints": "hammers",
+                  "Honor": "honor", "VillageCoin": "village coins"}
+
+
+def percentile(values, share):
+    """Linear between the two nearest ranks; None for no values."""
+    if not values:
+        return None
+    ordered = sorted(values)
+    rank = share * (len(ordered) - 1)
+    low = math.floor(rank)
+    high = min(low + 1, len(ordered) - 1)
+    return ordered[low] + (ordered[high] - ordered[low]) * (rank - low)
+
+
+def median(values):
+    return percentile(values, 0.5)
+
+
+def read_run(lines):
+    """The ledger's entries, the minutes up to its first end (the first ninety) and the minutes in all."""
+    entries, ends = [], []
+    for line in lines:
+        if not line.startswith("{"):
+            continue
+        entry = json.loads(line)
+        if entry.get("source") == "end":
+            ends.append(entry["t"] / 60)
+        elif "currency" in entry:
+            entries.append(entry)
+    if not ends:
+        raise ValueError("a ledger that never ends: the run stopped early")
+    return entries, ends[0], ends[-1]
+
+
+def is_tutorial(entry):
+    return (entry["source"] == "machine level" and entry.get("chapter") == TUTORIAL_CHAPTER
+            and entry.get("subject") == TUTORIAL_MACHINE and 1 <= entry.get("level", 0) <= TUTORIAL_LEVELS)
+
+
+def seconds_of_income(entry):
+    """The amount in seconds of the income of its moment; None where there was none."""
+    income = entry.get("income")
+    return abs(entry["change"]) / income * 60 if income else None
+
+
+def is_purchase(entry):
+    return entry["change"] < 0
+
+
+def spread(seconds, in_minutes=False):
+    unit = 60 if in_minutes else 1
+    figure = lambda value: None if value is None else round_or_none(value / unit)
+    return {"count": len(seconds), "median": figure(median(seconds)), "p10": figure(percentile(seconds, 0.1)),
+            "p90": figure(percentile(seconds, 0.9)), "unit": "min" if in_minutes else "s"}
+
+
+def money_figures(entries):
+    """Purchases and grants of one kind of chapter's money."""
+    purchases = [e for e in entries if is_purchase(e)]
+    priced = [(e, seconds_of_income(e)) for e in purchases]
+    priced = [(e, s) for e, s in priced if s is not None]
+    by_kind = {}
+    for entry, seconds in priced:
+        by_kind.setdefault(KINDS.get(entry["source"], entry["source"]), []).append(seconds)
+    counted = [s for e, s in priced if not is_tutorial(e)]
+    earned = [e for e in entries if not is_purchase(e)]
+    produced = sum(e["change"] for e in earned if e["source"] == "production")
+    rewarded = sum(e["change"] for e in earned if e["source"] != "production")
+    rewards_by_source = {}
+    for entry in earned:
+        if entry["source"] != "production":
+            rewards_by_source[entry["source"]] = rewards_by_source.get(entry["source"], 0) + entry["change"]
+    total = produced + rewarded
+    all_seconds = [s for _, s in priced]
+    return {
+        "purchases": len(purchases),
+        "unpriced": len(purchases) - len(priced),
+        "median_s": round_or_none(median(all_seconds)),
+        "p10_s": round_or_none(percentile(all_seconds, 0.1)),
+        "p90_s": round_or_none(percentile(all_seconds, 0.9)),
+        "under_1s_share": round_or_none(sum(s < 1 for s in counted) / len(counted) if counted else None, 3),
+        "reward_share": round_or_none(rewarded / total if total else None, 3),
+        "rewards": {source: round(amount / total, 3) for source, amount in
+                    sorted(rewards_by_source.items(), key=lambda item: -item[1])} if total else {},
+        "kinds": {kind: spread(seconds, kind in IN_MINUTES) for kind, seconds in sorted(by_kind.items())},
+    }
+
+
+def round_or_none(value, digits=3):
+    """To that many significant figures."""
+    if value is None or value == 0:
+        return value
+    return round(value, max(0, digits - 1 - math.floor(math.log10(abs(value)))))
+
+
+def longest_wait(entries, minutes):
+    """The most seconds that a run went without a purchase, from its start to its end."""
+    times = [0.0] + sorted(e["t"] for e in entries if is_purchase(e)) + [minutes * 60]
+    return max(later - earlier for earlier, later in zip(times, times[1:]))
+
+
+def report(runs):
+    """The figures of `runs`, each its entries, its minutes of the first part and its minutes in all. The first part
+    gives the factories' figures; the festivals and the village open later, and take the whole of each run."""
+    firsts = [([e for e in run if e["t"] <= first * 60], first) for run, first, _ in runs]
+    entries = [e for run, _ in firsts for e in run]
+    minutes = sum(first for _, first in firsts)
+    everything = [e for run, _, _ in runs for e in run]
+    factory = [e for e in entries if e.get("kind") == "factory" and e["currency"] == "Money"]
+    figures = money_figures(factory)
+    kinds = figures["kinds"]
+    kind_median = lambda kind: kinds.get(kind, {}).get("median")
+    missions = [seconds_of_income(e) for e in factory if e["source"] == "mission" and not is_purchase(e)]
+    missions = [s for s in missions if s is not None]
+    festival = [e for e in everything if e.get("kind") == "festival" and e["currency"] == "Money"]
+    village = [e for e in everything if e.get("kind") == "village" or e["currency"] in ("VillageCoin",
+                                                                                       "ConstructionPoints")]
+    others = {}
+    for entry in entries:
+        if entry["currency"] != "Money" and is_purchase(entry):
+            name = CURRENCY_NAMES.get(entry["currency"], entry["currency"])
+            others.setdefault(name, []).append(-entry["change"])
+    return {
+        "seeds": len(runs),
+        "minutes": round(minutes, 1),
+        "minutes_in_all": round(sum(whole for _, _, whole in runs), 1),
+        "level_median_s": kind_median("machine level"),
+        "speed_median_s": kind_median("speed level"),
+        "under_1s_share": figures["under_1s_share"],
+        "p10_s": figures["p10_s"],
+        "p90_s": figures["p90_s"],
+        "purchases_per_minute": round(sum(is_purchase(e) for e in entries) / minutes, 2) if minutes else None,
+        "machine_unlock_median_min": round_or_none(median(
+            [seconds_of_income(e) / 60 for e in factory if e["source"] == "machine unlock" and is_purchase(e)
+             and seconds_of_income(e) is not None])),
+        "next_chapter_median_min": kind_median("chapter"),
+        "reward_share": figures["reward_share"],
+        "mission_reward_median_min": round_or_none(median(missions) / 60 if missions else None),
+        "longest_wait_s": round(max((longest_wait(run, m) for run, m in firsts), default=0.0)),
+        "kinds": kinds,
+        "rewards": figures["rewards"],
+        "festival_notes": money_figures(festival) if festival else None,
+        "village": village_figures(village) if village else None,
+        "other_currencies_spent": {name: {"count": len(amounts), "median": median(amounts)}
+                                   for name, amounts in sorted(others.items())},
+    }
+
+
+def village_figures(entries):
+    figures = {}
+    for currency in sorted({e["currency"] for e in entries}):
+        mine = [e for e in entries if e["currency"] == currency]
+        spent = [-e["change"] for e in mine if is_purchase(e)]
+        priced = [s for s in (seconds_of_income(e) for e in mine if is_purchase(e)) if s is not None]
+        figures[CURRENCY_NAMES.get(currency, currency)] = {
+            "purchases": len(spent),
+            "earned": sum(e["change"] for e in mine if not is_purchase(e)),
+            "spent": sum(spent),
+            "median_price": median(spent),
+            "median_s": round_or_none(median(priced)),
+            "p90_s": round_or_none(percentile(priced, 0.9)),
+        }
+    return figures
+
+
+def kind_table(kinds):
+    rows = ["| Kind | Count | Median | p10 | p90 |", "|---|---|---|---|---|"]
+    for kind, row in kinds.items():
+        show = lambda value: "-" if value is None else f"{value:g} {row['unit']}"
+        rows.append(f"| {kind} | {row['count']} | {show(row['median'])} | {show(row['p10'])} | {show(row['p90'])} |")
+    return rows
+
+
+def markdown(figures):
+    show = lambda value: "-" if value is None else f"{value:g}"
+    lines = [f"Factories over {figures['seeds']} runs' first {show(figures['minutes'] / figures['seeds'])} minutes",
+             "",
+             "| Figure | Value |", "|---|---|"]
+    for key in ("level_median_s", "speed_median_s", "under_1s_share", "p10_s", "p90_s", "purchases_per_minute",
+                "machine_unlock_median_min", "next_chapter_median_min", "reward_share", "mission_reward_median_min",
+                "longest_wait_s"):
+        lines.append(f"| `{key}` | {show(figures[key])} |")
+    lines += ["", "Factory purchases by kind, in time of income:", ""] + kind_table(figures["kinds"])
+    lines += ["", "Money earned, by source: " + ", ".join(
+        f"{source} {share:.1%}" for source, share in figures["rewards"].items()) + ", the rest production"]
+    festival = figures["festival_notes"]
+    if festival:
+        lines += ["", f"Festival notes, from all {show(figures['minutes_in_all'])} minutes played: {festival['purchases']} purchases, median {show(festival['median_s'])} s, "
+                  f"p10 {show(festival['p10_s'])} s, p90 {show(festival['p90_s'])} s, under 1 s "
+                  f"{show(festival['under_1s_share'])}, rewards {show(festival['reward_share'])} of notes earned", ""]
+        lines += kind_table(festival["kinds"])
+    else:
+        lines += ["", "Festival notes: no festival was played."]
+    if figures["village"]:
+        lines += ["", f"The village, from all {show(figures['minutes_in_all'])} minutes played:", "",
+                  "| Village currency | Purchases | Earned | Spent | Median price | Median s | p90 s |",
+                  "|---|---|---|---|---|---|---|"]
+        for name, row in figures["village"].items():
+            lines.append(f"| {name} | {row['purchases']} | {row['earned']:g} | {row['spent']:g} | "
+                         f"{show(row['median_price'])} | {show(row['median_s'])} | {show(row['p90_s'])} |")
+    else:
+        lines += ["", "Village: not reached."]
+    if figures["other_currencies_spent"]:
+        lines += ["", "Other currencies spent: " + ", ".join(
+            f"{name} {row['count']} times (median {row['median']:g})"
+            for name, row in figures["other_currencies_spent"].items())]
+    return "\n".join(lines)
+
+
+def main(paths):
+    runs = []
+    for path in paths:
+        with open(path, encoding="utf-8") as file:
+            try:
+                runs.append(read_run(file))
+            except ValueError as error:
+                raise SystemExit(f"{path}: {error}") from error
+    figures = report(runs)
+    print(markdown(figures), file=sys.stderr)
+    print(json.dumps(figures))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        raise SystemExit(__doc__)
+    main(sys.argv[1:])

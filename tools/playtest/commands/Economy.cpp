@@ -1,0 +1,128 @@
+// The economy's ledger: every purchase and every grant as a JSON line, with the income of that moment.
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "../Play.h"
+#include "factory/model/ChapterModel.h"
+#include "factory/model/MachineModel.h"
+#include "player/DataStatic.h"
+#include "player/Ledger.h"
+#include "player/PlayerModel.h"
+
+namespace {
+
+constexpr double kSecondsPerMinute = 60;
+constexpr double kProductionSeconds = 10;
+
+std::string_view KindOf(const ChapterModel& chapter) {
+    switch (chapter.GetChapterType()) {
+        case eChapterType::Normal: return "factory";
+        case eChapterType::Activity: return "festival";
+        case eChapterType::Village: return "village";
+    }
+    return "";
+}
+
+/// Income a minute in the currency, where the game has such a figure.
+std::optional<double> IncomeIn(CurrencyType currency) {
+    const PlayerModel& player = *DataStatic::player;
+    if (currency == CurrencyType::Money) return player.GetSumIncome().ToDouble();
+    // Houses pay by the hour.
+    if (currency == CurrencyType::VillageCoin) return player.GetAllVillageIncome().ToDouble() / kSecondsPerMinute;
+    return std::nullopt;
+}
+
+/// Production pays with every case, so it is summed and written every few seconds of play.
+class LedgerLines {
+public:
+    explicit LedgerLines(const Play& play) : play_(&play), life_(play.GetLife()) {}
+
+    /// A process that has ended took its ledger with it.
+    bool IsLive() const { return life_.IsAlive(); }
+
+    /// A purchase is weighed against the income from before it took effect: a new machine must not make itself cheap.
+    void Open() {
+        openedMoneyIncome_ = IncomeIn(CurrencyType::Money);
+        openedVillageIncome_ = IncomeIn(CurrencyType::VillageCoin);
+    }
+
+    void Hear(const Ledger::Entry& entry) {
+        const ChapterModel& chapter = *DataStatic::player->GetCurrentNormalChapter();
+        if (entry.source == "production") {
+            if (play_->progress.playedSeconds >= producedUntil_ + kProductionSeconds) WriteProduction();
+            produced_[{chapter.GetId(), entry.currency}] += entry.change.ToDouble();
+            return;
+        }
+        nlohmann::ordered_json line{
+            {"t", play_->progress.playedSeconds},
+            {"chapter", chapter.GetId()},
+            {"kind", KindOf(chapter)},
+            {"currency", EnumName(entry.currency)},
+            {"change", entry.change.ToDouble()},
+            {"source", entry.source.empty() ? "other" : entry.source},
+        };
+        if (const auto income = IncomeAtOpening(entry)) line["income"] = *income;
+        if (entry.subject >= 0) line["subject"] = entry.subject;
+        if (entry.source == "machine level") {
+            const auto machine = FirstWith(chapter.machines, &MachineModel::GetId, entry.subject);
+            // The level is raised before it is paid for.
+            if (machine) line["level"] = machine->GetIncomeLv();
+        }
+        fmt::print("{}\n", line.dump());
+    }
+
+    void WriteProduction() {
+        for (const auto& [where, amount] : produced_) {
+            const auto& [chapterId, currency] = where;
+            const auto chapter = DataStatic::player->GetChapterModelByIndex(chapterId);
+            const nlohmann::ordered_json line{
+                {"t", play_->progress.playedSeconds}, {"chapter", chapterId}, {"kind", chapter ? KindOf(*chapter) : ""},
+                {"currency", EnumName(currency)},     {"change", amount},     {"source", "production"},
+            };
+            fmt::print("{}\n", line.dump());
+        }
+        produced_.clear();
+        producedUntil_ = play_->progress.playedSeconds;
+    }
+
+private:
+    std::optional<double> IncomeAtOpening(const Ledger::Entry& entry) const {
+        if (entry.source.empty()) return IncomeIn(entry.currency);
+        if (entry.currency == CurrencyType::Money) return openedMoneyIncome_;
+        if (entry.currency == CurrencyType::VillageCoin) return openedVillageIncome_;
+        return std::nullopt;
+    }
+
+    const Play* play_;
+    std::optional<double> openedMoneyIncome_;
+    std::optional<double> openedVillageIncome_;
+    Life life_;
+    std::map<std::pair<int, CurrencyType>, double> produced_;
+    double producedUntil_ = play_->progress.playedSeconds;
+};
+
+}  // namespace
+
+/// `ledger on` prints a line for each change to a currency from here on, in this process; `ledger off` stops, with a
+/// line that says when.
+PLAYTEST_COMMAND(Ledger, "ledger") {
+    static std::shared_ptr<LedgerLines> lines;
+    if (lines && lines->IsLive()) lines->WriteProduction();
+    lines = nullptr;
+    Ledger::Listen(nullptr);
+    if (words.Word() != "on") {
+        fmt::print("{}\n", nlohmann::ordered_json{{"t", play.progress.playedSeconds}, {"source", "end"}}.dump());
+        std::fflush(stdout);
+        return;
+    }
+    lines = std::make_shared<LedgerLines>(play);
+    Ledger::Listen(Closure(&play,
+                           [held = std::weak_ptr(lines)](const Ledger::Entry& entry) {
+                               if (const auto alive = held.lock()) alive->Hear(entry);
+                           }),
+                   Closure(&play, [held = std::weak_ptr(lines)] {
+                       if (const auto alive = held.lock()) alive->Open();
+                   }));
+}
