@@ -66,7 +66,7 @@ Routine LoadingPanel::PrepareTemplates() {
     std::ranges::copy_if(Template::All(), std::back_inserter(panels),
                          [](const Template* entry) { return entry->Source().Where().starts_with(kPanelFolder); });
     for (std::size_t i = 0; i < panels.size(); ++i) {
-        if (i > 0 && i % kTemplatesPerFrame == 0) co_await NextFrame();
+        if (i % kTemplatesPerFrame == 0) co_await NextFrame();
         panels[i]->Prepare();
     }
 }
