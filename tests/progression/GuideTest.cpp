@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSpace.h"
 #include "factory/FactoryFloor.h"
 #include "factory/scene/CameraMovementController.h"
@@ -162,6 +163,22 @@ TEST_F(GuideOverScene, TheHoleAndTheTapsKeepToASceneTarget) {
     Input::ReleasePointer(shown());
     RunFrames(2);
     EXPECT_TRUE(Mgr::uiMgr->Get<MachinePanel>());
+}
+
+// The text rests low on the screen, and beneath a focus in the upper half it leaves the hand room.
+TEST_F(GuideOverScene, TheTextRestsBeneathAFocusHighOnTheScreen) {
+    Build(0);
+    GuideManager::Ins().StartGuide(16);
+    RunSeconds(1);
+    const auto panel = Mgr::uiMgr->Get<GuidePanel>();
+    SceneObject& overlay = *panel->m_go;
+    const Vec3 washer = scene->GetMachineById(0)->OwnerRef()->Position();
+    CameraMovementController::MoveTo(washer + Vec3(0, 0, -4), 0);
+    RunFrames();
+
+    ASSERT_GT(UiSpace::ScreenToLocal(overlay, GuidePanel::WantedTap().value()).y, 0);
+    const float foot = -RectTransform::Of(overlay).Height() / 2;
+    EXPECT_NEAR(panel->m_panel->DescNode->Owner().LocalPosition().y, foot + 300, 0.5f);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -56,15 +58,26 @@ public:
         pango_font_description_free(description);
     }
 
+    /// A span of another size has a font of its own, with the same outlines: it shares their index, and so the glyphs
+    /// already made of them.
     std::uint16_t FaceIndex(PangoFont* font) {
-        const auto [known, isNew] = faceIndices_.try_emplace(font, faces_.size());
+        const auto [known, isNew] = faceIndices_.try_emplace(font, 0);
         if (isNew) {
             // The reference keeps both the key's address and the outlines valid.
             g_object_ref(font);
             PangoFontDescription* description = pango_font_describe(font);
-            faces_.push_back({cairo_scaled_font_get_font_face(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font))),
-                              pango_font_description_get_family(description) == kGameFace});
+            pango_font_description_unset_fields(description, PANGO_FONT_MASK_SIZE);
+            char* look = pango_font_description_to_string(description);
+            const auto [outlines, isNewFace] =
+                faceOfOutlines_.try_emplace({hb_font_get_face(pango_font_get_hb_font(font)), look}, faces_.size());
+            g_free(look);
+            if (isNewFace) {
+                faces_.push_back(
+                    {cairo_scaled_font_get_font_face(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font))),
+                     pango_font_description_get_family(description) == kGameFace});
+            }
             pango_font_description_free(description);
+            known->second = outlines->second;
         }
         return known->second;
     }
@@ -85,6 +98,7 @@ private:
     PangoContext* context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
     PangoLayout* layout_ = pango_layout_new(context_);
     std::unordered_map<PangoFont*, std::uint16_t> faceIndices_;
+    std::map<std::pair<const hb_face_t*, std::string>, std::uint16_t> faceOfOutlines_;
     std::vector<Face> faces_;
 };
 
