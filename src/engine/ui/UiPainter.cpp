@@ -19,9 +19,11 @@ constexpr float kReach = 400;
 constexpr float kPixelsWorthADrawCall = 20000;
 constexpr float kExactTolerance = 1e-3f;
 
-// What a frame may spend on pictures that nothing needed when it was painted: two milliseconds or so.
-constexpr int kNotedSpritePixelsPerFrame = 65536;
-constexpr int kNotedGlyphsPerFrame = 24;
+// What a frame may spend on pictures that nothing needed when it was painted: two milliseconds or so. Measured on a
+// busy machine, a small sprite takes 0.1 to 0.6 ms, most of it reading its document, a large one 1.5 ms, and a glyph
+// 65 µs, most of it the pen that fattens it.
+constexpr int kNotedSpritePixelsPerFrame = 32768;
+constexpr int kNotedGlyphsPerFrame = 12;
 constexpr std::size_t kWarmedSpritesPerFrame = 8;
 constexpr std::size_t kWarmedCharactersPerFrame = 48;
 constexpr int kWarmedSpanScalesPerFrame = 2;
