@@ -120,10 +120,16 @@ Condition Condition::Parse(Play& play, Words& words) {
     if (first == "closed") return {[=] { return !Sight::IsOpen(second); }, state};
     if (first == "top") return {[=] { return Sight::TopPanel() == second; }, state};
     if (first == "passed") return {[id = Words({second}).Integer()] { return IsGuidePassed(id); }, state};
-    if (first == "visible") return {[=] { return IsShown(second); }, state};
-    if (first == "hidden") return {[=] { return !IsShown(second); }, state};
+    // Texts that float in the scene show where a drawn frame puts them.
+    const auto drawn = [&play](const std::string& path) {
+        if (std::ranges::any_of(Sight::FindAll(path), [](const auto& object) { return Sight::FloatingText(*object); }))
+            play.Draw();
+        return path;
+    };
+    if (first == "visible") return {[=] { return IsShown(drawn(second)); }, state};
+    if (first == "hidden") return {[=] { return !IsShown(drawn(second)); }, state};
     if (first == "covered") return {[=] { return !Covers(second).empty(); }, [=] { return Covers(second); }};
-    if (first == "whole") return {[=] { return AnyAt(second, Sight::IsWhole); }, state};
+    if (first == "whole") return {[=] { return AnyAt(drawn(second), Sight::IsWhole); }, state};
     if (first == "active") return {[=] { return static_cast<bool>(Sight::Find(second)); }, state};
     if (first == "enabled") return {[=] { return IsShown(second) && Sight::IsEnabled(*Sight::Find(second)); }, state};
 

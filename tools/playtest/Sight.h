@@ -6,6 +6,8 @@
 
 #include "engine/scene/SceneObject.h"
 
+class WorldText;
+
 /// What a player can see on the screen right now.
 namespace Sight {
 
@@ -24,6 +26,8 @@ Ref<SceneObject> Find(std::string_view path);
 std::string PathOf(const SceneObject& object);
 
 bool IsWidget(const SceneObject& object);
+/// A text that floats in the scene; whether it is visible, and whole, is read from the last drawn frame.
+const WorldText* FloatingText(const SceneObject& object);
 /// On the screen, and neither transparent nor scrolled away.
 bool IsVisible(const SceneObject& object);
 /// False for a disabled control.
