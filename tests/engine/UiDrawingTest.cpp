@@ -132,7 +132,8 @@ TEST(Typesetter, ASpanOfAnotherSizeIsAsWideAsItsOwnSize) {
         return Typesetter::Set(text, {.fontSize = 40}).extent.x;
     };
     // Half way between two of the sizes that spans are shaped at, and those two.
-    const float smaller = 40 * std::exp2(-5.0f / 8), between = 40 * std::exp2(-4.5f / 8), larger = 40 * std::exp2(-0.5f);
+    const float smaller = 40 * std::exp2(-5.0f / 8), between = 40 * std::exp2(-4.5f / 8),
+                larger = 40 * std::exp2(-0.5f);
     const float share = (between - smaller) / (larger - smaller);
     EXPECT_NEAR(widthAt(between), std::lerp(widthAt(smaller), widthAt(larger), share), 0.1f);
     EXPECT_GT(widthAt(between), widthAt(smaller) + 0.5f);

@@ -98,7 +98,8 @@ public:
         if (heldFontsets_.contains(step)) return;
         PangoFontDescription* description = pango_font_description_copy(pango_context_get_font_description(context_));
         pango_font_description_set_absolute_size(description, ShapedScale(step) * kShapingSize * PANGO_SCALE);
-        heldFontsets_.emplace(step, pango_context_load_fontset(context_, description, pango_context_get_language(context_)));
+        heldFontsets_.emplace(step,
+                              pango_context_load_fontset(context_, description, pango_context_get_language(context_)));
         pango_font_description_free(description);
     }
 
