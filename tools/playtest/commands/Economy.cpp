@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr double kSecondsPerMinute = 60;
+constexpr double kMinutesPerHour = 60;
+/// Only the houses that are built and open earn.
+constexpr bool kOpenHousesOnly = true;
 constexpr double kProductionSeconds = 10;
 
 std::string_view KindOf(const ChapterModel& chapter) {
@@ -30,7 +32,8 @@ std::optional<double> IncomeIn(CurrencyType currency) {
     const PlayerModel& player = *DataStatic::player;
     if (currency == CurrencyType::Money) return player.GetSumIncome().ToDouble();
     // Houses pay by the hour.
-    if (currency == CurrencyType::VillageCoin) return player.GetAllVillageIncome().ToDouble() / kSecondsPerMinute;
+    if (currency == CurrencyType::VillageCoin)
+        return player.GetAllVillageIncome(kOpenHousesOnly).ToDouble() / kMinutesPerHour;
     return std::nullopt;
 }
 
