@@ -15,10 +15,7 @@
 
 QUELLAN_COMPONENT(MachineBuildPanelCom);
 
-namespace {
-
-/// Once the last line has the machine too, no line makes the older goods, and no order would take them.
-void RefineStock(const MachineModel& machine) {
+void MachineBuildPanel::RefineStock(const MachineModel& machine) {
     constexpr int kLastLine = 3;
     if (machine.GetPositionId() != kLastLine) return;
     if (machine.GetMachineType() == eMachineType::Fry)
@@ -26,8 +23,6 @@ void RefineStock(const MachineModel& machine) {
     if (machine.GetMachineType() == eMachineType::Pack)
         DataStatic::player->ChangeWareHouseProp(Const::Fried, Const::Packed);
 }
-
-}  // namespace
 
 void MachineBuildPanel::AddMachineBuildPanel(std::shared_ptr<MachineModel> machine) {
     const auto panel = Mgr::uiMgr->Add<MachineBuildPanel>();

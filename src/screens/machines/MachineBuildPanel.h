@@ -21,6 +21,9 @@ public:
     MachineBuildPanel() { uiLayer = eUILayer::Pop; }
 
     static void AddMachineBuildPanel(std::shared_ptr<MachineModel> machine);
+    /// After a machine is built: once the last line has it too, no line makes the older goods, and the warehouse's
+    /// stock of them, with the orders that wait for them, moves on to the new goods.
+    static void RefineStock(const MachineModel& machine);
 
     void Init() override;
 

@@ -12,6 +12,7 @@
 #include "player/PlayerModel.h"
 #include "progression/model/GuideManager.h"
 #include "screens/RedPointManager.h"
+#include "screens/machines/MachineBuildPanel.h"
 #include "screens/machines/MachinePanel.h"
 #include "screens/machines/ShowPanelItem.h"
 #include "screens/machines/UpgradeLooks.h"
@@ -42,6 +43,8 @@ ModelList<MachineModel> BuildChain() {
 
 void BuildMachine(const MachineModel& machine) {
     DataStatic::player->UnlockMachineById(machine.GetId());
+    // As from the build pop-up, or a supermarket order of goods that no line makes any more would wait for ever.
+    if (machine.IsUnlocked()) MachineBuildPanel::RefineStock(machine);
     // The build pop-up's step is done too: the rest of the tutorial waits for it.
     if (machine.IsUnlocked() && GuideManager::isPass(GuideId::WasherUpgrade) &&
         !GuideManager::isPass(GuideId::BuildSlicer)) {
