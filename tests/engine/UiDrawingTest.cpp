@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "UiFixture.h"
 #include "engine/ui/HoleMask.h"
 #include "engine/ui/Image.h"
@@ -207,6 +209,28 @@ TEST(UiAtlas, AWarmedPictureStandsInUntilItsOwnSizeIsMade) {
     atlas.LendStandIns(false);
     EXPECT_EQ(atlas.ForSprite(halves, 8).sizeUv, warmed.sizeUv * 2.0f) << "a frame to keep has no stand-ins";
     EXPECT_FALSE(atlas.HasNoted());
+}
+
+TEST_F(UiDrawing, TheFrameAfterALoadingScreenMakesItsPicturesAtTheirOwnSize) {
+    Show("Card: {sprite: kit_card, size: [200, 200]}");
+    const Sprite& card = *Sprites::Find("kit_card");
+    const auto warmedPainter = [&] {
+        auto painter = std::make_unique<UiPainter>();
+        painter->Atlas().Trim();
+        painter->Atlas().Warm(card, 0.25f);
+        painter->Atlas().TakeUploads();
+        return painter;
+    };
+    const auto madeInAFrame = [](UiPainter& painter) {
+        painter.PaintFrame({720, 1280});
+        return painter.Atlas().TakeUploads().size();
+    };
+
+    EXPECT_EQ(madeInAFrame(*warmedPainter()), 0) << "a coarse warmed card stands in";
+    UiPainter::PaintNextExactly();
+    const auto painter = warmedPainter();
+    EXPECT_EQ(madeInAFrame(*painter), 1);
+    EXPECT_EQ(madeInAFrame(*warmedPainter()), 0) << "only the one frame is exact";
 }
 
 TEST(UiAtlas, AWarmedGlyphStandsInScaledAndOutlined) {

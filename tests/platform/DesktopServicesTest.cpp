@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/core/Paths.h"
+#include "platform/desktop/DesktopLinks.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/EventLog.h"
 #include "platform/desktop/FileRemoteConfig.h"
@@ -45,6 +50,30 @@ TEST(DesktopNotifications, ShowsWhatIsDueWithoutTheFrameLoopAndNothingThatWasCan
     notifications.CancelAll();
     notifications.Schedule({.title = "due", .delaySeconds = 0});
     EXPECT_EQ(shown.get_future().get(), "due");
+}
+
+TEST(DesktopLinks, FailsWhenTheOpenerIsMissingOrGivesUpAndOnlyTakesWebAndMailAddresses) {
+    LogSpy log;
+    const auto folder = Paths::Data() / "bin";
+    std::filesystem::create_directories(folder);
+    setenv("PATH", folder.c_str(), 1);
+    platform::DesktopLinks links;
+    const auto settled = [](const std::shared_ptr<const platform::LinkOpening>& opening) {
+        for (int i = 0; i < 500 && opening->state == platform::LinkOpening::Opening; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return opening->state.load();
+    };
+    EXPECT_EQ(settled(links.Open("https://quellan.example/privacy")), platform::LinkOpening::Failed) << "no opener";
+
+    // As the opener does when there is no browser or mail program to hand the address to.
+    const auto opener = folder / "xdg-open";
+    WriteFile(opener, "#!/bin/sh\n[ \"$1\" = \"mailto:a@b.example\" ]\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    EXPECT_EQ(settled(links.Open("mailto:nobody@b.example")), platform::LinkOpening::Failed);
+    EXPECT_EQ(settled(links.Open("mailto:a@b.example")), platform::LinkOpening::Opened);
+    EXPECT_EQ(settled(links.Open("/bin/sh")), platform::LinkOpening::Failed);
+    EXPECT_EQ(log.errors.size(), 1);
 }
 
 }  // namespace

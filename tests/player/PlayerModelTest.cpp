@@ -3,6 +3,7 @@
 #include "factory/model/MachineModel.h"
 #include "factory/model/ManagerModel.h"
 #include "features/village/model/VillageHouseModel.h"
+#include "player/Ledger.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
 #include "player/PurchaseHints.h"
@@ -157,32 +158,35 @@ TEST_F(PlayerModelTest, TheWarehouseSavesConvertsAndCallsTheHelicopterAtTwoThird
     EXPECT_THAT(stock, ElementsAre(0, 25, 0));
 }
 
-TEST_F(PlayerModelTest, EachPurchaseTakesExactlyItsPriceAndNothingWhenShort) {
+// The ledger hears each price under its purchase's name, before the purchase takes effect, so that it can be weighed
+// against the income that paid for it.
+TEST_F(PlayerModelTest, EachPurchaseTakesExactlyItsPriceAndNothingWhenShortAndTellsTheLedger) {
     PlayerModel& player = Player();
     const auto washer = player.GetMachineById(0);
     const auto slicer = player.GetMachineById(2);
     const struct {
         const char* name;
+        const char* source;
         std::function<BigInt()> price;
         std::function<void()> buy;
         std::function<int()> owned;
     } purchases[] = {
-        {"income", [&] { return washer->GetCurrentLvIncomeCost(); }, [&] { player.UpgradeMachineInCome(0); },
-         [&] { return washer->GetIncomeLv(); }},
-        {"speed", [&] { return washer->GetCurrentLvSecPerCaseCost(); }, [&] { player.UpgradeMachineSpeed(0); },
-         [&] { return washer->GetSpeedLv(); }},
-        {"machine", [&] { return slicer->GetUnlockCost(); }, [&] { player.UnlockMachineById(2); },
+        {"income", "machine level", [&] { return washer->GetCurrentLvIncomeCost(); },
+         [&] { player.UpgradeMachineInCome(0); }, [&] { return washer->GetIncomeLv(); }},
+        {"speed", "speed level", [&] { return washer->GetCurrentLvSecPerCaseCost(); },
+         [&] { player.UpgradeMachineSpeed(0); }, [&] { return washer->GetSpeedLv(); }},
+        {"machine", "machine unlock", [&] { return slicer->GetUnlockCost(); }, [&] { player.UnlockMachineById(2); },
          [&] { return slicer->IsUnlocked(); }},
-        {"field", [&] { return Chapter().GetQuellanfielUnlockPriceById(0); }, [&] { player.BuyQuellanfield(0); },
-         [&] { return player.GetCurrentUnlockedQuellanFieldsNum(); }},
-        {"truck", [] { return 10; }, [&] { player.BuyTransportTruck(); },
+        {"field", "field", [&] { return Chapter().GetQuellanfielUnlockPriceById(0); },
+         [&] { player.BuyQuellanfield(0); }, [&] { return player.GetCurrentUnlockedQuellanFieldsNum(); }},
+        {"truck", "truck", [] { return 10; }, [&] { player.BuyTransportTruck(); },
          [&] { return player.GetCurrentUnlockedTransportTruckNum(); }},
-        {"forklift", [] { return 10; }, [&] { player.AddForkliftLvByForkliftId(1); },
+        {"forklift", "forklift", [] { return 10; }, [&] { player.AddForkliftLvByForkliftId(1); },
          [&] { return Chapter().GetForkliftNumByForkliftId(1); }},
-        {"cases", [] { return 10; }, [&] { player.UpgradeCenterMachineCasePerTruck(); },
+        {"cases", "centre", [] { return 10; }, [&] { player.UpgradeCenterMachineCasePerTruck(); },
          [&] { return player.GetCenterMachineCurrentCaseNumLv(); }},
-        {"harvester", [&] { return player.GetHarvesterIncomeCurrentLvCost(); }, [&] { player.UpgradeHarvesterLv(); },
-         [&] { return player.GetHarvesterIncomeCurrentLv(); }},
+        {"harvester", "harvester", [&] { return player.GetHarvesterIncomeCurrentLvCost(); },
+         [&] { player.UpgradeHarvesterLv(); }, [&] { return player.GetHarvesterIncomeCurrentLv(); }},
     };
     for (const auto& purchase : purchases) {
         SCOPED_TRACE(purchase.name);
@@ -191,9 +195,15 @@ TEST_F(PlayerModelTest, EachPurchaseTakesExactlyItsPriceAndNothingWhenShort) {
         purchase.buy();
         EXPECT_EQ(purchase.owned(), before);
         player.AddMoney(1, false);
+        const BigInt price = purchase.price();
+        std::vector<std::tuple<std::string, BigInt, int>> heard;
+        Ledger::Listen(Unowned(
+            [&](const Ledger::Entry& entry) { heard.emplace_back(entry.source, entry.change, purchase.owned()); }));
         purchase.buy();
+        Ledger::Listen(nullptr);
         EXPECT_EQ(purchase.owned(), before + 1);
         EXPECT_EQ(player.GetCurrentMoney(), 0);
+        EXPECT_THAT(heard, ElementsAre(std::tuple(purchase.source, -price, before)));
     }
     EXPECT_THAT(TakeErrors(), ElementsAre("hasn't check if money enough!", "hasn't check if money enough!"));
 }

@@ -24,7 +24,7 @@ KINDS = {
     "chapter": "chapter",
 }
 # Shown in minutes of income rather than seconds.
-IN_MINUTES = {"unlocks", "building", "chapter"}
+IN_MINUTES = {"unlocks", "chapter"}
 # The tutorial's first purchases: levels 1 to 25 of the first washer of the first chapter.
 TUTORIAL_MACHINE, TUTORIAL_CHAPTER, TUTORIAL_LEVELS = 0, 0, 25
 CURRENCY_NAMES = {"Money": "money", "Star": "order coins", "Gem": "gems", "ConstructionPoints": "hammers",
@@ -47,17 +47,19 @@ def median(values):
 
 
 def read_run(lines):
-    """The ledger's entries, and the minutes that the run played."""
-    entries, minutes = [], 0.0
+    """The ledger's entries, the minutes up to its first end (the first ninety) and the minutes in all."""
+    entries, ends = [], []
     for line in lines:
         if not line.startswith("{"):
             continue
         entry = json.loads(line)
         if entry.get("source") == "end":
-            minutes = entry["t"] / 60
+            ends.append(entry["t"] / 60)
         elif "currency" in entry:
             entries.append(entry)
-    return entries, minutes
+    if not ends:
+        raise ValueError("a ledger that never ends: the run stopped early")
+    return entries, ends[0], ends[-1]
 
 
 def is_tutorial(entry):
@@ -77,7 +79,7 @@ def is_purchase(entry):
 
 def spread(seconds, in_minutes=False):
     unit = 60 if in_minutes else 1
-    figure = lambda value: None if value is None else round(value / unit, 2)
+    figure = lambda value: None if value is None else round_or_none(value / unit)
     return {"count": len(seconds), "median": figure(median(seconds)), "p10": figure(percentile(seconds, 0.1)),
             "p90": figure(percentile(seconds, 0.9)), "unit": "min" if in_minutes else "s"}
 
@@ -114,8 +116,11 @@ def money_figures(entries):
     }
 
 
-def round_or_none(value, digits=2):
-    return None if value is None else round(value, digits)
+def round_or_none(value, digits=3):
+    """To that many significant figures."""
+    if value is None or value == 0:
+        return value
+    return round(value, max(0, digits - 1 - math.floor(math.log10(abs(value)))))
 
 
 def longest_wait(entries, minutes):
@@ -125,18 +130,21 @@ def longest_wait(entries, minutes):
 
 
 def report(runs):
-    """The figures of `runs`, each a pair of its entries and its minutes of play."""
-    entries = [e for run, _ in runs for e in run]
-    minutes = sum(m for _, m in runs)
+    """The figures of `runs`, each its entries, its minutes of the first part and its minutes in all. The first part
+    gives the factories' figures; the festivals and the village open later, and take the whole of each run."""
+    firsts = [([e for e in run if e["t"] <= first * 60], first) for run, first, _ in runs]
+    entries = [e for run, _ in firsts for e in run]
+    minutes = sum(first for _, first in firsts)
+    everything = [e for run, _, _ in runs for e in run]
     factory = [e for e in entries if e.get("kind") == "factory" and e["currency"] == "Money"]
     figures = money_figures(factory)
     kinds = figures["kinds"]
     kind_median = lambda kind: kinds.get(kind, {}).get("median")
     missions = [seconds_of_income(e) for e in factory if e["source"] == "mission" and not is_purchase(e)]
     missions = [s for s in missions if s is not None]
-    festival = [e for e in entries if e.get("kind") == "festival" and e["currency"] == "Money"]
-    village = [e for e in entries if e.get("kind") == "village" or e["currency"] in ("VillageCoin",
-                                                                                    "ConstructionPoints")]
+    festival = [e for e in everything if e.get("kind") == "festival" and e["currency"] == "Money"]
+    village = [e for e in everything if e.get("kind") == "village" or e["currency"] in ("VillageCoin",
+                                                                                       "ConstructionPoints")]
     others = {}
     for entry in entries:
         if entry["currency"] != "Money" and is_purchase(entry):
@@ -145,6 +153,7 @@ def report(runs):
     return {
         "seeds": len(runs),
         "minutes": round(minutes, 1),
+        "minutes_in_all": round(sum(whole for _, _, whole in runs), 1),
         "level_median_s": kind_median("machine level"),
         "speed_median_s": kind_median("speed level"),
         "under_1s_share": figures["under_1s_share"],
@@ -157,7 +166,7 @@ def report(runs):
         "next_chapter_median_min": kind_median("chapter"),
         "reward_share": figures["reward_share"],
         "mission_reward_median_min": round_or_none(median(missions) / 60 if missions else None),
-        "longest_wait_s": round(max((longest_wait(run, m) for run, m in runs), default=0.0)),
+        "longest_wait_s": round(max((longest_wait(run, m) for run, m in firsts), default=0.0)),
         "kinds": kinds,
         "rewards": figures["rewards"],
         "festival_notes": money_figures(festival) if festival else None,
@@ -194,7 +203,8 @@ def kind_table(kinds):
 
 def markdown(figures):
     show = lambda value: "-" if value is None else f"{value:g}"
-    lines = [f"Economy over {figures['seeds']} runs, {show(figures['minutes'])} minutes of play", "",
+    lines = [f"Factories over {figures['seeds']} runs' first {show(figures['minutes'] / figures['seeds'])} minutes",
+             "",
              "| Figure | Value |", "|---|---|"]
     for key in ("level_median_s", "speed_median_s", "under_1s_share", "p10_s", "p90_s", "purchases_per_minute",
                 "machine_unlock_median_min", "next_chapter_median_min", "reward_share", "mission_reward_median_min",
@@ -205,14 +215,15 @@ def markdown(figures):
         f"{source} {share:.1%}" for source, share in figures["rewards"].items()) + ", the rest production"]
     festival = figures["festival_notes"]
     if festival:
-        lines += ["", f"Festival notes: {festival['purchases']} purchases, median {show(festival['median_s'])} s, "
+        lines += ["", f"Festival notes, from all {show(figures['minutes_in_all'])} minutes played: {festival['purchases']} purchases, median {show(festival['median_s'])} s, "
                   f"p10 {show(festival['p10_s'])} s, p90 {show(festival['p90_s'])} s, under 1 s "
                   f"{show(festival['under_1s_share'])}, rewards {show(festival['reward_share'])} of notes earned", ""]
         lines += kind_table(festival["kinds"])
     else:
         lines += ["", "Festival notes: no festival was played."]
     if figures["village"]:
-        lines += ["", "| Village currency | Purchases | Earned | Spent | Median price | Median s | p90 s |",
+        lines += ["", f"The village, from all {show(figures['minutes_in_all'])} minutes played:", "",
+                  "| Village currency | Purchases | Earned | Spent | Median price | Median s | p90 s |",
                   "|---|---|---|---|---|---|---|"]
         for name, row in figures["village"].items():
             lines.append(f"| {name} | {row['purchases']} | {row['earned']:g} | {row['spent']:g} | "
@@ -230,7 +241,10 @@ def main(paths):
     runs = []
     for path in paths:
         with open(path, encoding="utf-8") as file:
-            runs.append(read_run(file))
+            try:
+                runs.append(read_run(file))
+            except ValueError as error:
+                raise SystemExit(f"{path}: {error}") from error
     figures = report(runs)
     print(markdown(figures), file=sys.stderr)
     print(json.dumps(figures))

@@ -1,6 +1,7 @@
 #include "engine/ui/UiPainter.h"
 
 #include <set>
+#include <utility>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSpace.h"
@@ -43,6 +44,7 @@ struct WarmUpList {
 };
 
 WarmUpList warmUp;
+bool paintNextExactly = false;
 
 bool IsWarmed(const Sprite& sprite, float pixelsPerUnit) {
     return glm::max(sprite.size.x, sprite.size.y) * pixelsPerUnit <= kWidestWarmed;
@@ -89,9 +91,11 @@ void UiPainter::WarmUp(std::vector<const Sprite*> sprites, std::string_view text
 
 bool UiPainter::IsWarmingUp() { return !warmUp.sprites.empty() || warmUp.nextCharacter < warmUp.characters.size(); }
 
+void UiPainter::PaintNextExactly() { paintNextExactly = true; }
+
 void UiPainter::PaintFrame(Vec2 pixelSize, bool exact) {
     atlas_.Trim();
-    atlas_.LendStandIns(!exact);
+    atlas_.LendStandIns(!std::exchange(paintNextExactly, false) && !exact);
     batches_.clear();
     pixelSize_ = pixelSize;
     pixelsPerUnit_ = pixelSize.x / UiSpace::Size().x;

@@ -51,6 +51,10 @@ public:
     /// a part of the atlas, and the glyphs of every character of `texts` at one size, in the current language.
     static void WarmUp(std::vector<const Sprite*> sprites, std::string_view texts);
     static bool IsWarmingUp();
+    /// Has the next frame make every picture at its own size, as an `exact` one does. For the frame in which a loading
+    /// screen goes: the player sees it whole for the first time, and would see its new pictures soft, where the launch
+    /// has time to spare.
+    static void PaintNextExactly();
 
     /// Paints every canvas, back to front, for a picture of this many pixels. Then makes a few of the pictures that
     /// were drawn by a stand-in, and of those still to be warmed. An `exact` frame has none stand in.

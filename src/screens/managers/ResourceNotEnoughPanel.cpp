@@ -5,6 +5,7 @@
 #include "factory/model/ManagerModel.h"
 #include "framework/audio/AudioManager.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "screens/machines/UpgradeLooks.h"
 #include "screens/managers/DetailsPanel.h"
@@ -49,6 +50,7 @@ void ResourceNotEnoughPanel::RefreshUi() { m_panel->BuyBtn->SetInteractable(Data
 
 void ResourceNotEnoughPanel::OnClickBuyBtn() {
     PlayerModel& player = *DataStatic::player;
+    const Ledger::Source source("store");
     player.SetGem(player.GetGem() - needGem_, true);
     Mgr::analyMgr->Event("DM_T_Manager_NoResource");
     manager_->SetUnusedCardNum(manager_->GetUnusedCardNum() + gapCard_);

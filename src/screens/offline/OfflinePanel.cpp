@@ -133,6 +133,7 @@ void OfflinePanel::CollectForGems() {
         if (Mgr::uiMgr->Get<ShopPanel>()) Hide();
         return;
     }
+    const Ledger::Source source("offline");
     player.SetGem(player.GetGem() - kGemConsume, true);
     Mgr::analyMgr->Event(InVillage() ? Format(Const::DM_T, Placement()) : Const::DM_T_OfflineReward);
     Collect(kDiamonAddValue);

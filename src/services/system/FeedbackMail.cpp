@@ -3,11 +3,12 @@
 #include "Settings.h"
 #include "data/ConstStr.h"
 #include "engine/core/Format.h"
+#include "framework/localization/Localize.h"
 #include "framework/services/Mgr.h"
 #include "framework/utils/Extend.h"
 #include "platform/Http.h"
-#include "platform/Links.h"
 #include "services/config/RemoteConfigManager.h"
+#include "services/system/OpenLink.h"
 
 void OpenFeedbackMail(std::string_view subjectEnd) {
     using platform::EscapeUrlValue;
@@ -15,5 +16,6 @@ void OpenFeedbackMail(std::string_view subjectEnd) {
     const std::string address =
         ReplaceAll(EscapeUrlValue(Mgr::remoteMgr->GetStringValue(RemoteKey::MAIL_URL)), "%40", "@");
     const std::string subject = std::string("QuellanInc ") + QUELLAN_VERSION + std::string(subjectEnd);
-    platform::Get<platform::Links>().Open(Format(ConstStr::MailUrl, address, EscapeUrlValue(subject)));
+    OpenLink(Format(ConstStr::MailUrl, address, EscapeUrlValue(subject)),
+             Localize("Links_NoMailProgram", Mgr::remoteMgr->GetStringValue(RemoteKey::MAIL_URL)));
 }

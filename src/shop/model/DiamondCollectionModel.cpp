@@ -7,6 +7,7 @@
 #include "framework/events/EvtDispatcher.h"
 #include "framework/time/SupportBehavior.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "progression/model/GuideManager.h"
 #include "save/PlayerInfo.h"
@@ -100,6 +101,7 @@ void DiamondCollectionModel::GetReward(bool isLevelUp, int promised) {
         UpdateMaxCapacity();
         info_->MachineReward = capacity_;
     }
+    const Ledger::Source source("piggy bank");
     DataStatic::player->SetGem(DataStatic::player->GetGem() + std::max(CurrentDiamond(), promised), true);
     Empty();
 }

@@ -4,6 +4,7 @@
 #include "framework/events/EvtDispatcher.h"
 #include "framework/services/Mgr.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
@@ -31,6 +32,7 @@ int DoubledPackPurchases(const ShopItemInfo& offer) {
 }
 
 void GrantCard(const ShopItemInfo& offer, bool isIap) {
+    const Ledger::Source source("store");
     // The purchase has been booked already.
     const bool isDouble = DoubledPackPurchases(offer) == 1;
     for (const PropPtr& prop : offer.Props()) {
@@ -80,6 +82,7 @@ void BuyForAdvert(const ShopItemPtr& offer) {
 }  // namespace
 
 void ShopSales::BuyCard(const ShopItemPtr& offer) {
+    const Ledger::Source source("store");
     PlayerModel& player = *DataStatic::player;
     switch (offer->CostType()) {
         case ShopItemCostType::Gem:

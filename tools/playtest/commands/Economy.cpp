@@ -14,6 +14,7 @@
 namespace {
 
 constexpr double kSecondsPerMinute = 60;
+constexpr double kProductionSeconds = 10;
 
 std::string_view KindOf(const ChapterModel& chapter) {
     switch (chapter.GetChapterType()) {
@@ -33,24 +34,28 @@ std::optional<double> IncomeIn(CurrencyType currency) {
     return std::nullopt;
 }
 
-/// Production pays with every case, so it is summed and written once a minute of play.
+/// Production pays with every case, so it is summed and written every few seconds of play.
 class LedgerLines {
 public:
-    explicit LedgerLines(const Play& play) : play_(play) {}
+    explicit LedgerLines(const Play& play) : play_(&play), life_(play.GetLife()) {}
 
-    bool IsOf(const Play& play) const { return &play == &play_; }
+    /// A process that has ended took its ledger with it.
+    bool IsLive() const { return life_.IsAlive(); }
 
     void Hear(const Ledger::Entry& entry) {
         const ChapterModel& chapter = *DataStatic::player->GetCurrentNormalChapter();
         if (entry.source == "production") {
-            if (play_.progress.playedSeconds >= producedUntil_ + kSecondsPerMinute) WriteProduction();
+            if (play_->progress.playedSeconds >= producedUntil_ + kProductionSeconds) WriteProduction();
             produced_[{chapter.GetId(), entry.currency}] += entry.change.ToDouble();
             return;
         }
         nlohmann::ordered_json line{
-            {"t", play_.progress.playedSeconds}, {"chapter", chapter.GetId()},
-            {"kind", KindOf(chapter)},           {"currency", EnumName(entry.currency)},
-            {"change", entry.change.ToDouble()}, {"source", entry.source.empty() ? "other" : entry.source},
+            {"t", play_->progress.playedSeconds},
+            {"chapter", chapter.GetId()},
+            {"kind", KindOf(chapter)},
+            {"currency", EnumName(entry.currency)},
+            {"change", entry.change.ToDouble()},
+            {"source", entry.source.empty() ? "other" : entry.source},
         };
         if (const auto income = IncomeIn(entry.currency)) line["income"] = *income;
         if (entry.subject >= 0) line["subject"] = entry.subject;
@@ -66,28 +71,29 @@ public:
             const auto& [chapterId, currency] = where;
             const auto chapter = DataStatic::player->GetChapterModelByIndex(chapterId);
             const nlohmann::ordered_json line{
-                {"t", play_.progress.playedSeconds}, {"chapter", chapterId}, {"kind", chapter ? KindOf(*chapter) : ""},
-                {"currency", EnumName(currency)},    {"change", amount},     {"source", "production"},
+                {"t", play_->progress.playedSeconds}, {"chapter", chapterId}, {"kind", chapter ? KindOf(*chapter) : ""},
+                {"currency", EnumName(currency)},     {"change", amount},     {"source", "production"},
             };
             fmt::print("{}\n", line.dump());
         }
         produced_.clear();
-        producedUntil_ = play_.progress.playedSeconds;
+        producedUntil_ = play_->progress.playedSeconds;
     }
 
 private:
-    const Play& play_;
+    const Play* play_;
+    Life life_;
     std::map<std::pair<int, CurrencyType>, double> produced_;
-    double producedUntil_ = play_.progress.playedSeconds;
+    double producedUntil_ = play_->progress.playedSeconds;
 };
 
 }  // namespace
 
-/// `ledger on` prints a line for each change to a currency from here on, in this process; `ledger off` stops.
+/// `ledger on` prints a line for each change to a currency from here on, in this process; `ledger off` stops, with a
+/// line that says when.
 PLAYTEST_COMMAND(Ledger, "ledger") {
     static std::shared_ptr<LedgerLines> lines;
-    // A process that has ended took its ledger with it.
-    if (lines && lines->IsOf(play)) lines->WriteProduction();
+    if (lines && lines->IsLive()) lines->WriteProduction();
     lines = nullptr;
     Ledger::Listen(nullptr);
     if (words.Word() != "on") {

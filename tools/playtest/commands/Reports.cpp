@@ -36,7 +36,12 @@ void CheckLabels() {
 
 }  // namespace
 
-PLAYTEST_COMMAND(Shot, "shot") { play.Draw(true).SavePng(words.Word()); }
+/// `shot FILE drawn` keeps the frame as a window shows it, stand-ins and all, where a plain shot makes every picture
+/// at its own size.
+PLAYTEST_COMMAND(Shot, "shot") {
+    const std::string file = words.Word();
+    play.Draw(!words.Accept("drawn")).SavePng(file);
+}
 
 PLAYTEST_COMMAND(Picture, "picture") {
     constexpr double kOpeningEffects = 0.8;

@@ -167,6 +167,7 @@ void ConstructionBuildNode::Skip() {
 void ConstructionBuildNode::GemSkip() {
     const int gems = AppUtils::GetGemSkipNum(time_);
     if (!DataStatic::player->HasEnoughProp(Const::Gem, gems)) return;
+    const Ledger::Source source("yard");
     DataStatic::player->ReduceProp(Const::Gem, gems);
     Yard().AccelUnlockTime(static_cast<int>(std::ceil(stage_->GetBuildTime())));
 }

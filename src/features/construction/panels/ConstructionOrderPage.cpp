@@ -170,6 +170,7 @@ void ConstructionOrderPage::SkipByAdvert() {
 void ConstructionOrderPage::SkipByGems() {
     if (!order_->IsBuilding() || !DataStatic::player->HasEnoughProp(Const::Gem, Const::ConstructionOrderGemSkip))
         return;
+    const Ledger::Source source("yard");
     DataStatic::player->ReduceProp(Const::Gem, Const::ConstructionOrderGemSkip);
     Yard().GemSkipBuildOrder(order_->GetOrderId());
 }

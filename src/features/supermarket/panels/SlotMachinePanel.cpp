@@ -10,6 +10,7 @@
 #include "framework/ui/widgets/UIRollerAnimManager.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PropModel.h"
 #include "progression/model/AchievementModel.h"
@@ -132,6 +133,7 @@ void SlotMachinePanel::OnSlotFreeCB() {
 
 void SlotMachinePanel::OnSlotCostCB() {
     if (IsSpinning()) return;
+    const Ledger::Source source("slot machine");
     DataStatic::player->SetGem(DataStatic::player->GetGem() - kCostGem, true);
     Mgr::analyMgr->Event(Const::DM_T_Slot);
     Spin();

@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "features/village/model/CardOffers.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 
 QUELLAN_COMPONENT(RefreshCardPanelCom);
@@ -30,6 +31,7 @@ void RefreshCardPanel::Init() {
 
 void RefreshCardPanel::RefreshCB() {
     if (!CanPay()) return;
+    const Ledger::Source source("village cards");
     DataStatic::player->SetGem(DataStatic::player->GetGem() - CardOffers::kRedrawPrice, true);
     refreshCB_();
     CloseSelf();

@@ -37,6 +37,7 @@ void LoadingPanel::Init() {
 
 void LoadingPanel::Close() {
     EvtDispatcher::Trigger(Events::LoadPanelRemove);
+    UiPainter::PaintNextExactly();
     UIPanel::Close();
 }
 

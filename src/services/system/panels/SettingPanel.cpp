@@ -6,11 +6,11 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/localization/ILocalizationManager.h"
-#include "platform/Links.h"
 #include "player/SaveStatic.h"
 #include "save/CloudManager.h"
 #include "screens/popups/PromptPopPanel.h"
 #include "services/system/FeedbackMail.h"
+#include "services/system/OpenLink.h"
 #include "services/system/VibrationUtils.h"
 #include "services/system/panels/LanguagePanel.h"
 
@@ -53,7 +53,8 @@ void SettingPanel::Init() {
     m_panel->Volume->onValueChanged.Add(Bind(Mgr::audioMgr, &AudioManager::SetVoiceAdjust));
 
     m_panel->LanguageBtn->onClick.Add([] { Mgr::uiMgr->Add<LanguagePanel>(); });
-    m_panel->PrivacyBtn->onClick.Add([] { platform::Get<platform::Links>().Open(QUELLAN_PRIVACY_URL); });
+    m_panel->PrivacyBtn->onClick.Add(
+        [] { OpenLink(QUELLAN_PRIVACY_URL, Localize("Links_NoBrowser", QUELLAN_PRIVACY_URL)); });
     m_panel->MailBtn->onClick.Add(Bind(this, &SettingPanel::WriteMail));
     m_panel->LoginBtn->onClick.Add(Bind(Mgr::cloudMgr, &CloudManager::Init));
     m_panel->SaveBtn->onClick.Add(SaveToCloud);

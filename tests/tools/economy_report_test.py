@@ -1,0 +1,70 @@
+import json
+import pathlib
+import sys
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "economy"))
+import report  # noqa: E402
+
+
+def line(t, source, change, income=60.0, chapter=0, kind="factory", currency="Money", **extra):
+    entry = {"t": t, "chapter": chapter, "kind": kind, "currency": currency, "change": change, "source": source}
+    if income is not None:
+        entry["income"] = income
+    entry.update(extra)
+    return json.dumps(entry)
+
+
+def end(t):
+    return json.dumps({"t": t, "source": "end"})
+
+
+class Percentiles(unittest.TestCase):
+    def test_between_ranks(self):
+        for values, share, expected in [([4, 1, 3, 2], 0.5, 2.5), ([1, 2, 3, 4], 0.1, 1.3),
+                                        ([1, 2, 3, 4], 0.9, 3.7), ([7], 0.9, 7), ([], 0.5, None)]:
+            self.assertAlmostEqual(report.percentile(values, share), expected, msg=(values, share))
+
+
+class Report(unittest.TestCase):
+    def figures(self, *lines):
+        return report.report([report.read_run(lines)])
+
+    def test_prices_in_seconds_of_income_and_leaves_out_the_tutorial(self):
+        figures = self.figures(
+            # The first washer's levels 1 to 25 in the first chapter are the tutorial's: cheap, and not counted.
+            line(1, "machine level", -0.5, subject=0, level=25),
+            # Level 26 is the player's own, and so is the same washer in the next chapter, or another machine.
+            line(2, "machine level", -0.5, subject=0, level=26),
+            line(3, "machine level", -29.5, subject=0, level=3, chapter=1),
+            line(4, "machine level", -90, subject=2, level=1),
+            # No income yet: counted as a purchase, but it has no price in time.
+            line(5, "truck", -10, income=None),
+            line(6, "order", 300),
+            line(7, "production", 100),
+            end(120))
+        self.assertEqual(figures["kinds"]["machine level"]["count"], 4)
+        self.assertEqual(figures["level_median_s"], 15)
+        self.assertAlmostEqual(figures["under_1s_share"], 1 / 3, places=3)
+        self.assertEqual(figures["purchases_per_minute"], 2.5)
+        self.assertEqual(figures["reward_share"], 0.75)
+        self.assertEqual(figures["longest_wait_s"], 115)
+
+    def test_factory_figures_end_with_the_first_part_and_festivals_take_it_all(self):
+        figures = self.figures(
+            line(10, "machine level", -60, subject=2, level=1),
+            end(60),
+            line(70, "machine level", -6, subject=2, level=2),
+            line(80, "machine level", -6, chapter=9, kind="festival", subject=2, level=1),
+            end(100))
+        self.assertEqual(figures["minutes"], 1)
+        self.assertEqual(figures["level_median_s"], 60)
+        self.assertEqual(figures["festival_notes"]["kinds"]["machine level"]["median"], 6)
+
+    def test_a_run_that_never_ended_is_an_error(self):
+        with self.assertRaises(ValueError):
+            self.figures(line(1, "truck", -10))
+
+
+if __name__ == "__main__":
+    unittest.main()
