@@ -27,10 +27,12 @@ std::shared_ptr<Row> First(const Table<Row>& table, Field Row::*field, const Key
     return row == table.end() ? nullptr : *row;
 }
 
+/// A saved id that matches no row is asked for again and again, often every frame: it is told once.
 template <class Row>
 std::shared_ptr<Row> ById(const Table<Row>& table, std::string_view name, int id) {
     if (auto row = First(table, &Row::Id, id)) return row;
-    Log::Error(fmt::format("Wrong {} id:{}", name, id));
+    static std::set<std::pair<std::string, int>> told;
+    if (told.emplace(name, id).second) Log::Error(fmt::format("Wrong {} id:{}", name, id));
     return std::make_shared<Row>();
 }
 

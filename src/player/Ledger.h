@@ -34,8 +34,9 @@ private:
     int outerSubject_;
 };
 
-/// One listener at a time; an empty callback stops listening.
-void Listen(Callback<const Entry&> listener);
+/// One listener at a time; an empty callback stops listening. `opening`, when given, hears each outermost `Source`
+/// open, before anything it names has changed, so that a listener can note the moment that a purchase weighs against.
+void Listen(Callback<const Entry&> listener, Callback<> opening = {});
 /// Called by the currencies' setters.
 void Note(CurrencyType currency, const BigInt& change);
 

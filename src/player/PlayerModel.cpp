@@ -28,20 +28,6 @@ void AddMissingItems(WorkShopInfo& workshop) {
     }
 }
 
-/// The game asks for these by id all the time, and takes the answer for granted.
-void RequireEveryMachineAndManager(const PlayerInfo& info) {
-    for (const auto& row : DicStatic::m_managers) {
-        if (!FirstWith(info.managers, &ManagerInfo::id, row->ManagerId))
-            throw std::runtime_error(fmt::format("The saved game lacks manager {}", row->ManagerId));
-    }
-    for (const auto& chapter : info.chapters) {
-        for (const auto& row : DicStatic::m_machines) {
-            if (!FirstWith(chapter->machines, &MachineInfo::dataId, row->Id))
-                throw std::runtime_error(fmt::format("The saved game lacks machine {}", row->Id));
-        }
-    }
-}
-
 bool IsOverActivity(const ChapterModel& chapter) {
     if (chapter.GetChapterType() != eChapterType::Activity) return false;
     const auto& activity = RotationActivityManager::Inst();
@@ -59,10 +45,9 @@ std::shared_ptr<PlayerModel> PlayerModel::GetPlayer(std::shared_ptr<PlayerInfo> 
 void PlayerModel::Init(std::shared_ptr<PlayerInfo> info) {
     info_ = std::move(info);
     InitNewInfo();
-    RequireEveryMachineAndManager(*info_);
 
     UpdateMachineModel();
-    managers_ = WrapRecords<ManagerModel>(info_->managers);
+    managers_ = WrapKnown<ManagerModel>(info_->managers, &ManagerInfo::id, DicStatic::m_managers, "manager");
     superMarketModel_ = std::make_shared<SuperMarketModel>(info_->supermarketInfo);
     spcSuperMarketModel_ = std::make_shared<SuperMarketModel>(info_->SpcSupermarketInfo);
     workShopModel_ = std::make_shared<WorkShopModel>(info_->workShopInfo);
@@ -79,6 +64,7 @@ void PlayerModel::Init(std::shared_ptr<PlayerInfo> info) {
 void PlayerModel::InitNewInfo() {
     info_->UpdateChapter();
     info_->UpdateManager();
+    info_->AddMissingRecords();
     info_->supermarketInfo->InitDefault();
     info_->SpcSupermarketInfo->InitDefault();
     info_->ConstructionInfo->InitDefault();
@@ -91,7 +77,7 @@ void PlayerModel::InitNewInfo() {
 void PlayerModel::Save() const { Mgr::saveMgr->Save(info_); }
 
 void PlayerModel::UpdateMachineModel() {
-    chapters_ = WrapRecords<ChapterModel>(info_->chapters);
+    chapters_ = WrapKnown<ChapterModel>(info_->chapters, &ChapterInfo::id, DicStatic::m_chapters, "chapter");
     std::ranges::stable_sort(chapters_, {}, &ChapterModel::GetChapterOrder);
 }
 

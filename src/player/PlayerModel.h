@@ -248,7 +248,8 @@ public:
     std::shared_ptr<VillageHouseModel> GetVillageHouseByManager(const std::shared_ptr<ManagerModel>& manager) const;
     /// ChapterModel::GetHousePlusBySkillType, summed over the villages.
     float GetAllVillagePlusBySkillType(SkillType type, std::optional<int> positionId = {}) const;
-    BigInt GetAllVillageIncome() const;
+    /// Village coins an hour, of every house or only of those that earn.
+    BigInt GetAllVillageIncome(bool openOnly = false) const;
 
     // ---- Missions, the rotation activity, buffs and achievements (PlayerModelProgress.cpp)
 

@@ -129,8 +129,8 @@ float PlayerModel::GetAllVillagePlusBySkillType(SkillType type, std::optional<in
     return bonus;
 }
 
-BigInt PlayerModel::GetAllVillageIncome() const {
+BigInt PlayerModel::GetAllVillageIncome(bool openOnly) const {
     BigInt income;
-    for (const auto& village : villageChapters_) income += village->GetAllVillageHouseIncome();
+    for (const auto& village : villageChapters_) income += village->GetAllVillageHouseIncome(openOnly);
     return income;
 }

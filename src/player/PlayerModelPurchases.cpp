@@ -57,8 +57,8 @@ void PlayerModel::UpgradeMachineInCome(int id) {
     if (!BeginMachineUpgrade(price)) return;
 
     const int level = machine->GetIncomeLv() + 1;
-    PayMachineUpgrade(price);
     machine->SetIncomLv(level);
+    PayMachineUpgrade(price);
     ReportMilestone("Income", *machine, level, kIncomeMilestoneLevels);
     MissionManager::Inst().UpdateMissionCurrentValueByType(eMissionType::UpGrade, eMissionChildType::Machine, id,
                                                            level);
@@ -81,8 +81,8 @@ void PlayerModel::UnlockMachineById(int id) {
     const Ledger::Source source("machine unlock", id);
     const auto machine = GetMachineById(id);
     if (!machine || !CanAfford(machine->GetUnlockCost())) return;
-    Pay(machine->GetUnlockCost());
     machine->UnLockMachine();
+    Pay(machine->GetUnlockCost());
     MissionManager::Inst().UpdateMissionCurrentValueByType(eMissionType::UnLock, eMissionChildType::Machine, id, 1);
 }
 
@@ -102,8 +102,8 @@ void PlayerModel::BuyQuellanfield(int id) {
     const Ledger::Source source("field", id);
     const auto field = GetCurrentNormalChapter()->GetQuellanFieldById(id);
     if (!field || !CanAfford(field->GetUnlockPrice())) return;
-    Pay(field->GetUnlockPrice());
     field->SetUnlocked(true);
+    Pay(field->GetUnlockPrice());
     MissionManager::Inst().AddMissionCurrentValueByType(eMissionType::UnLock, eMissionChildType::QuellanField, id);
 }
 

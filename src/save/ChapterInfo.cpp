@@ -27,6 +27,25 @@ std::shared_ptr<MachineInfo> NewMachine(const MachineData& row) {
     return machine;
 }
 
+/// For a list with one record per table row: `fresh`'s record of each row that `saved` has none for.
+template <class Record, class Key>
+void AddMissingRows(Records<Record>& saved, const Records<Record>& fresh, Key Record::*key) {
+    std::erase(saved, nullptr);
+    for (const auto& record : fresh) {
+        const auto same = [&](const auto& kept) { return (*kept).*key == (*record).*key; };
+        if (std::ranges::none_of(saved, same)) saved.push_back(record);
+    }
+}
+
+/// For a list of places, each bound to one thing of the scene: `fresh`'s record of each place that `saved` lacks.
+template <class Record>
+void AddMissingPlaces(Records<Record>& saved, const Records<Record>& fresh) {
+    for (size_t place = 0; place < saved.size(); ++place)
+        if (!saved[place] && place < fresh.size()) saved[place] = fresh[place];
+    std::erase(saved, nullptr);
+    for (size_t place = saved.size(); place < fresh.size(); ++place) saved.push_back(fresh[place]);
+}
+
 }  // namespace
 
 void MachineInfo::InitDefault() {
@@ -114,6 +133,21 @@ void ChapterInfo::InitOtherDefault() {
     quellanFields.front()->isUnlocked = true;
     const auto firstCutter = std::ranges::find(machines, Const::GuideMachineId, &MachineInfo::dataId);
     if (firstCutter != machines.end()) (*firstCutter)->isUnlocked = true;
+}
+
+void ChapterInfo::AddMissingRecords(const ChapterInfo& fresh) {
+    AddMissingRows(machines, fresh.machines, &MachineInfo::dataId);
+    AddMissingPlaces(step1Forklifts, fresh.step1Forklifts);
+    AddMissingPlaces(step2Forklifts, fresh.step2Forklifts);
+    AddMissingPlaces(step5Forklifts, fresh.step5Forklifts);
+    AddMissingPlaces(step6Forklifts, fresh.step6Forklifts);
+    AddMissingRows(quellanFields, fresh.quellanFields, &QuellanFieldInfo::id);
+    for (const auto& field : quellanFields)
+        if (!field->harvester) field->harvester = NewRecord<HarvesterInfo>();
+    AddMissingPlaces(transportTrucks, fresh.transportTrucks);
+    AddMissingRows(propsInWarehouse, fresh.propsInWarehouse, &PropInfo::PropId);
+    std::erase(currentOrders, nullptr);
+    if (!centerMachineInfo) centerMachineInfo = fresh.centerMachineInfo;
 }
 
 BigInt ChapterInfo::GetMoney() const { return BigInt::Parse(money); }

@@ -135,6 +135,9 @@ struct ChapterInfo : BaseSaveInfo {
     void InitDefault() override;
     /// Any later chapter, which starts with them. Keeps `id` and `OpenTime`.
     void InitOtherDefault();
+    /// Gives a record made before the tables grew, or damaged, what `fresh` has and it lacks: the records of table
+    /// rows that it has none for, and the places of a list beyond its own. Changes none of its own records.
+    void AddMissingRecords(const ChapterInfo& fresh);
 
     BigInt GetMoney() const;
     void SetMoney(const BigInt& value);

@@ -157,6 +157,23 @@ void PlayerInfo::UpdateChapter() {
         if (!Holds(chapters, row->Id)) chapters.push_back(NewChapter(*row, row == rows.front()));
 }
 
+void PlayerInfo::AddMissingRecords() {
+    std::erase(chapters, nullptr);
+    std::erase(managers, nullptr);
+    const auto& rows = DicStatic::m_chapters;
+    for (const auto& row : rows) {
+        const bool isFirst = row == rows.front();
+        const auto fresh = NewChapter(*row, isFirst);
+        const auto saved = std::ranges::find(chapters, row->Id, &ChapterInfo::id);
+        if (saved == chapters.end())
+            chapters.push_back(fresh);
+        else
+            (*saved)->AddMissingRecords(*fresh);
+    }
+    for (const auto& row : DicStatic::m_managers)
+        if (!Holds(managers, row->ManagerId)) managers.push_back(ManagerInfo::GetNewManagerInfo(row->ManagerId, 0));
+}
+
 void PlayerInfo::UpdateManager() {
     if (managers.size() == DicStatic::m_managers.size()) return;
     for (const auto& row : DicStatic::m_managers)

@@ -250,4 +250,7 @@ struct PlayerInfo : BaseSaveInfo {
     /// These add what the tables have gained since the record was made.
     void UpdateChapter();
     void UpdateManager();
+    /// Gives every row of the chapter and manager tables a record, and every chapter the records of its own rows,
+    /// whatever the counts: a new game's, where the record has none. Changes no record that it has.
+    void AddMissingRecords();
 };

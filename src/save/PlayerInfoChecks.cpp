@@ -2,6 +2,7 @@
 /// checked, and a save must not be set aside because they have changed.
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/BigInt.h"
 #include "framework/utils/TimeUtils.h"
@@ -34,10 +35,26 @@ void Check(const HarvesterInfo& harvester) { CheckLevels({harvester.lv}); }
 void Check(const CenterMachineInfo& sorter) { CheckLevels({sorter.incomeLv, sorter.caseNumLv}); }
 void Check(const VillageHouseInfo& house) { CheckLevels({house.Lv}); }
 void Check(const ManagerInfo& manager) { CheckLevels({manager.lv}); }
-void Check(const BlueprintInfo& blueprint) { CheckLevels({blueprint.Grade}); }
+/// A list holds one record of each row.
+template <class Record, class Key>
+void CheckIds(const Records<Record>& records, Key Record::*key, std::string_view what) {
+    std::set<Key> seen;
+    for (const auto& record : records) {
+        if (record && !seen.insert((*record).*key).second)
+            throw std::runtime_error(fmt::format("two records of {} {}", what, (*record).*key));
+    }
+}
+
+/// Houses count from 1.
+void Check(const BlueprintInfo& blueprint) {
+    CheckLevels({blueprint.Grade});
+    if (blueprint.Id < 1) throw std::runtime_error(fmt::format("{} is not a house", blueprint.Id));
+}
+
+void Check(const ConstructionInfo& yard) { CheckIds(yard.BlueprintInfos, &BlueprintInfo::Id, "blueprint"); }
 void Check(const DiamondCollectionInfo& piggyBank) { CheckLevels({piggyBank.Lv}); }
 void Check(const ConstructionOrderInfo& order) { CheckDates({order.BuildTime}); }
-void Check(const WorkShopInfo& workshop) { CheckDates({workshop.UnlockTimeStr}); }
+void Check(const WorkShopInfo& workshop) { CheckDates({workshop.UnlockTimeStr, workshop.RefreshTime}); }
 
 void Check(const WorkShopItemInfo& item) {
     CheckLevels({item.Lv});
@@ -51,6 +68,9 @@ void Check(const SupermarketInfo& market) {
 void Check(const ChapterInfo& chapter) {
     chapter.GetMoney();
     CheckAmounts({chapter.maxIncome, chapter.sumIncome});
+    CheckIds(chapter.machines, &MachineInfo::dataId, "machine");
+    CheckIds(chapter.quellanFields, &QuellanFieldInfo::id, "field");
+    CheckIds(chapter.VillageHouses, &VillageHouseInfo::Id, "house");
 }
 
 /// Runs the check of every record that has one, at any depth.
@@ -70,6 +90,8 @@ void CheckAll(const Value& value) {
 
 void PlayerInfo::Validate() const {
     CheckAll(*this);
+    CheckIds(chapters, &ChapterInfo::id, "chapter");
+    CheckIds(managers, &ManagerInfo::id, "manager");
     BigInt::Parse(VillageCoin);
     for (const int level : dailyMissionsLv) CheckLevels({level});
     if (!chapters.empty() && std::ranges::none_of(chapters, &ChapterInfo::isUnlocked))

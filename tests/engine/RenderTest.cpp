@@ -238,11 +238,12 @@ TEST_F(Drawing, AFigureThatKeepsInViewShowsWholeWithinItsRoom) {
     EXPECT_EQ(lit().right, 199) << "only figures that ask to are moved";
     figure->keepInView = true;
 
-    // Whatever it rises from must be on screen.
+    // Whatever it rises from must be on screen; rising from beyond the edge, it shows no part of itself.
+    figure->keepInView = false;
     figure->Owner().SetPosition({10.5f, 1, 0});
-    const Lit beyond = lit();
-    EXPECT_EQ(beyond.right, 199);
-    EXPECT_LT(beyond.pixels, whole.pixels);
+    ASSERT_GT(lit().pixels, 0) << "half of it reaches into the screen";
+    figure->keepInView = true;
+    EXPECT_EQ(lit().pixels, 0);
 
     WorldText::SetRoom({0, 0, 0.5f, 1});
     figure->Owner().SetPosition({0, 1, 0});

@@ -1,6 +1,8 @@
+#include <cmath>
 #include <memory>
 
 #include "UiFixture.h"
+#include "engine/core/Format.h"
 #include "engine/ui/HoleMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -121,6 +123,20 @@ TEST(Typesetter, BreaksJapaneseAndKoreanOnlyBetweenPhrases) {
     EXPECT_EQ(linesWhenSqueezed("ja", "接続を確認して、再度お試しください。"), 3);
     EXPECT_EQ(linesWhenSqueezed("ko", "보석 10개를 받으세요."), 3);
     EXPECT_EQ(linesWhenSqueezed("zh", "观看广告"), 4);
+}
+
+TEST(Typesetter, ASpanOfAnotherSizeIsAsWideAsItsOwnSize) {
+    Typesetter::SetLanguage("en");
+    const auto widthAt = [](float size) {
+        const RichText text = RichText::Parse(Format("80% <size={0}>OFF</size>", size));
+        return Typesetter::Set(text, {.fontSize = 40}).extent.x;
+    };
+    // Half way between two of the sizes that spans are shaped at, and those two.
+    const float smaller = 40 * std::exp2(-5.0f / 8), between = 40 * std::exp2(-4.5f / 8),
+                larger = 40 * std::exp2(-0.5f);
+    const float share = (between - smaller) / (larger - smaller);
+    EXPECT_NEAR(widthAt(between), std::lerp(widthAt(smaller), widthAt(larger), share), 0.1f);
+    EXPECT_GT(widthAt(between), widthAt(smaller) + 0.5f);
 }
 
 TEST(RichText, SurvivesAnyMarkup) {

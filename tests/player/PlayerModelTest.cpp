@@ -3,6 +3,7 @@
 #include "factory/model/MachineModel.h"
 #include "factory/model/ManagerModel.h"
 #include "features/village/model/VillageHouseModel.h"
+#include "framework/save/RecordJson.h"
 #include "player/Ledger.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
@@ -144,6 +145,70 @@ TEST_F(PlayerModelTest, AnOlderSaveGainsWhatTheTablesHaveGained) {
     EXPECT_EQ(DataStatic::GetPlayerInfo()->workShopInfo->WSItems.size(), workshopItems);
 }
 
+TEST_F(PlayerModelTest, ARecordThatTheSaveLacksIsANewGamesAndAllElseIsAsSaved) {
+    const auto info = DataStatic::GetPlayerInfo();
+    for (const auto& chapter : info->chapters) {
+        for (const auto& machine : chapter->machines) machine->lv = machine->speedLv = 4;
+        for (const auto& forklift : chapter->step1Forklifts) forklift->lv = 3;
+        for (const auto& field : chapter->quellanFields) field->harvester->lv = 5;
+    }
+    Player().SetCurrentMoney(777, false);
+    ChapterInfo& first = *info->chapters.at(0);
+    ChapterInfo& later = *info->chapters.at(1);
+    ChapterInfo newFirst;
+    newFirst.InitDefault();
+    ChapterInfo newLater;
+    newLater.InitOtherDefault();
+
+    // As the save will come back: the lost records are a new game's, and those of rows follow the saved ones.
+    constexpr int kLostMachine = 3;
+    std::erase_if(first.machines, [](const auto& machine) { return machine->dataId == kLostMachine; });
+    first.machines.push_back(*std::ranges::find(newFirst.machines, kLostMachine, &MachineInfo::dataId));
+    std::erase(later.quellanFields, later.quellanFields.at(2));
+    later.quellanFields.push_back(newLater.quellanFields.at(2));
+    later.step1Forklifts.back() = newLater.step1Forklifts.back();
+    later.transportTrucks.back() = newLater.transportTrucks.back();
+    later.quellanFields.front()->harvester = NewRecord<HarvesterInfo>();
+    const auto chaptersOf = [](const PlayerInfo& player) {
+        PlayerInfo chapters;
+        chapters.chapters = player.chapters;
+        return ToJson(chapters);
+    };
+    const std::string expected = chaptersOf(*info);
+
+    first.machines.pop_back();
+    later.quellanFields.pop_back();
+    later.step1Forklifts.pop_back();
+    later.transportTrucks.pop_back();
+    later.quellanFields.front()->harvester = nullptr;
+    Player().Save();
+    Restart();
+
+    EXPECT_EQ(chaptersOf(*DataStatic::GetPlayerInfo()), expected);
+    const auto machine = Chapter().GetMachineModelById(kLostMachine);
+    ASSERT_NE(machine, nullptr);
+    EXPECT_EQ(machine->GetIncomeLv(), 0);
+    EXPECT_EQ(machine->GetSpeedLv(), 0);
+    EXPECT_EQ(Player().GetCurrentMoney(), 777);
+}
+
+TEST_F(PlayerModelTest, ARecordOfARowThatTheTablesLackStaysInTheSaveAndOutOfPlay) {
+    const auto info = DataStatic::GetPlayerInfo();
+    info->chapters.at(0)->machines.front()->dataId = 9999;
+    info->managers.front()->id = 9999;
+    info->chapters.at(0)->quellanFields.front()->harvester->id = 9999;
+    Player().Save();
+    Restart();
+    for (int build = 0; build < 3; ++build) Chapter().UpdateInfo(Chapter().GetChapterInfo());
+
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("The saved game has a machine 9999 that the tables lack", "Wrong m_harvests id:9999",
+                            "The saved game has a manager 9999 that the tables lack"));
+    EXPECT_EQ(Chapter().GetMachineModelById(0)->GetIncomeLv(), 0) << "its row has a new game's record";
+    EXPECT_EQ(Player().GetAllManager().size(), DicStatic::m_managers.size());
+    EXPECT_EQ(DataStatic::GetPlayerInfo()->chapters.at(0)->machines.front()->dataId, 9999);
+}
+
 TEST_F(PlayerModelTest, TheWarehouseSavesConvertsAndCallsTheHelicopterAtTwoThirds) {
     const EventSpy helicopter(Events::OnChangeHelicopterState);
     Player().AddWarehouseProp(Const::Cutted, 24);
@@ -158,8 +223,8 @@ TEST_F(PlayerModelTest, TheWarehouseSavesConvertsAndCallsTheHelicopterAtTwoThird
     EXPECT_THAT(stock, ElementsAre(0, 25, 0));
 }
 
-// The ledger hears each price under its purchase's name, before the purchase takes effect, so that it can be weighed
-// against the income that paid for it.
+// The ledger hears each price under its purchase's name, and hears the purchase open before it takes effect, so that
+// it can be weighed against the income that paid for it.
 TEST_F(PlayerModelTest, EachPurchaseTakesExactlyItsPriceAndNothingWhenShortAndTellsTheLedger) {
     PlayerModel& player = Player();
     const auto washer = player.GetMachineById(0);
@@ -196,14 +261,16 @@ TEST_F(PlayerModelTest, EachPurchaseTakesExactlyItsPriceAndNothingWhenShortAndTe
         EXPECT_EQ(purchase.owned(), before);
         player.AddMoney(1, false);
         const BigInt price = purchase.price();
-        std::vector<std::tuple<std::string, BigInt, int>> heard;
-        Ledger::Listen(Unowned(
-            [&](const Ledger::Entry& entry) { heard.emplace_back(entry.source, entry.change, purchase.owned()); }));
+        std::vector<std::tuple<std::string, BigInt>> heard;
+        std::vector<int> ownedAtOpening;
+        Ledger::Listen(Unowned([&](const Ledger::Entry& entry) { heard.emplace_back(entry.source, entry.change); }),
+                       Unowned([&] { ownedAtOpening.push_back(purchase.owned()); }));
         purchase.buy();
         Ledger::Listen(nullptr);
         EXPECT_EQ(purchase.owned(), before + 1);
         EXPECT_EQ(player.GetCurrentMoney(), 0);
-        EXPECT_THAT(heard, ElementsAre(std::tuple(purchase.source, -price, before)));
+        EXPECT_THAT(heard, ElementsAre(std::tuple(purchase.source, -price)));
+        EXPECT_THAT(ownedAtOpening, ElementsAre(before));
     }
     EXPECT_THAT(TakeErrors(), ElementsAre("hasn't check if money enough!", "hasn't check if money enough!"));
 }

@@ -1,12 +1,17 @@
 #include "data/DicStatic.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSpace.h"
+#include "factory/FactoryFloor.h"
+#include "factory/scene/CameraMovementController.h"
 #include "player/PlayerRecordModel.h"
 #include "progression/model/GuideManager.h"
 #include "progression/panels/GuidePanel.h"
 #include "save/PlayerRecordInfo.h"
+#include "screens/machines/MachinePanel.h"
 #include "support/game/EventSpy.h"
 #include "support/game/NewGame.h"
 
@@ -132,6 +137,48 @@ TEST_F(GuideTest, ASaveFromBeforeAStepExistedSkipsIt) {
     Restart();
     EXPECT_TRUE(GuideManager::isPass(GuideId::ChestOpened));
     EXPECT_FALSE(GuideManager::isPass(GuideId::SecondChapter));
+}
+
+class GuideOverScene : public FactoryFloor {};
+
+// The camera brings a step's scene target near the middle, but not always to one place, so the hole keeps to the
+// target as it shows.
+TEST_F(GuideOverScene, TheHoleAndTheTapsKeepToASceneTarget) {
+    Build(0);
+    GuideManager::Ins().StartGuide(16);
+    RunSeconds(1);
+    const Ref<SceneObject> washer = scene->GetMachineById(0)->OwnerRef();
+    const auto shown = [&] { return Vec2(Camera::Main()->WorldToScreenPoint(washer->Position())); };
+    const Vec2 offset = GuidePanel::WantedTap().value_or(Vec2(-1000)) - shown();
+    EXPECT_LT(glm::length(offset), 50);
+
+    CameraMovementController::MoveTo(washer->Position() + Vec3(6, 0, 3), 0);
+    RunFrames();
+    const Vec2 moved = GuidePanel::WantedTap().value_or(Vec2(-1000)) - shown();
+    EXPECT_NEAR(moved.x, offset.x, 0.5f);
+    EXPECT_NEAR(moved.y, offset.y, 0.5f);
+
+    Input::PressPointer(shown());
+    RunFrames(2);
+    Input::ReleasePointer(shown());
+    RunFrames(2);
+    EXPECT_TRUE(Mgr::uiMgr->Get<MachinePanel>());
+}
+
+// The text rests low on the screen, and beneath a focus in the upper half it leaves the hand room.
+TEST_F(GuideOverScene, TheTextRestsBeneathAFocusHighOnTheScreen) {
+    Build(0);
+    GuideManager::Ins().StartGuide(16);
+    RunSeconds(1);
+    const auto panel = Mgr::uiMgr->Get<GuidePanel>();
+    SceneObject& overlay = *panel->m_go;
+    const Vec3 washer = scene->GetMachineById(0)->OwnerRef()->Position();
+    CameraMovementController::MoveTo(washer + Vec3(0, 0, -4), 0);
+    RunFrames();
+
+    ASSERT_GT(UiSpace::ScreenToLocal(overlay, GuidePanel::WantedTap().value()).y, 0);
+    const float foot = -RectTransform::Of(overlay).Height() / 2;
+    EXPECT_NEAR(panel->m_panel->DescNode->Owner().LocalPosition().y, foot + 300, 0.5f);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "progression/model/MissionManager.h"
 #include "progression/model/RotationActivityManager.h"
 #include "progression/panels/MissionPanel.h"
+#include "save/PlayerInfo.h"
+#include "support/game/EventSpy.h"
 #include "support/game/NewGame.h"
 
 namespace {
@@ -64,6 +66,28 @@ TEST_F(MissionTest, ThreeAreOnOfferAndOnlyTheyCountOrPay) {
     Missions().InitMission();
     EXPECT_THAT(Ids(Missions().GetTopTreeMissions()), ElementsAre(3, 9, 12));
     EXPECT_EQ(OnOffer(12)->CurrentValue(), 0);
+}
+
+// The mission node redraws on each of these, so a report that changed a mission must be heard, and one that added
+// to nothing is not.
+TEST_F(MissionTest, EachMissionAReportReachesIsAnnounced) {
+    const struct {
+        std::function<void()> report;
+        size_t announcements;
+    } cases[] = {
+        {[] { Missions().AddMissionCurrentValueByType(complete, Counted::Prop, 9); }, 2},
+        {[] { Missions().AddMissionCurrentValueByType(complete, Counted::Order, 1); }, 0},
+        {[] { Missions().UpdateMissionCurrentValueByType(UpGrade, Counted::Machine, 0, 4); }, 2},
+        {[] { Missions().UpdateMissionCurrentValueByType(UnLock, Counted::Vechicle, 1, 2); }, 1},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const EventSpy announced(Events::UpdateMission);
+        cases[i].report();
+        EXPECT_EQ(announced.heard.size(), cases[i].announcements) << "case " << i;
+    }
+    EXPECT_EQ(OnOffer(5)->CurrentValue(), 1);
+    EXPECT_EQ(OnOffer(9)->CurrentValue(), 4);
+    EXPECT_EQ(FirstWith(Player().GetNowMissionInfos(), &MissionInfo::MissionId, 9)->Value, 4);
 }
 
 TEST_F(MissionTest, OneWithoutARewardIsShownAndClaimed) {

@@ -168,7 +168,10 @@ TEST_F(Saves, AnUnreadableEntryIsSetAsideAndRestoredAndNoOtherIsTouched) {
         PlayerPrefsHelper::Encode(R"({"chapters":[{"isUnlocked":true,"VillageHouses":[{"Lv":2147483647}]}]})"),
         PlayerPrefsHelper::Encode(R"({"slotRewardInfo":{"BigPropNum":"lots"}})"),
         PlayerPrefsHelper::Encode(R"({"ConstructionInfo":{"Stage":-2147483648}})"),
-        PlayerPrefsHelper::Encode(R"({"supermarketInfo":{"ProduceLastTime":"yesterday"}})")};
+        PlayerPrefsHelper::Encode(R"({"supermarketInfo":{"ProduceLastTime":"yesterday"}})"),
+        PlayerPrefsHelper::Encode(R"({"workShopInfo":{"isInit":true,"RefreshTime":"yesterday"}})"),
+        PlayerPrefsHelper::Encode(R"({"ConstructionInfo":{"IsInit":true,"BlueprintInfos":[{"Id":0}]}})"),
+        PlayerPrefsHelper::Encode(R"({"chapters":[{"id":1,"isUnlocked":true},{"id":1}]})")};
     for (const std::string& damaged : damages) {
         RestartWith("PlayerInfo", damaged);
         EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 100) << damaged;

@@ -170,4 +170,24 @@ TEST_F(Bubbles, TheUnlockTipPointsFromTheEdgeAtWhatIsOutOfSight) {
     EXPECT_NEAR(tip->Find("Icon/ArrowPanel")->Right().x, -1, 0.001);
 }
 
+// The tip grows as the camera zooms in, and keeps that much further from the edges: clear of the HUD's menus when
+// the camera is far out, and never on the side away from its target when it is close in.
+TEST_F(Bubbles, TheUnlockTipKeepsFurtherInAsTheCameraZoomsIn) {
+    Add({.BType = BubbleType::CanUnlock, .RubbleId = -1});
+    const Ref<SceneObject> tip = Shown().front()->OwnerRef();
+    const Rect mask = UiSpace::Bounds(*tip->GetComponent<CanUnlockTip>()->Mask);
+    target->SetPosition({-500, -500, 10});
+    for (const float size : {40.0f, 30.0f}) {
+        camera->orthographicSize = size;
+        RunFrames();
+        EXPECT_NEAR(tip->Position().x - mask.Min().x, 300 * 30 / size, 0.5f) << size;
+        EXPECT_NEAR(tip->Position().y - mask.Min().y, 365 * 30 / size, 0.5f) << size;
+    }
+    camera->orthographicSize = 15;
+    RunFrames();
+    EXPECT_LE(tip->Position().x, mask.Center().x + 0.5f);
+    EXPECT_LE(tip->Position().y, mask.Center().y + 0.5f);
+    EXPECT_TRUE(tip->Find("Icon")->IsActive());
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 #include "data/Const.h"
+#include "data/DicStatic.h"
 #include "engine/core/Paths.h"
 #include "engine/ui/UiSpace.h"
 #include "factory/model/MachineModel.h"
+#include "factory/scene/OfflineTimeCounter.h"
+#include "features/village/model/VillageHouseModel.h"
 #include "framework/utils/NumberUtils.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
@@ -163,6 +166,56 @@ TEST_F(OfflineEarnings, StepAsideForTheShopOnlyWhileItIsOpen) {
     EXPECT_TRUE(panel->IsShown());
     EXPECT_EQ(panel->Reward(), reward) << "the absence was priced when the panel opened";
     EXPECT_EQ(Player().GetCurrentMoney(), 0);
+}
+
+struct VillageOfflineEarnings : NewGame {
+    VillageOfflineEarnings() {
+        // 900 and 1,080 coins an hour.
+        DicStatic::GetVillageHouseDataById(1)->Income = 0.25f;
+        DicStatic::GetVillageHouseDataById(3)->Income = 0.3f;
+        Player().GetVillageChapterById(0)->SetUnlock(true);
+        DataStatic::playerRecord->RecordLastLeaveGame();
+        OfflineTimeCounter::Init();
+    }
+
+    static void Open(int houseId) {
+        VillageHouseModel& house = *Player().GetVillageHouseById(houseId);
+        house.SetCanUnlock(true);
+        house.SetIsUnlock(true);
+    }
+    static std::shared_ptr<OfflinePanel> Panel() { return Mgr::uiMgr->Get<OfflinePanel>(); }
+};
+
+TEST_F(VillageOfflineEarnings, FollowTheHousesThatEarnForTheMinutesCounted) {
+    Open(1);
+    Player().GetVillageHouseById(3)->SetCanUnlock(true);
+    const struct {
+        int minutes;
+        bool nightManager;
+        int paid;
+    } cases[] = {{90, false, 1350}, {300, false, 1800}, {300, true, 4500}, {900, true, 9000}};
+    for (const auto& [minutes, nightManager, paid] : cases) {
+        DataStatic::shop->SetOfflineManager(nightManager);
+        EXPECT_EQ(OfflinePanel::EarningsFor(minutes), paid) << minutes << " minutes, a built house still locked";
+    }
+
+    DataStatic::shop->SetOfflineManager(false);
+    Open(3);
+    Away(3 * 3600);
+    OfflineTimeCounter::CheckOffline();
+    ASSERT_TRUE(Panel());
+    EXPECT_EQ(Panel()->Reward(), (900 + 1080) * 2);
+    const BigInt coins = Player().GetVillageCoin();
+    Panel()->m_panel->Continue->onClick();
+    EXPECT_EQ(Player().GetVillageCoin(), coins + (900 + 1080) * 2);
+}
+
+TEST_F(VillageOfflineEarnings, AreNotOfferedWhileNoHouseEarns) {
+    Player().GetVillageHouseById(1)->SetCanUnlock(true);
+    Away(3 * 3600);
+    ASSERT_EQ(DataStatic::playerRecord->GetOfflineMins(), 180);
+    OfflineTimeCounter::CheckOffline();
+    EXPECT_FALSE(Panel());
 }
 
 }  // namespace

@@ -88,8 +88,22 @@ bool Compare(const std::string& actual, const std::string& op, const std::string
     throw StepFailure(fmt::format("\"{}\" is not a comparison", op));
 }
 
-bool IsShown(const std::string& path) {
-    return std::ranges::any_of(Sight::FindAll(path), [](const auto& object) { return Sight::IsVisible(*object); });
+bool AnyAt(const std::string& path, bool (*test)(const SceneObject&)) {
+    return std::ranges::any_of(Sight::FindAll(path), [test](const auto& object) { return test(*object); });
+}
+
+bool IsShown(const std::string& path) { return AnyAt(path, Sight::IsVisible); }
+
+/// Each object at the path that something lies over, and what does.
+std::string Covers(const std::string& path) {
+    std::string covers;
+    for (const auto& object : Sight::FindAll(path)) {
+        if (const auto cover = Sight::CoverOf(*object)) {
+            covers += fmt::format("{}{} lies under {}", covers.empty() ? "" : "; ", Sight::PathOf(*object),
+                                  Sight::PathOf(*cover));
+        }
+    }
+    return covers;
 }
 
 }  // namespace
@@ -106,8 +120,16 @@ Condition Condition::Parse(Play& play, Words& words) {
     if (first == "closed") return {[=] { return !Sight::IsOpen(second); }, state};
     if (first == "top") return {[=] { return Sight::TopPanel() == second; }, state};
     if (first == "passed") return {[id = Words({second}).Integer()] { return IsGuidePassed(id); }, state};
-    if (first == "visible") return {[=] { return IsShown(second); }, state};
-    if (first == "hidden") return {[=] { return !IsShown(second); }, state};
+    // Texts that float in the scene show where a drawn frame puts them.
+    const auto drawn = [&play](const std::string& path) {
+        if (std::ranges::any_of(Sight::FindAll(path), [](const auto& object) { return Sight::FloatingText(*object); }))
+            play.Draw();
+        return path;
+    };
+    if (first == "visible") return {[=] { return IsShown(drawn(second)); }, state};
+    if (first == "hidden") return {[=] { return !IsShown(drawn(second)); }, state};
+    if (first == "covered") return {[=] { return !Covers(second).empty(); }, [=] { return Covers(second); }};
+    if (first == "whole") return {[=] { return AnyAt(drawn(second), Sight::IsWhole); }, state};
     if (first == "active") return {[=] { return static_cast<bool>(Sight::Find(second)); }, state};
     if (first == "enabled") return {[=] { return IsShown(second) && Sight::IsEnabled(*Sight::Find(second)); }, state};
 

@@ -3,6 +3,7 @@
 #include "engine/motion/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -110,6 +111,11 @@ std::string Sight::PathOf(const SceneObject& object) {
     return PathOf(*parent) + "/" + (namesakes > 1 ? "#" + std::to_string(place) : object.Name());
 }
 
+const WorldText* Sight::FloatingText(const SceneObject& object) {
+    const auto* text = object.ComponentPointer<WorldText>();
+    return text && text->floating && text->IsEnabled() ? text : nullptr;
+}
+
 bool Sight::IsWidget(const SceneObject& object) {
     const auto root = UiRoot();
     return root && object.IsInside(*root);
@@ -117,6 +123,7 @@ bool Sight::IsWidget(const SceneObject& object) {
 
 bool Sight::IsVisible(const SceneObject& object) {
     if (!object.IsActive()) return false;
+    if (const WorldText* text = FloatingText(object)) return !text->ShownRect().Intersection(WholeScreen()).IsEmpty();
     if (!IsWidget(object)) return Camera::Main() && WholeScreen().Contains(Middle(object));
     return Opacity(object) > kFaintest && !UiSpace::VisibleScreenRect(object).IsEmpty();
 }
@@ -156,6 +163,31 @@ std::optional<Vec2> Sight::PressPoint(const SceneObject& object) {
         if ((hit && hit->IsInside(object)) || (control && object.IsInside(*control))) return point;
     }
     return std::nullopt;
+}
+
+Ref<SceneObject> Sight::CoverOf(const SceneObject& object) {
+    if (!object.ComponentPointer<Text>() || !IsVisible(object) || !IsWidget(object)) return {};
+    const Rect area = UiSpace::VisibleScreenRect(object);
+    for (const Vec2 share :
+         {Vec2(0.5f, 0.5f), Vec2(0.1f, 0.1f), Vec2(0.9f, 0.9f), Vec2(0.1f, 0.9f), Vec2(0.9f, 0.1f)}) {
+        const auto hit = UiEvents::TopHit(area.Min() + area.Size() * share);
+        if (hit && !hit->IsInside(object) && !object.IsInside(*hit)) return hit;
+    }
+    return {};
+}
+
+bool Sight::IsWhole(const SceneObject& object) {
+    if (!IsVisible(object)) return false;
+    if (const WorldText* text = FloatingText(object)) {
+        const Rect& area = text->ShownRect();
+        return glm::all(glm::greaterThanEqual(area.Min(), Vec2(0))) &&
+               glm::all(glm::lessThanEqual(area.Max(), Screen::Size()));
+    }
+    if (!IsWidget(object)) return true;
+    constexpr float kPixel = 1;
+    const Rect area = UiSpace::ScreenRect(object), shown = UiSpace::VisibleScreenRect(object);
+    return glm::all(glm::lessThanEqual(glm::abs(area.Min() - shown.Min()), Vec2(kPixel))) &&
+           glm::all(glm::lessThanEqual(glm::abs(area.Max() - shown.Max()), Vec2(kPixel)));
 }
 
 std::vector<Ref<SceneObject>> Sight::Widgets() {

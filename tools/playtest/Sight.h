@@ -6,6 +6,8 @@
 
 #include "engine/scene/SceneObject.h"
 
+class WorldText;
+
 /// What a player can see on the screen right now.
 namespace Sight {
 
@@ -24,6 +26,8 @@ Ref<SceneObject> Find(std::string_view path);
 std::string PathOf(const SceneObject& object);
 
 bool IsWidget(const SceneObject& object);
+/// A text that floats in the scene; whether it is visible, and whole, is read from the last drawn frame.
+const WorldText* FloatingText(const SceneObject& object);
 /// On the screen, and neither transparent nor scrolled away.
 bool IsVisible(const SceneObject& object);
 /// False for a disabled control.
@@ -35,6 +39,11 @@ std::string TextOf(const SceneObject& object);
 Vec2 Middle(const SceneObject& object);
 /// A place where a press reaches the object, or nothing when it is hidden or covered.
 std::optional<Vec2> PressPoint(const SceneObject& object);
+/// What lies over some of a visible label: a widget that takes presses and neither carries the label nor is carried
+/// by it, such as a banner or a bar. Empty when nothing does, or when the object shows no label.
+Ref<SceneObject> CoverOf(const SceneObject& object);
+/// Visible, and neither the screen's edges nor a mask cut any of it off.
+bool IsWhole(const SceneObject& object);
 
 /// Every visible label and control, in the order of the hierarchy.
 std::vector<Ref<SceneObject>> Widgets();

@@ -21,7 +21,8 @@ public:
     bool floating = false;
     /// When above 0, the text has shrunk away this many seconds after it was enabled.
     float lifetime = 0;
-    /// A floating text whose middle is on screen moves as little as it must to show whole within the room.
+    /// A floating text whose middle is on screen moves as little as it must to show whole within the room; one whose
+    /// middle is off screen is not shown.
     bool keepInView = false;
     QUELLAN_FIELDS(text, size, color, outline, outlineColor, floating, lifetime, keepInView);
 
@@ -33,6 +34,11 @@ public:
     /// than the room is centred on it.
     static Vec2 ShiftInto(const Rect& room, Vec2 centre, Vec2 half);
 
+    /// Where a floating text showed in the last drawn frame, in pixels from the screen's top left; empty when it did
+    /// not show.
+    const Rect& ShownRect() const { return shownRect_; }
+    void SetShownRect(const Rect& rect) { shownRect_ = rect; }
+
     const std::string& Text() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
 
@@ -43,6 +49,7 @@ public:
 
 private:
     static inline Rect room_{0, 0, 1, 1};
+    Rect shownRect_{};
 
     void OnEnable() override;
     void OnDisable() override { Leave(); }

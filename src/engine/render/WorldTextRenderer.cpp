@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 
 #include "engine/render/Frame.h"
+#include "engine/render/Screen.h"
 #include "engine/render/WorldText.h"
 
 namespace {
@@ -33,11 +35,12 @@ uniform sampler2D glyphs;
 out vec4 pixel;
 void main() { pixel = colour * texture(glyphs, uv).a; })";
 
-/// How far a text facing the camera must move to show whole within the room, when its middle is on screen.
-Vec3 KeptInView(const Frame& frame, Vec3 centre, Vec3 width, Vec3 height) {
+/// How far a text facing the camera must move to show whole within the room; nothing when its middle is off screen,
+/// where the edge would cut it and the menus' see-through parts show it.
+std::optional<Vec3> KeptInView(const Frame& frame, Vec3 centre, Vec3 width, Vec3 height) {
     const auto clip = [&](Vec3 point) { return Vec2(frame.screenProjection * Vec4(point, 1)); };
     const Vec2 middle = clip(centre);
-    if (glm::any(glm::greaterThan(glm::abs(middle), Vec2(1)))) return Vec3(0);
+    if (glm::any(glm::greaterThan(glm::abs(middle), Vec2(1)))) return std::nullopt;
     const Vec2 across = clip(centre + width / 2.0f) - middle, along = clip(centre + height / 2.0f) - middle;
     const Vec2 half = glm::abs(across) + glm::abs(along);
     const Rect& share = WorldText::Room();
@@ -49,6 +52,18 @@ Vec3 KeptInView(const Frame& frame, Vec3 centre, Vec3 width, Vec3 height) {
         return reach > 0 ? world / 2.0f * (glm::dot(move, step) / reach) : Vec3(0);
     };
     return inWorld(across, width, shift) + inWorld(along, height, shift);
+}
+
+/// The pixels, from the screen's top left, that a text facing the camera spans.
+Rect OnScreen(const Frame& frame, Vec3 centre, Vec3 width, Vec3 height) {
+    const auto pixel = [&](Vec3 point) {
+        const Vec2 clip(frame.screenProjection * Vec4(point, 1));
+        return Vec2(clip.x + 1, 1 - clip.y) / 2.0f * Screen::Size();
+    };
+    const Vec2 middle = pixel(centre);
+    const Vec2 half =
+        glm::abs(pixel(centre + width / 2.0f) - middle) + glm::abs(pixel(centre + height / 2.0f) - middle);
+    return Rect::FromCorners(middle - half, middle + half);
 }
 
 }  // namespace
@@ -76,6 +91,7 @@ void WorldTextRenderer::Draw(const Frame& frame, const GlStream& stream) {
 }
 
 void WorldTextRenderer::Add(WorldText& text, const Frame& frame) {
+    text.SetShownRect({});
     const Mat4& matrix = text.Owner().WorldMatrix();
     Vec3 centre = matrix[3];
     const float em = text.size * glm::length(Vec3(matrix[1]));
@@ -87,8 +103,12 @@ void WorldTextRenderer::Add(WorldText& text, const Frame& frame) {
     const Vec3 right =
         (text.floating ? frame.cameraAxes[0] : -glm::normalize(Vec3(matrix[0]))) * shown / block.fontSize;
     const Vec3 down = -(text.floating ? frame.cameraAxes[1] : glm::normalize(Vec3(matrix[1]))) * shown / block.fontSize;
-    if (text.floating && text.keepInView)
-        centre += KeptInView(frame, centre, right * block.extent.x, down * block.extent.y);
+    if (text.floating && text.keepInView) {
+        const auto shift = KeptInView(frame, centre, right * block.extent.x, down * block.extent.y);
+        if (!shift) return;
+        centre += *shift;
+    }
+    if (text.floating) text.SetShownRect(OnScreen(frame, centre, right * block.extent.x, down * block.extent.y));
     const float emPixels = std::pow(kSizeStep, std::ceil(std::log(em * frame.pixelsPerUnit) / std::log(kSizeStep)));
     const float sharpness = emPixels / block.fontSize;
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -27,6 +29,14 @@ constexpr float kBoldFatten = 0.012f;
 /// Gives back the air that fattening takes from between the letters.
 constexpr float kTracking = 0.015f;
 constexpr float kSlant = 0.2f;
+/// A span of another size is shaped at the nearest of these steps of scale and its glyphs spaced out to its own: each
+/// new size costs the font library a search of every installed font, and a seal's figure meets a new one in each label.
+constexpr float kSpanScaleStepsPerOctave = 8;
+/// The steps warmed ahead, from a quarter of a label's size to four times it.
+constexpr int kWarmedSpanSteps = 2 * static_cast<int>(kSpanScaleStepsPerOctave);
+
+int SpanScaleStep(float scale) { return static_cast<int>(std::lround(std::log2(scale) * kSpanScaleStepsPerOctave)); }
+float ShapedScale(int step) { return std::exp2(static_cast<float>(step) / kSpanScaleStepsPerOctave); }
 
 const char* HanFamily(std::string_view language) {
     if (language.starts_with("ja")) return "Noto Sans CJK JP";
@@ -48,6 +58,8 @@ public:
     }
 
     void SetLanguage(const std::string& tag) {
+        for (const auto& [step, fontset] : heldFontsets_) g_object_unref(fontset);
+        heldFontsets_.clear();
         pango_context_set_language(context_, pango_language_from_string(tag.c_str()));
         const std::string name = Format("{0},Noto Sans,Noto Sans Thai,{1} Bold", kGameFace, HanFamily(tag));
         PangoFontDescription* description = pango_font_description_from_string(name.c_str());
@@ -56,17 +68,39 @@ public:
         pango_font_description_free(description);
     }
 
+    /// A span of another size has a font of its own, with the same outlines: it shares their index, and so the glyphs
+    /// already made of them.
     std::uint16_t FaceIndex(PangoFont* font) {
-        const auto [known, isNew] = faceIndices_.try_emplace(font, faces_.size());
+        const auto [known, isNew] = faceIndices_.try_emplace(font, 0);
         if (isNew) {
             // The reference keeps both the key's address and the outlines valid.
             g_object_ref(font);
             PangoFontDescription* description = pango_font_describe(font);
-            faces_.push_back({cairo_scaled_font_get_font_face(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font))),
-                              pango_font_description_get_family(description) == kGameFace});
+            pango_font_description_unset_fields(description, PANGO_FONT_MASK_SIZE);
+            char* look = pango_font_description_to_string(description);
+            const auto [outlines, isNewFace] =
+                faceOfOutlines_.try_emplace({hb_font_get_face(pango_font_get_hb_font(font)), look}, faces_.size());
+            g_free(look);
+            if (isNewFace) {
+                faces_.push_back(
+                    {cairo_scaled_font_get_font_face(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font))),
+                     pango_font_description_get_family(description) == kGameFace});
+            }
             pango_font_description_free(description);
+            known->second = outlines->second;
         }
         return known->second;
+    }
+
+    /// The font library keeps only the sizes met last; holding their fonts keeps a step that was met cheap to meet
+    /// again.
+    void HoldSpanScale(int step) {
+        if (heldFontsets_.contains(step)) return;
+        PangoFontDescription* description = pango_font_description_copy(pango_context_get_font_description(context_));
+        pango_font_description_set_absolute_size(description, ShapedScale(step) * kShapingSize * PANGO_SCALE);
+        heldFontsets_.emplace(step,
+                              pango_context_load_fontset(context_, description, pango_context_get_language(context_)));
+        pango_font_description_free(description);
     }
 
     const Face& FaceAt(std::uint16_t index) const { return faces_.at(index); }
@@ -85,12 +119,15 @@ private:
     PangoContext* context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
     PangoLayout* layout_ = pango_layout_new(context_);
     std::unordered_map<PangoFont*, std::uint16_t> faceIndices_;
+    std::map<std::pair<const hb_face_t*, std::string>, std::uint16_t> faceOfOutlines_;
     std::vector<Face> faces_;
+    std::map<int, PangoFontset*> heldFontsets_;
 };
 
 std::string language = "en";
 int revision = 0;
 int appliedRevision = -1;
+int nextWarmedSpanStep = -kWarmedSpanSteps;
 
 /// Byte for byte, so that the spans keep their places.
 std::string ValidUtf8(std::string text) {
@@ -111,7 +148,10 @@ void KeepPhrasesWhole(PangoAttrList* attributes, std::string_view text) {
 
 PangoLayout* PrepareLayout(const RichText& text, const Typesetter::Request& request) {
     Fonts& fonts = Fonts::Get();
-    if (std::exchange(appliedRevision, revision) != revision) fonts.SetLanguage(language);
+    if (std::exchange(appliedRevision, revision) != revision) {
+        fonts.SetLanguage(language);
+        nextWarmedSpanStep = -kWarmedSpanSteps;
+    }
 
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
@@ -120,7 +160,9 @@ PangoLayout* PrepareLayout(const RichText& text, const Typesetter::Request& requ
     for (std::size_t i = 0; i < text.spans.size(); ++i) {
         const RichText::Span& span = text.spans[i];
         if (!span.style.size) continue;
-        PangoAttribute* scale = pango_attr_scale_new(*span.style.size / request.fontSize);
+        const int step = SpanScaleStep(*span.style.size / request.fontSize);
+        fonts.HoldSpanScale(step);
+        PangoAttribute* scale = pango_attr_scale_new(ShapedScale(step));
         scale->start_index = span.start;
         if (i + 1 < text.spans.size()) scale->end_index = text.spans[i + 1].start;
         pango_attr_list_insert(attributes, scale);
@@ -149,15 +191,17 @@ void AppendLine(TextBlock& block, const PangoLayoutLine& line, const RichText& t
             const RichText::Style& style = text.StyleAt(run.item->offset + run.glyphs->log_clusters[i]);
             const float size = style.size.value_or(block.fontSize);
             tallest = std::max(tallest, size);
+            const float scale = size / block.fontSize;
+            const float spacing = style.size ? unit * scale / ShapedScale(SpanScaleStep(scale)) : unit;
             if (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
                 block.missingGlyphs = true;
             } else if (info.glyph != PANGO_GLYPH_EMPTY) {
                 const GlyphShape shape{Fonts::Get().FaceIndex(run.item->analysis.font),
                                        static_cast<std::uint16_t>(info.glyph), style.bold, style.italic};
-                const Vec2 pen{penX + info.geometry.x_offset * unit, info.geometry.y_offset * unit};
+                const Vec2 pen{penX + info.geometry.x_offset * spacing, info.geometry.y_offset * spacing};
                 block.glyphs.push_back({shape, pen, size, 0, style.color});
             }
-            penX += info.geometry.width * unit;
+            penX += info.geometry.width * spacing;
         }
     }
     for (std::size_t i = first; i < block.glyphs.size(); ++i) {
@@ -205,6 +249,15 @@ TextBlock Typesetter::Set(const RichText& text, const Request& request) {
         AppendLine(block, *static_cast<const PangoLayoutLine*>(line->data), text);
     }
     return block;
+}
+
+bool Typesetter::WarmSpanScales(int count) {
+    for (; count > 0 && nextWarmedSpanStep <= kWarmedSpanSteps; --count, ++nextWarmedSpanStep) {
+        constexpr float kSize = 1;
+        const float spanSize = ShapedScale(nextWarmedSpanStep) * kSize;
+        Set(RichText{"0", {{0, {.size = spanSize}}}}, {.fontSize = kSize});
+    }
+    return nextWarmedSpanStep <= kWarmedSpanSteps;
 }
 
 Bitmap Typesetter::Rasterise(GlyphShape shape, float pixelSize, float outline, float shift) {

@@ -56,6 +56,9 @@ public:
     static int Revision();
 
     static TextBlock Set(const RichText& text, const Request& request);
+    /// Loads the fonts for a few more of the sizes, relative to a label's, that spans of another size are shaped at,
+    /// so that a label meeting one for the first time does not wait for it. True while some are left.
+    static bool WarmSpanScales(int count);
 
     /// A white picture of the glyph grown by `outline` pixels, its pen `shift` of a pixel to the right. It has this
     /// many clear pixels all round, so that its edge fades when it is drawn off the pixel grid.

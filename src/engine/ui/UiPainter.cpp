@@ -19,11 +19,14 @@ constexpr float kReach = 400;
 constexpr float kPixelsWorthADrawCall = 20000;
 constexpr float kExactTolerance = 1e-3f;
 
-// What a frame may spend on pictures that nothing needed when it was painted: two milliseconds or so.
-constexpr int kNotedSpritePixelsPerFrame = 65536;
-constexpr int kNotedGlyphsPerFrame = 24;
+// What a frame may spend on pictures that nothing needed when it was painted: two milliseconds or so. Measured on a
+// busy machine, a small sprite takes 0.1 to 0.6 ms, most of it reading its document, a large one 1.5 ms, and a glyph
+// 65 µs, most of it the pen that fattens it.
+constexpr int kNotedSpritePixelsPerFrame = 32768;
+constexpr int kNotedGlyphsPerFrame = 12;
 constexpr std::size_t kWarmedSpritesPerFrame = 8;
 constexpr std::size_t kWarmedCharactersPerFrame = 48;
+constexpr int kWarmedSpanScalesPerFrame = 2;
 /// Warmed sprites leave most of the atlas to the sizes that are drawn.
 constexpr float kMostWarmedPixels = 0.25f * UiAtlas::kPageSize * UiAtlas::kPageSize;
 /// Pictures this much wider or taller are seldom in a panel, and are made when wanted.
@@ -39,6 +42,7 @@ struct WarmUpList {
     /// One character to each, in the order first met.
     std::vector<std::string> characters;
     std::size_t nextCharacter = 0;
+    bool spanScalesLeft = false;
     /// Pixels to the unit at which sprites are warmed, relative to the screen's; none until it is chosen.
     float detail = 0;
 };
@@ -77,6 +81,7 @@ UiPainter::Vertex Between(const UiPainter::Vertex& a, const UiPainter::Vertex& b
 void UiPainter::WarmUp(std::vector<const Sprite*> sprites, std::string_view texts) {
     std::ranges::reverse(sprites);
     warmUp = {std::move(sprites)};
+    warmUp.spanScalesLeft = true;
     std::set<std::string_view> seen;
     for (std::size_t at = 0; at < texts.size();) {
         std::size_t end = at + 1;
@@ -89,7 +94,9 @@ void UiPainter::WarmUp(std::vector<const Sprite*> sprites, std::string_view text
     }
 }
 
-bool UiPainter::IsWarmingUp() { return !warmUp.sprites.empty() || warmUp.nextCharacter < warmUp.characters.size(); }
+bool UiPainter::IsWarmingUp() {
+    return !warmUp.sprites.empty() || warmUp.nextCharacter < warmUp.characters.size() || warmUp.spanScalesLeft;
+}
 
 void UiPainter::PaintNextExactly() { paintNextExactly = true; }
 
@@ -115,6 +122,8 @@ void UiPainter::WarmSome() {
         warmUp.sprites.pop_back();
         if (IsWarmed(sprite, spriteDetail)) atlas_.Warm(sprite, spriteDetail);
     }
+
+    if (warmUp.spanScalesLeft) warmUp.spanScalesLeft = Typesetter::WarmSpanScales(kWarmedSpanScalesPerFrame);
 
     std::string some;
     for (std::size_t i = 0; i < kWarmedCharactersPerFrame && warmUp.nextCharacter < warmUp.characters.size(); ++i) {

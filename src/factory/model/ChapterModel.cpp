@@ -47,13 +47,18 @@ float ManagerIncomeFactor(const std::shared_ptr<VillageHouseModel>& house) {
 void ChapterModel::UpdateInfo(std::shared_ptr<ChapterInfo> info) {
     info_ = std::move(info);
     data_ = DicStatic::GetChapterDataById(info_->id);
-    machines = WrapRecords<MachineModel>(info_->machines);
-    step1Forklifts = WrapRecords<ForkliftModel>(info_->step1Forklifts);
-    step2Forklifts = WrapRecords<ForkliftModel>(info_->step2Forklifts);
-    step5Forklifts = WrapRecords<ForkliftModel>(info_->step5Forklifts);
-    step6Forklifts = WrapRecords<ForkliftModel>(info_->step6Forklifts);
+    machines = WrapKnown<MachineModel>(info_->machines, &MachineInfo::dataId, DicStatic::m_machines, "machine");
+    step1Forklifts =
+        WrapKnown<ForkliftModel>(info_->step1Forklifts, &ForkliftInfo::id, DicStatic::m_forklifts, "forklift");
+    step2Forklifts =
+        WrapKnown<ForkliftModel>(info_->step2Forklifts, &ForkliftInfo::id, DicStatic::m_forklifts, "forklift");
+    step5Forklifts =
+        WrapKnown<ForkliftModel>(info_->step5Forklifts, &ForkliftInfo::id, DicStatic::m_forklifts, "forklift");
+    step6Forklifts =
+        WrapKnown<ForkliftModel>(info_->step6Forklifts, &ForkliftInfo::id, DicStatic::m_forklifts, "forklift");
     transportTrucks = WrapRecords<TransportTruckModel>(info_->transportTrucks);
-    quellanFields = WrapRecords<QuellanFieldModel>(info_->quellanFields);
+    quellanFields =
+        WrapKnown<QuellanFieldModel>(info_->quellanFields, &QuellanFieldInfo::id, DicStatic::m_fields, "field");
     centerMachine = std::make_shared<CenterMachineModel>(info_->centerMachineInfo);
     warehouseProps_ = PropModel::Info2Model(info_->propsInWarehouse);
     // An order is saved with the good that it asks for; one without can be neither shown nor delivered.
@@ -235,9 +240,10 @@ float ChapterModel::GetHousePlusBySkillType(SkillType type, std::optional<int> p
     return bonus;
 }
 
-BigInt ChapterModel::GetAllVillageHouseIncome() const {
+BigInt ChapterModel::GetAllVillageHouseIncome(bool openOnly) const {
     BigInt income;
     for (const auto& house : villageHouses) {
+        if (openOnly && !house->IsOpen()) continue;
         income += NumberUtils::Mutifloat(house->GetIncome_h(), ManagerIncomeFactor(house));
     }
     return income;

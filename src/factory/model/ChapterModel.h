@@ -119,8 +119,8 @@ public:
     /// The houses' bonus of one type: a factor from 1, or for AllUpCostDescrease a discount from 0. With a position,
     /// only houses whose skill is for that line count.
     float GetHousePlusBySkillType(SkillType type, std::optional<int> positionId = {}) const;
-    /// Village coins an hour.
-    BigInt GetAllVillageHouseIncome() const;
+    /// Village coins an hour, of every house or only of those that are built and unlocked.
+    BigInt GetAllVillageHouseIncome(bool openOnly = false) const;
 
     // In the order of their records, which is also the order in which the scene binds them.
     ModelList<MachineModel> machines;

@@ -1,10 +1,16 @@
 /// Lists of shared models, and what every owner of one does with it.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string_view>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 template <class Model>
 using ModelList = std::vector<std::shared_ptr<Model>>;
@@ -16,6 +22,24 @@ ModelList<Model> WrapRecords(const std::vector<std::shared_ptr<Record>>& records
     models.reserve(records.size());
     for (const auto& record : records) models.push_back(std::make_shared<Model>(record));
     return models;
+}
+
+/// One new model over each record whose row the tables have, in order. The record of a row that they lack, left by
+/// another version or by damage, stays in the save and out of play, and is told of once.
+template <class Model, class Record, class Rows>
+ModelList<Model> WrapKnown(const std::vector<std::shared_ptr<Record>>& records, int Record::*key, const Rows& rows,
+                           std::string_view kind) {
+    static std::set<std::pair<const Rows*, int>> told;
+    std::vector<std::shared_ptr<Record>> known;
+    for (const auto& record : records) {
+        if (!record) continue;
+        const int id = (*record).*key;
+        if (std::ranges::any_of(rows, [id](const auto& row) { return row->Id == id; }))
+            known.push_back(record);
+        else if (told.emplace(&rows, id).second)
+            Log::Error(fmt::format("The saved game has a {} {} that the tables lack", kind, id));
+    }
+    return WrapRecords<Model>(known);
 }
 
 /// The first that passes `test`, or null.

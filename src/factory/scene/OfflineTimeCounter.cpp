@@ -1,32 +1,20 @@
 #include "factory/scene/OfflineTimeCounter.h"
 
-#include "data/Const.h"
 #include "engine/core/Clock.h"
 #include "framework/services/Mgr.h"
 #include "framework/services/Singleton.h"
 #include "framework/time/SupportBehavior.h"
 #include "framework/ui/IUIManager.h"
-#include "framework/utils/NumberUtils.h"
 #include "player/DataStatic.h"
-#include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "scenes/GameSceneManager.h"
 #include "screens/offline/OfflinePanel.h"
-#include "shop/model/ShopModel.h"
 
 namespace {
 
 constexpr int kShortestAbsenceMinutes = 30;
 /// The check can run twice at a launch, so the new time of leaving is stamped a little after it.
 constexpr float kStampDelaySeconds = 3;
-
-BigInt EarnedIn(int minutes) {
-    const ShopModel& shop = *DataStatic::shop;
-    const int counted = std::min(minutes, static_cast<int>(shop.GetOfflineDuration()) * 60);
-    const BigInt earned = NumberUtils::Mutifloat(DataStatic::player->GetSumIncome(),
-                                                 static_cast<float>(counted) * Const::OffLineMoneyPer);
-    return NumberUtils::Mutifloat(earned, shop.GetOfflineBonus());
-}
 
 }  // namespace
 
@@ -39,7 +27,9 @@ void OfflineTimeCounter::CheckOffline() { Inst->HandleOfflineReward(); }
 void OfflineTimeCounter::HandleOfflineReward() {
     SupportBehavior::AddCallbackAfter(kStampDelaySeconds, Bind(this, &OfflineTimeCounter::Save));
     const int minutes = DataStatic::playerRecord->GetOfflineMins();
-    if (minutes >= kShortestAbsenceMinutes && EarnedIn(minutes) > 0) Mgr::uiMgr->Add<OfflinePanel>()->SetData(minutes);
+    if (minutes >= kShortestAbsenceMinutes && OfflinePanel::EarningsFor(minutes) > 0) {
+        Mgr::uiMgr->Add<OfflinePanel>()->SetData(minutes);
+    }
 }
 
 void OfflineTimeCounter::Save() {

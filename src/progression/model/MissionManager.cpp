@@ -195,13 +195,17 @@ void MissionManager::AddMissionCurrentValueByType(eMissionType type, eMissionChi
         if (mission->CurrentValue() < std::numeric_limits<int>::max())
             mission->SetCurrentValue(mission->CurrentValue() + 1);
         DataStatic::player->UpdateMissionInfo(*mission);
+        Announce();
     }
 }
 
 void MissionManager::UpdateMissionCurrentValueByType(eMissionType type, eMissionChildType childType, int extParam,
                                                      int value) {
     if (DataStatic::player->GetIsAtActivityChapter()) return;
-    for (const auto& mission : GetMissionModelByType(type, childType, extParam)) mission->UpdateCurrentValue(value);
+    for (const auto& mission : GetMissionModelByType(type, childType, extParam)) {
+        mission->UpdateCurrentValue(value);
+        DataStatic::player->UpdateMissionInfo(*mission);
+    }
     Announce();
 }
 

@@ -31,8 +31,12 @@ constexpr float kLostTargetSeconds = 3;
 constexpr Vec2 kFingertip{0.28f, -0.24f};
 constexpr float kRoomForHand = 96;
 
-constexpr float kDescriptionFloor = 150;
-constexpr float kRoomAboveFocus = 60;
+/// Where the text rests above the screen's foot: higher while the focus is in the upper half, lower while it is in the
+/// lower half, so that it keeps clear of the focus either way.
+constexpr float kDescriptionRest = 300;
+constexpr float kDescriptionLowRest = 150;
+/// From the middle of a focus so low that the text cannot go beneath it, to the foot of the text above it.
+constexpr float kAboveLowFocus = 150;
 
 }  // namespace
 
@@ -130,6 +134,9 @@ Rect GuidePanel::Focus() const {
     Vec3 center;
     Vec2 size = kSceneFocusSize;
     if (sceneTarget_.object) {
+        // Over the target where it shows, not at a fixed place above the middle: the camera brings a target near the
+        // middle, but how high above it depends on the zoom and on the window's shape, and at the edge of the ground
+        // the camera stops short. A fixed hole showed the sorter's belt and left the sorter in the dark.
         center = UiSpace::FromScene(target.Position() + kSceneFocusLift);
     } else {
         const Rect bounds = UiSpace::Bounds(target);
@@ -160,12 +167,17 @@ void GuidePanel::PlaceHand(const Rect& focus) {
     m_panel->Hand->SetLocalScale({side, 1, 1});
 }
 
-// The text keeps to the foot of the screen unless it would cover the focus, and the mascot to the far side of it.
+// The text keeps to the lower part of the screen, and goes above a focus that is too low for it, but never past the
+// screen's top, where a short window would cut the mascot off. The mascot keeps to the far side of the focus.
 void GuidePanel::PlaceDescription(const std::optional<Rect>& focus) {
     const float screenTop = RectTransform::Of(*m_go).Height() / 2;
     const float height = m_panel->DescNode->Height();
-    float y = kDescriptionFloor - screenTop;
-    if (focus && focus->Min().y < y + height) y = std::min(focus->Max().y + kRoomAboveFocus, screenTop - height);
+    float y = kDescriptionRest - screenTop;
+    if (focus && focus->Center().y < 0) {
+        y = kDescriptionLowRest - screenTop;
+        if (focus->Center().y - height - kAboveLowFocus < y) y = focus->Center().y + kAboveLowFocus;
+    }
+    y = std::min(y, screenTop - height);
     m_panel->DescNode->Owner().SetLocalPosition({0, y, 0});
     m_panel->Top->SetLocalScale({focus && focus->Center().x < -kFocusMargin.x ? -1 : 1, 1, 1});
 }

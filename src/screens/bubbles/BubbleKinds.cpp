@@ -38,6 +38,9 @@ constexpr float kPulseSeconds = 0.4f;
 constexpr float kRise = 55;
 constexpr float kRiseSeconds = 0.5f;
 
+/// How far the unlock tip keeps inside its mask, at the camera's size at which bubbles have their template's.
+constexpr Vec2 kTipMargin{300, 365};
+
 }  // namespace
 
 void BubbleCom::SetTarget(BubbleInfo info) {
@@ -134,9 +137,13 @@ void UpGradePluginCom::Play(float multiplier) {
 
 void CanUnlockTip::OnBound() { Icon->onClick.Add(Bind(this, &CanUnlockTip::OpenOffer)); }
 
+// The tip grows as the camera zooms in, and keeps as much further in. Close in, the margins meet in the middle of the
+// mask, and the tip stays there rather than cross to the side away from its target.
 void CanUnlockTip::PlaceAt(Vec3 point) {
-    const Rect room = UiSpace::Bounds(*Mask);
-    const Vec2 place = glm::clamp(Vec2(point), room.Min(), room.Max());
+    const Rect mask = UiSpace::Bounds(*Mask);
+    const Vec2 margin = kTipMargin * (kMaxCameraZoom / Camera::Main()->orthographicSize);
+    const Vec2 reach = glm::max(mask.Size() / 2.0f - margin, Vec2(0));
+    const Vec2 place = mask.Center() + glm::clamp(Vec2(point) - mask.Center(), -reach, reach);
     const Vec2 toTarget = Vec2(point) - place;
     Owner().SetPosition(Vec3(place, 0));
     SetShown(Icon, toTarget != Vec2(0));

@@ -30,14 +30,6 @@ PropPtr Payment(const BigInt& amount) {
     return PropModel::New(InVillage() ? Const::VillageCoin : Const::Money, amount);
 }
 
-BigInt EarningsFor(int minutes) {
-    const PlayerModel& player = *DataStatic::player;
-    const auto time = static_cast<float>(minutes);
-    const BigInt earned = InVillage() ? NumberUtils::Mutifloat(player.GetAllVillageIncome(), time / kMinutesPerHour)
-                                      : NumberUtils::Mutifloat(player.GetSumIncome(), time * Const::OffLineMoneyPer);
-    return NumberUtils::Mutifloat(earned, DataStatic::shop->GetOfflineBonus());
-}
-
 bool IsOfflineManagerForSale() {
     return std::ranges::any_of(DataStatic::shop->GetItems(ShopItemType::OfflineManager), [](const ShopItemPtr& offer) {
         return offer->ShopId() == Const::OfflineManShopId && offer->Price() > 0;
@@ -51,6 +43,19 @@ std::string Caption(int multiplier) { return Format("{0} X{1}", Localize("Common
 OfflinePanel::OfflinePanel() {
     uiLayer = eUILayer::Waiting;
     canBack = false;
+}
+
+int OfflinePanel::CountedMinutes(int offlineMins) {
+    return std::min(offlineMins, static_cast<int>(DataStatic::shop->GetOfflineDuration()) * kMinutesPerHour);
+}
+
+BigInt OfflinePanel::EarningsFor(int offlineMins) {
+    const PlayerModel& player = *DataStatic::player;
+    const auto time = static_cast<float>(CountedMinutes(offlineMins));
+    // Only the houses that are built and unlocked earn.
+    const BigInt earned = InVillage() ? NumberUtils::Mutifloat(player.GetAllVillageIncome(true), time / kMinutesPerHour)
+                                      : NumberUtils::Mutifloat(player.GetSumIncome(), time * Const::OffLineMoneyPer);
+    return NumberUtils::Mutifloat(earned, DataStatic::shop->GetOfflineBonus());
 }
 
 std::string OfflinePanel::FormatTime(int min) {
@@ -84,8 +89,8 @@ void OfflinePanel::SetData(int offlineMins) {
 
 void OfflinePanel::UpdateView() {
     const float limitHours = DataStatic::shop->GetOfflineDuration();
-    const int counted = std::min(offlineMins_, static_cast<int>(limitHours) * kMinutesPerHour);
-    reward_ = EarningsFor(counted);
+    const int counted = CountedMinutes(offlineMins_);
+    reward_ = EarningsFor(offlineMins_);
     Mgr::analyMgr->Event(Format(Const::RV_S, Placement()));
 
     OfflinePanelCom& view = *m_panel;

@@ -36,6 +36,10 @@ public:
 
     OfflinePanel();
 
+    /// The minutes away that are paid for: no more than the offline limit.
+    static int CountedMinutes(int offlineMins);
+    /// What an absence pays at collecting once: in the village from its houses, elsewhere from the factory.
+    static BigInt EarningsFor(int offlineMins);
     /// "1h30m", "2h" or "45m"; empty for none.
     static std::string FormatTime(int min);
 

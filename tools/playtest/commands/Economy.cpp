@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr double kSecondsPerMinute = 60;
+constexpr double kMinutesPerHour = 60;
+/// Only the houses that are built and open earn.
+constexpr bool kOpenHousesOnly = true;
 constexpr double kProductionSeconds = 10;
 
 std::string_view KindOf(const ChapterModel& chapter) {
@@ -30,7 +32,8 @@ std::optional<double> IncomeIn(CurrencyType currency) {
     const PlayerModel& player = *DataStatic::player;
     if (currency == CurrencyType::Money) return player.GetSumIncome().ToDouble();
     // Houses pay by the hour.
-    if (currency == CurrencyType::VillageCoin) return player.GetAllVillageIncome().ToDouble() / kSecondsPerMinute;
+    if (currency == CurrencyType::VillageCoin)
+        return player.GetAllVillageIncome(kOpenHousesOnly).ToDouble() / kMinutesPerHour;
     return std::nullopt;
 }
 
@@ -41,6 +44,12 @@ public:
 
     /// A process that has ended took its ledger with it.
     bool IsLive() const { return life_.IsAlive(); }
+
+    /// A purchase is weighed against the income from before it took effect: a new machine must not make itself cheap.
+    void Open() {
+        openedMoneyIncome_ = IncomeIn(CurrencyType::Money);
+        openedVillageIncome_ = IncomeIn(CurrencyType::VillageCoin);
+    }
 
     void Hear(const Ledger::Entry& entry) {
         const ChapterModel& chapter = *DataStatic::player->GetCurrentNormalChapter();
@@ -57,11 +66,12 @@ public:
             {"change", entry.change.ToDouble()},
             {"source", entry.source.empty() ? "other" : entry.source},
         };
-        if (const auto income = IncomeIn(entry.currency)) line["income"] = *income;
+        if (const auto income = IncomeAtOpening(entry)) line["income"] = *income;
         if (entry.subject >= 0) line["subject"] = entry.subject;
         if (entry.source == "machine level") {
             const auto machine = FirstWith(chapter.machines, &MachineModel::GetId, entry.subject);
-            if (machine) line["level"] = machine->GetIncomeLv() + 1;
+            // The level is raised before it is paid for.
+            if (machine) line["level"] = machine->GetIncomeLv();
         }
         fmt::print("{}\n", line.dump());
     }
@@ -81,7 +91,16 @@ public:
     }
 
 private:
+    std::optional<double> IncomeAtOpening(const Ledger::Entry& entry) const {
+        if (entry.source.empty()) return IncomeIn(entry.currency);
+        if (entry.currency == CurrencyType::Money) return openedMoneyIncome_;
+        if (entry.currency == CurrencyType::VillageCoin) return openedVillageIncome_;
+        return std::nullopt;
+    }
+
     const Play* play_;
+    std::optional<double> openedMoneyIncome_;
+    std::optional<double> openedVillageIncome_;
     Life life_;
     std::map<std::pair<int, CurrencyType>, double> produced_;
     double producedUntil_ = play_->progress.playedSeconds;
@@ -102,7 +121,11 @@ PLAYTEST_COMMAND(Ledger, "ledger") {
         return;
     }
     lines = std::make_shared<LedgerLines>(play);
-    Ledger::Listen(Closure(&play, [held = std::weak_ptr(lines)](const Ledger::Entry& entry) {
-        if (const auto alive = held.lock()) alive->Hear(entry);
-    }));
+    Ledger::Listen(Closure(&play,
+                           [held = std::weak_ptr(lines)](const Ledger::Entry& entry) {
+                               if (const auto alive = held.lock()) alive->Hear(entry);
+                           }),
+                   Closure(&play, [held = std::weak_ptr(lines)] {
+                       if (const auto alive = held.lock()) alive->Open();
+                   }));
 }

@@ -34,7 +34,9 @@ ConstructionModel::ConstructionModel(std::shared_ptr<ConstructionInfo> info)
     : info_(std::move(info)),
       propCapacitys_(PropModel::Info2Model(info_->PropCapacity)),
       forkliftModel_(std::make_shared<ForkliftModel>(info_->forkliftInfo)),
-      orderModels_(WrapRecords<ConstructionOrderModel>(info_->OrderInfos)) {}
+      orderModels_(WrapKnown<ConstructionOrderModel>(info_->OrderInfos, &ConstructionOrderInfo::HouseId,
+                                                     DicStatic::GetConstructOrders(), "construction order for house")) {
+}
 
 void ConstructionModel::SetOrderModels(ModelList<ConstructionOrderModel> orders) {
     info_->OrderInfos = RecordsOf(orders);
@@ -48,13 +50,15 @@ void ConstructionModel::SetBlueprintModels(ModelList<BlueprintModel> blueprints)
 
 void ConstructionModel::UpdateBlueprintInfo() {
     auto& records = info_->BlueprintInfos;
+    std::erase(records, nullptr);
     const auto& houses = DicStatic::GetConstructOrders();
-    while (records.size() < houses.size()) {
+    for (const auto& house : houses) {
+        if (std::ranges::find(records, house->Id, &BlueprintInfo::Id) != records.end()) continue;
         const auto record = std::make_shared<BlueprintInfo>();
-        record->Id = houses[records.size()]->Id;
+        record->Id = house->Id;
         records.push_back(record);
     }
-    blueprintModels_ = WrapRecords<BlueprintModel>(records);
+    blueprintModels_ = WrapKnown<BlueprintModel>(records, &BlueprintInfo::Id, houses, "blueprint");
 }
 
 std::shared_ptr<BlueprintModel> ConstructionModel::GetBlueprintModel(int houseId) const {

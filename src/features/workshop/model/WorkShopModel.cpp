@@ -39,8 +39,10 @@ void Erase(WorkItemList& models, Records<WorkShopItemInfo>& records, int id) {
 
 WorkShopModel::WorkShopModel(std::shared_ptr<WorkShopInfo> info)
     : info_(std::move(info)),
-      showWSItems_(WrapRecords<WorkShopItemModel>(info_->ShowWSItems)),
-      wSItems_(WrapRecords<WorkShopItemModel>(info_->WSItems)) {
+      showWSItems_(WrapKnown<WorkShopItemModel>(info_->ShowWSItems, &WorkShopItemInfo::Id,
+                                                DicStatic::GetWorkShopItemData(), "workshop offer")),
+      wSItems_(WrapKnown<WorkShopItemModel>(info_->WSItems, &WorkShopItemInfo::Id, DicStatic::GetWorkShopItemData(),
+                                            "workshop item")) {
     if (info_->UnlockMaxTime == 0) info_->UnlockMaxTime = Const::UnlockWorkShopTime;
     UpdateStage();
     isConstructed_ = true;

@@ -1,10 +1,12 @@
 #include "services/system/panels/LoadingPanel.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Settings.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/UiPainter.h"
 #include "framework/localization/ILocalizationManager.h"
 #include "framework/time/TimeScaleStatic.h"
@@ -12,6 +14,13 @@
 #include "player/DataStatic.h"
 
 QUELLAN_COMPONENT(LoadingPanelCom);
+
+namespace {
+
+/// Where the templates of panels, rows and the kit are written.
+constexpr std::string_view kPanelFolder = "content/ui/";
+
+}  // namespace
 
 LoadingPanel::LoadingPanel() {
     uiLayer = eUILayer::Loadinging;
@@ -21,6 +30,7 @@ LoadingPanel::LoadingPanel() {
 void LoadingPanel::Init() {
     FitPicture();
     WarmUpPictures();
+    StartRoutine(PrepareTemplates());
     m_panel->Version->SetText(Localize("Common_Version", QUELLAN_VERSION));
     if (DataStatic::FirstLoadFinish) {
         // The logo has been seen: straight to the bar.
@@ -42,12 +52,23 @@ void LoadingPanel::Close() {
 }
 
 void LoadingPanel::WarmUpPictures() {
-    // Numbers are mostly filled in, so their digits are in no text.
-    std::string texts = "0123456789";
+    // Numbers and prices are mostly filled in, so their digits and the store's currency are in no text.
+    std::string texts = "0123456789" + AppUtils::GetSymbol();
     if (Mgr::localizationMgr) {
         for (const auto& [key, text] : Mgr::localizationMgr->GetCurDic()) texts += text;
     }
     UiPainter::WarmUp(Sprites::All(), texts);
+}
+
+Routine LoadingPanel::PrepareTemplates() {
+    constexpr std::size_t kTemplatesPerFrame = 8;
+    std::vector<const Template*> panels;
+    std::ranges::copy_if(Template::All(), std::back_inserter(panels),
+                         [](const Template* entry) { return entry->Source().Where().starts_with(kPanelFolder); });
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        if (i % kTemplatesPerFrame == 0) co_await NextFrame();
+        panels[i]->Prepare();
+    }
 }
 
 void LoadingPanel::SetLoadingProgress(float progress) {

@@ -32,6 +32,8 @@ private:
     void FitPicture();
     /// While the bar fills, every sprite and letter is rasterised a few at a time, so no panel waits on them later.
     void WarmUpPictures();
+    /// Likewise, the templates of panels and rows are expanded a few at a time, which their first opening would do.
+    Routine PrepareTemplates();
     void Begin();
     void MoveBar();
     Routine CountDots();
