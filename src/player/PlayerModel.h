@@ -164,6 +164,9 @@ public:
     void UpgradeMachineInCome(int id);
     void UpgradeMachineSpeed(int id);
     void UnlockMachineById(int id);
+    /// How many income levels of `machine` holding its button would buy with `money`, up to its cap: each level asks
+    /// for its full price and takes the discounted one, as buying does. Changes nothing: a what-if for tools.
+    int IncomeLevelsWithin(const MachineModel& machine, BigInt money) const;
     void BuyTransportTruck();
     void BuyQuellanfield(int id);
     void UpgradeForkliftLvByForkliftId(int kind, int lv);
@@ -323,6 +326,7 @@ private:
     void Pay(const BigInt& price) { AddMoney(-price, true); }
     bool BeginMachineUpgrade(const BigInt& price);
     void PayMachineUpgrade(const BigInt& price);
+    BigInt MachineUpgradePaid(const BigInt& price) const;
 
     BigInt IncomePerCase(const MachineModel& machine) const;
     BigInt IncomePerMin(const MachineModel& machine) const;

@@ -45,8 +45,18 @@ bool PlayerModel::BeginMachineUpgrade(const BigInt& price) {
 }
 
 // The full price must be there, but the village's discount stays in the player's pocket.
-void PlayerModel::PayMachineUpgrade(const BigInt& price) {
-    Pay(NumberUtils::Mutifloat(price, 1 - GetAllVillagePlusBySkillType(SkillType::AllUpCostDescrease)));
+void PlayerModel::PayMachineUpgrade(const BigInt& price) { Pay(MachineUpgradePaid(price)); }
+
+BigInt PlayerModel::MachineUpgradePaid(const BigInt& price) const {
+    return NumberUtils::Mutifloat(price, 1 - GetAllVillagePlusBySkillType(SkillType::AllUpCostDescrease));
+}
+
+int PlayerModel::IncomeLevelsWithin(const MachineModel& machine, BigInt money) const {
+    int level = machine.GetIncomeLv();
+    for (; level < machine.GetMaxIncomeLv() && money >= machine.GetLvIncomeCost(level); ++level) {
+        money -= MachineUpgradePaid(machine.GetLvIncomeCost(level));
+    }
+    return level - machine.GetIncomeLv();
 }
 
 void PlayerModel::UpgradeMachineInCome(int id) {

@@ -24,6 +24,15 @@ protected:
         return FirstWith(DicStatic::m_ItemData, &ItemData::Type, static_cast<int>(type))->Id;
     }
 
+    /// Opens a house whose skill takes `share` off every machine upgrade.
+    void DiscountUpgrades(float share) {
+        const auto house = Player().GetVillageChapterById(0)->GetChapterInfo()->VillageHouses.front();
+        SkillData& skill = *DicStatic::GetSkillDataById(DicStatic::GetVillageHouseDataById(house->Id)->SkillId);
+        skill.Type = static_cast<int>(SkillType::AllUpCostDescrease);
+        skill.BaseParam = share;
+        house->IsUnlock = true;
+    }
+
     static Offer OfferOn(bool isField, int id) {
         for (const PurchaseHint& hint : FindPurchaseHints(Player())) {
             if (hint.isField == isField && hint.id == id) return hint.offer;
@@ -277,15 +286,30 @@ TEST_F(PlayerModelTest, EachPurchaseTakesExactlyItsPriceAndNothingWhenShortAndTe
 
 TEST_F(PlayerModelTest, TheVillageDiscountsAnUpgradeButAsksForTheFullPrice) {
     DicStatic::GetMachineDataById(0)->IncomeCost = "1000";
-    const auto house = Player().GetVillageChapterById(0)->GetChapterInfo()->VillageHouses.front();
-    SkillData& skill = *DicStatic::GetSkillDataById(DicStatic::GetVillageHouseDataById(house->Id)->SkillId);
-    skill.Type = static_cast<int>(SkillType::AllUpCostDescrease);
-    skill.BaseParam = 0.2f;
-    house->IsUnlock = true;
+    DiscountUpgrades(0.2f);
 
     Player().SetCurrentMoney(1000, false);
     Player().UpgradeMachineInCome(0);
     EXPECT_EQ(Player().GetCurrentMoney(), 200);
+}
+
+// What holding the button would buy, asked without buying, is what buying level after level does buy while the panel
+// offers the next: discounted, and no further than the cap.
+TEST_F(PlayerModelTest, TheWhatIfOfAHeldUpgradeButtonBuysWhatBuyingDoes) {
+    DiscountUpgrades(0.2f);
+    const auto washer = Player().GetMachineById(0);
+    for (const BigInt& money : {BigInt(0), washer->GetLvIncomeCost(0) - 1, BigInt(5000), BigInt::Pow(10, 60)}) {
+        SCOPED_TRACE(money.ToString());
+        washer->SetIncomLv(0);
+        Player().SetCurrentMoney(money, false);
+        const int levels = Player().IncomeLevelsWithin(*washer, money);
+        EXPECT_EQ(washer->GetIncomeLv(), 0);
+        EXPECT_EQ(Player().GetCurrentMoney(), money);
+        while (!washer->InComeLevelIsMax() && Player().GetCurrentMoney() >= washer->GetCurrentLvIncomeCost()) {
+            Player().UpgradeMachineInCome(0);
+        }
+        EXPECT_EQ(washer->GetIncomeLv(), levels);
+    }
 }
 
 TEST_F(PlayerModelTest, HintsOfferOneUnlockAtATimeAndOnlyUpgradesThatCanBeBought) {

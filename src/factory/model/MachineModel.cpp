@@ -50,7 +50,7 @@ void MachineModel::SetIncomLv(int lv) {
     EvtDispatcher::Trigger(Events::OnMachineLvChange, {shared_from_this(), lv});
 }
 
-bool MachineModel::InComeLevelIsMax() const { return info_->lv >= GetIncomeJumpLv(std::numeric_limits<int>::max()); }
+int MachineModel::GetMaxIncomeLv() const { return GetIncomeJumpLv(std::numeric_limits<int>::max()); }
 
 BigInt MachineModel::GetIncome(int lv) const {
     const int jumps = std::min(GetIncomeJumpLvIndex(lv) + 1, static_cast<int>(data_->IncomeJumpValues.size()));

@@ -38,7 +38,9 @@ public:
     int GetIncomeLv() const;
     /// A change raises OnMachineLvChange.
     void SetIncomLv(int lv);
-    bool InComeLevelIsMax() const;
+    bool InComeLevelIsMax() const { return GetIncomeLv() >= GetMaxIncomeLv(); }
+    /// The last jump.
+    int GetMaxIncomeLv() const;
     /// Money for one case, before any bonus.
     BigInt GetIncome(int lv) const;
     /// With the village's bonus. The player adds managers, buffs and the workshop.
