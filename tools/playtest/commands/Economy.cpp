@@ -5,15 +5,21 @@
 #include <nlohmann/json.hpp>
 
 #include "../Play.h"
+#include "data/DicStatic.h"
+#include "engine/core/Clock.h"
 #include "factory/model/ChapterModel.h"
 #include "factory/model/MachineModel.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
 #include "player/PlayerModel.h"
+#include "progression/model/ChristmasMissionManager.h"
+#include "progression/model/RotationActivityManager.h"
+#include "save/PlayerInfo.h"
 
 namespace {
 
 constexpr double kMinutesPerHour = 60;
+constexpr double kSecondsPerMinute = 60;
 /// Only the houses that are built and open earn.
 constexpr bool kOpenHousesOnly = true;
 constexpr double kProductionSeconds = 10;
@@ -37,6 +43,24 @@ std::optional<double> IncomeIn(CurrencyType currency) {
     return std::nullopt;
 }
 
+/// One of what the chapter newly brings. A festival brings none of its own but plays the whole line afresh: there it is
+/// a machine of the line's last stage.
+bool IsNewest(const ChapterModel& chapter, const MachineModel& machine) {
+    if (chapter.GetChapterType() != eChapterType::Activity) {
+        return std::ranges::count(chapter.GetUnlockedMachineIds(), machine.GetId()) > 0;
+    }
+    int lastStage = 0;
+    for (const auto& row : DicStatic::m_chapters) {
+        if (row->Order > chapter.GetChapterOrder()) continue;
+        for (const int id : row->UnlockedMachineId) {
+            if (const auto brought = FirstWith(chapter.machines, &MachineModel::GetId, id)) {
+                lastStage = std::max(lastStage, static_cast<int>(brought->GetMachineType()));
+            }
+        }
+    }
+    return static_cast<int>(machine.GetMachineType()) == lastStage;
+}
+
 /// Production pays with every case, so it is summed and written every few seconds of play.
 class LedgerLines {
 public:
@@ -53,6 +77,7 @@ public:
 
     void Hear(const Ledger::Entry& entry) {
         const ChapterModel& chapter = *DataStatic::player->GetCurrentNormalChapter();
+        WritePrizes(chapter, entry);
         if (entry.source == "production") {
             if (play_->progress.playedSeconds >= producedUntil_ + kProductionSeconds) WriteProduction();
             produced_[{chapter.GetId(), entry.currency}] += entry.change.ToDouble();
@@ -73,6 +98,7 @@ public:
             // The level is raised before it is paid for.
             if (machine) line["level"] = machine->GetIncomeLv();
         }
+        if (entry.source == "machine unlock") AddHold(line, chapter, entry);
         fmt::print("{}\n", line.dump());
     }
 
@@ -91,6 +117,47 @@ public:
     }
 
 private:
+    /// What holding the new machine's upgrade button would buy with the money left once the unlock is paid.
+    static void AddHold(nlohmann::ordered_json& line, const ChapterModel& chapter, const Ledger::Entry& entry) {
+        const PlayerModel& player = *DataStatic::player;
+        const auto machine = FirstWith(chapter.machines, &MachineModel::GetId, entry.subject);
+        if (!machine || entry.change >= 0) return;
+        // The ledger hears a change before it is made.
+        line["level"] = machine->GetIncomeLv();
+        line["hold_levels"] = player.IncomeLevelsWithin(*machine, player.GetCurrentMoney() + entry.change);
+        line["newest"] = IsNewest(chapter, *machine);
+    }
+
+    /// A line for each festival prize whose income target this change reaches. A target reached while no ledger
+    /// listens goes unwritten.
+    void WritePrizes(const ChapterModel& chapter, const Ledger::Entry& entry) const {
+        if (entry.currency != CurrencyType::Money || entry.change <= 0 ||
+            chapter.GetId() != RotationActivityManager::Inst().GetRelevanceChapterId()) {
+            return;
+        }
+        const std::string& entered = DataStatic::player->GetRatationActivityInfo()->UnlockTime;
+        const auto opened = DateTime::Parse(entered);
+        if (!opened) return;
+        // The ledger hears a change before it is made.
+        const BigInt before = ChristmasMissionManager::Income();
+        for (const auto& prize : ChristmasMissionManager::Inst().GetAllChristmasMissionModel()) {
+            if (before >= prize->TargetValue() || before + entry.change < prize->TargetValue()) continue;
+            const auto played = play_->progress.chapterMinutes.find(std::to_string(chapter.GetId()));
+            const nlohmann::ordered_json line{
+                {"t", play_->progress.playedSeconds},
+                {"chapter", chapter.GetId()},
+                {"kind", KindOf(chapter)},
+                {"source", "festival prize"},
+                {"prize", prize->Id()},
+                // A festival's round is known by when it was entered.
+                {"entered", entered},
+                {"opened_min", (Clock::Now() - *opened) / kSecondsPerMinute},
+                {"played_min", played == play_->progress.chapterMinutes.end() ? 0 : played->second},
+            };
+            fmt::print("{}\n", line.dump());
+        }
+    }
+
     std::optional<double> IncomeAtOpening(const Ledger::Entry& entry) const {
         if (entry.source.empty()) return IncomeIn(entry.currency);
         if (entry.currency == CurrencyType::Money) return openedMoneyIncome_;
