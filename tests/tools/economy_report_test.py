@@ -61,6 +61,36 @@ class Report(unittest.TestCase):
         self.assertEqual(figures["level_median_s"], 60)
         self.assertEqual(figures["festival_notes"]["kinds"]["machine level"]["median"], 6)
 
+    def test_holding_counts_the_newest_machines_by_kind_and_the_level_reached(self):
+        figures = self.figures(
+            line(1, "machine unlock", -10, subject=2, level=0, hold_levels=30, newest=True),
+            # An older machine again in a new chapter is not one that the chapter brings.
+            line(2, "machine unlock", -10, subject=1, level=0, hold_levels=40, newest=False),
+            line(3, "machine unlock", -10, subject=4, level=0, hold_levels=24, newest=True),
+            line(4, "machine unlock", -10, chapter=9, kind="festival", subject=8, level=1, hold_levels=24,
+                 newest=True),
+            end(60))
+        factory, festival = figures["hold_levels"]["factory"], figures["hold_levels"]["festival"]
+        self.assertEqual((factory["count"], factory["median_levels"], factory["reach_share"]), (2, 27, 0.5))
+        self.assertEqual(factory["reach"], [{"run": "1", "chapter": 0, "machine": 2, "levels": 30}])
+        self.assertEqual(festival["reach_share"], 1, "from level 1, 24 more reach 25")
+
+    def test_a_festivals_first_prize_is_its_first_target_in_each_round(self):
+        def prize(t, number, entered, opened, played):
+            return json.dumps({"t": t, "chapter": 9, "kind": "festival", "source": "festival prize", "prize": number,
+                               "entered": entered, "opened_min": opened, "played_min": played})
+        figures = self.figures(
+            prize(100, 0, "day 3", 2, 2),
+            prize(200, 1, "day 3", 9, 8),
+            line(250, "machine level", -6, chapter=9, kind="festival", subject=2, level=1),
+            # The festival's next round, whose first target fell while nobody listened.
+            prize(900, 1, "day 9", 30, 60),
+            end(1000))
+        self.assertEqual([(row["opened_min"], row["played_min"]) for row in figures["festival_first_prize"]["rounds"]],
+                         [(2, 2), (None, None)])
+        self.assertEqual(figures["festival_first_prize"]["played_median_min"], 2)
+        self.assertEqual(figures["festival_notes"]["purchases"], 1)
+
     def test_a_run_that_never_ended_is_an_error(self):
         with self.assertRaises(ValueError):
             self.figures(line(1, "truck", -10))

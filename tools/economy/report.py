@@ -8,6 +8,7 @@ A money price is in seconds (or minutes) of the chapter's income a minute when i
 """
 import json
 import math
+import pathlib
 import sys
 
 # What the figures call a purchase's kind, by the source that the game names.
@@ -27,6 +28,10 @@ KINDS = {
 IN_MINUTES = {"unlocks", "chapter"}
 # The tutorial's first purchases: levels 1 to 25 of the first washer of the first chapter.
 TUTORIAL_MACHINE, TUTORIAL_CHAPTER, TUTORIAL_LEVELS = 0, 0, 25
+# Holding the upgrade button of a newly unlocked machine: the level that it ought not to reach.
+HOLD_LEVEL = 25
+# A festival's income target reached; its first is the first prize.
+PRIZE = "festival prize"
 CURRENCY_NAMES = {"Money": "money", "Star": "order coins", "Gem": "gems", "ConstructionPoints": "hammers",
                   "Honor": "honor", "VillageCoin": "village coins"}
 
@@ -47,7 +52,8 @@ def median(values):
 
 
 def read_run(lines):
-    """The ledger's entries, the minutes up to its first end (the first ninety) and the minutes in all."""
+    """The ledger's entries (festival prizes among them), the minutes up to its first end (the first ninety) and the
+    minutes in all."""
     entries, ends = [], []
     for line in lines:
         if not line.startswith("{"):
@@ -55,7 +61,7 @@ def read_run(lines):
         entry = json.loads(line)
         if entry.get("source") == "end":
             ends.append(entry["t"] / 60)
-        elif "currency" in entry:
+        elif "currency" in entry or entry.get("source") == PRIZE:
             entries.append(entry)
     if not ends:
         raise ValueError("a ledger that never ends: the run stopped early")
@@ -129,9 +135,13 @@ def longest_wait(entries, minutes):
     return max(later - earlier for earlier, later in zip(times, times[1:]))
 
 
-def report(runs):
-    """The figures of `runs`, each its entries, its minutes of the first part and its minutes in all. The first part
-    gives the factories' figures; the festivals and the village open later, and take the whole of each run."""
+def report(runs, names=None):
+    """The figures of `runs`, each its entries, its minutes of the first part and its minutes in all, and named as
+    `names` has them (by number without). The first part gives the factories' prices; the festivals, the village and the
+    held upgrade button take the whole of each run."""
+    names = names or [str(number) for number in range(1, len(runs) + 1)]
+    prizes = [[e for e in run if e["source"] == PRIZE] for run, _, _ in runs]
+    runs = [([e for e in run if e["source"] != PRIZE], first, whole) for run, first, whole in runs]
     firsts = [([e for e in run if e["t"] <= first * 60], first) for run, first, _ in runs]
     entries = [e for run, _ in firsts for e in run]
     minutes = sum(first for _, first in firsts)
@@ -169,10 +179,50 @@ def report(runs):
         "longest_wait_s": round(max((longest_wait(run, m) for run, m in firsts), default=0.0)),
         "kinds": kinds,
         "rewards": figures["rewards"],
+        "hold_levels": hold_figures(runs, names),
+        "festival_first_prize": first_prizes(prizes, names),
         "festival_notes": money_figures(festival) if festival else None,
         "village": village_figures(village) if village else None,
         "other_currencies_spent": {name: {"count": len(amounts), "median": median(amounts)}
                                    for name, amounts in sorted(others.items())},
+    }
+
+
+def hold_figures(runs, names):
+    """By kind of chapter, the income levels that holding the upgrade button of each newest machine would buy with the
+    money at hand once it is unlocked, from the whole of each run."""
+    figures = {}
+    for kind in ("factory", "festival"):
+        holds = [(name, e) for (run, _, _), name in zip(runs, names) for e in run
+                 if e.get("kind") == kind and e.get("source") == "machine unlock" and e.get("newest")
+                 and "hold_levels" in e]
+        reach = [(name, e) for name, e in holds if e["level"] + e["hold_levels"] >= HOLD_LEVEL]
+        figures[kind] = {
+            "count": len(holds),
+            "median_levels": median([e["hold_levels"] for _, e in holds]),
+            "reach_share": round_or_none(len(reach) / len(holds) if holds else None),
+            "reach": [{"run": name, "chapter": e["chapter"], "machine": e["subject"], "levels": e["hold_levels"]}
+                      for name, e in reach],
+        }
+    return figures
+
+
+def first_prizes(prizes, names):
+    """For each run's prizes and each round of a festival in it, when its first prize fell: minutes from its entry, and
+    minutes played in it."""
+    rounds = {}
+    for run, name in zip(prizes, names):
+        for entry in run:
+            found = rounds.setdefault((name, entry["chapter"], entry["entered"]), {})
+            if entry["prize"] == 0 and not found:
+                found.update(opened_min=round(entry["opened_min"], 2), played_min=round(entry["played_min"], 2))
+    rows = [{"run": name, "chapter": chapter, "opened_min": found.get("opened_min"),
+             "played_min": found.get("played_min")} for (name, chapter, _), found in rounds.items()]
+    fallen = [row for row in rows if row["opened_min"] is not None]
+    return {
+        "rounds": rows,
+        "opened_median_min": round_or_none(median([row["opened_min"] for row in fallen])),
+        "played_median_min": round_or_none(median([row["played_min"] for row in fallen])),
     }
 
 
@@ -213,6 +263,24 @@ def markdown(figures):
     lines += ["", "Factory purchases by kind, in time of income:", ""] + kind_table(figures["kinds"])
     lines += ["", "Money earned, by source: " + ", ".join(
         f"{source} {share:.1%}" for source, share in figures["rewards"].items()) + ", the rest production"]
+    lines += ["", f"Holding the upgrade button of a newest machine once it is unlocked, from all "
+              f"{show(figures['minutes_in_all'])} minutes played:", "",
+              f"| Chapter kind | Unlocks | Median levels | Reach {HOLD_LEVEL} | Those that reach it |",
+              "|---|---|---|---|---|"]
+    for kind, row in figures["hold_levels"].items():
+        reach = ", ".join(f"{r['run']} chapter {r['chapter']} machine {r['machine']} ({r['levels']} levels)"
+                          for r in row["reach"]) or "none"
+        lines.append(f"| {kind} | {row['count']} | {show(row['median_levels'])} | {show(row['reach_share'])} | "
+                     f"{reach} |")
+    prizes = figures["festival_first_prize"]
+    if prizes["rounds"]:
+        lines += ["", "The festivals' first prizes, in minutes:", "",
+                  "| Run | Festival | From its entry | Played in it |", "|---|---|---|---|"]
+        lines += [f"| {row['run']} | {row['chapter']} | {show(row['opened_min'])} | {show(row['played_min'])} |"
+                  for row in prizes["rounds"]]
+        lines.append(f"| median | | {show(prizes['opened_median_min'])} | {show(prizes['played_median_min'])} |")
+    else:
+        lines += ["", "The festivals' first prizes: no festival prize fell."]
     festival = figures["festival_notes"]
     if festival:
         lines += ["", f"Festival notes, from all {show(figures['minutes_in_all'])} minutes played: {festival['purchases']} purchases, median {show(festival['median_s'])} s, "
@@ -245,7 +313,7 @@ def main(paths):
                 runs.append(read_run(file))
             except ValueError as error:
                 raise SystemExit(f"{path}: {error}") from error
-    figures = report(runs)
+    figures = report(runs, [pathlib.Path(path).stem for path in paths])
     print(markdown(figures), file=sys.stderr)
     print(json.dumps(figures))
 
