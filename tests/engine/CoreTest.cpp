@@ -129,6 +129,18 @@ TEST(DateTime, ReadsRealDatesOnly) {
     }
 }
 
+TEST(DateTime, WritesOnlyWhatItReadsHoweverFarTheClockIsOff) {
+    const DateTime lastSecond(9999, 12, 31, 23, 59, 59);
+    for (const auto& [moment, text] : {std::pair(lastSecond, "9999-12-31 23:59:59"),
+                                       {lastSecond.AddSeconds(1), "9999-12-31 23:59:59"},
+                                       {lastSecond.AddDays(400'000), "9999-12-31 23:59:59"},
+                                       {DateTime().AddSeconds(-1), "0001-01-01 00:00:00"},
+                                       {DateTime().AddDays(-400'000), "0001-01-01 00:00:00"}}) {
+        EXPECT_EQ(moment.ToString(), text);
+        EXPECT_TRUE(DateTime::Parse(moment.ToString())) << moment.ToString();
+    }
+}
+
 TEST(Math, EulerAnglesRoundTripAndAHeadingTurnsForwardToTheRight) {
     EXPECT_LT(glm::distance(FromEuler({0, 90, 0}) * kForward, kRight), 1e-5f);
     EXPECT_LT(glm::distance(ToEuler(FromEuler({50, 225, 10})), Vec3(50, 225, 10)), 1e-2f);
