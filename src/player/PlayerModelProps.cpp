@@ -60,7 +60,7 @@ void GrantExperience(const PlayerModel& player, const PropModel& prop) {
 
 void GrantCards(const PlayerModel& player, const PropModel& prop) {
     if (const auto manager = player.GetManagerById(prop.GetType2())) {
-        manager->SetUnusedCardNum(manager->GetUnusedCardNum() + prop.GetPropNumToInt());
+        manager->SetUnusedCardNum(NumberUtils::SaturatedAdd(manager->GetUnusedCardNum(), prop.GetPropNumToInt()));
     }
 }
 

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "factory/model/MachineModel.h"
+#include "factory/model/ManagerModel.h"
 #include "features/construction/model/ConstructionManager.h"
 #include "features/construction/model/ConstructionOrderModel.h"
 #include "features/orders/model/OrderManager.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int kTop = std::numeric_limits<int>::max();
 constexpr int kFirstHouse = 1;
+constexpr int kFirstManager = 0;
+constexpr int kFirstManagersCard = 30;
 constexpr int kHouseExperience = 136;
 
 class SavedCounters : public NewGame {
@@ -133,6 +136,19 @@ TEST_F(SavedCounters, StayAtTheTopInsteadOfGoingRound) {
              Yard().GetAcceptOrder()->GetInfo()->Stage = 0;
              return target;
          }},
+        {"cards of a manager", [] { Player().GetManagerById(kFirstManager)->SetUnusedCardNum(kTop); },
+         [] { Player().AddProp(PropModel::New(kFirstManagersCard, 1), false); },
+         [] { return Player().GetManagerById(kFirstManager)->GetUnusedCardNum(); }},
+        {"cards spent on a manager",
+         [] {
+             Player().GetManagerById(kFirstManager)->SetUsedCardNum(kTop);
+             Player().GetManagerById(kFirstManager)->SetUnusedCardNum(1000);
+         },
+         [] {
+             for (const int currency : {1, 2, 3}) Player().AddProp(PropModel::New(currency, 1'000'000'000), false);
+             Player().ManagerLevelUp(kFirstManager);
+         },
+         [] { return Player().GetManagerById(kFirstManager)->GetusedCardNum(); }},
         {"experience of a house", [] { Player().GetVillageHouseById(kFirstHouse)->SetExp(kTop); },
          [] { Player().AddProp(PropModel::New(kHouseExperience, 5), false); },
          [] { return Player().GetVillageHouseById(kFirstHouse)->GetExp(); }},
