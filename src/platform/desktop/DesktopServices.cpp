@@ -24,6 +24,7 @@ void NotifyDesktop(const Notification& notification) {
 
 void ProvideDesktopServices(Audience audience) {
     using std::make_unique;
+    // Before any library has read the locale.
     DropUnreadableLocale();
     const std::filesystem::path& data = Paths::Data();
 
