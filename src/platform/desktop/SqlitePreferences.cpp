@@ -134,6 +134,7 @@ bool SqlitePreferences::Flush() {
     try {
         if (damaged_) SetDatabaseAside();
         if (unflushed_.empty()) return true;
+        if (refuseWrites) throw std::runtime_error("the disk refuses to write");
         if (!table_) table_.emplace(file_);
         table_->Write(entries_, unflushed_);
     } catch (const std::exception& error) {

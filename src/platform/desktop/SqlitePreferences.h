@@ -27,6 +27,9 @@ public:
     void KeepGoodCopy() override;
     std::optional<std::string> GetFromGoodCopy(const std::string& key) const override;
 
+    /// Every flush fails, as on a disk that refuses to write.
+    bool refuseWrites = false;
+
 private:
     SqliteTable::Entries ReadGoodCopy() const;
     void SetDatabaseAside();
