@@ -32,10 +32,25 @@ for case in "preferences.sqlite3 whole" "preferences.good.sqlite3 damaged"; do
     if failing_reads "$failing" read,pread64 1+ timeout 60 "$bin/quellan" --data-dir "$data" 2>"$work/said"; then
         fail "the game started though $failing could not be read"
     fi
-    grep -q "cannot start: the saved game in $data cannot be read just now" "$work/said" ||
+    grep -q "cannot start: The saved game in $data cannot be read just now" "$work/said" ||
         fail "no word on why the game stopped, with $failing unreadable"
     folder | diff "$work/before" - || fail "a file changed while $failing could not be read"
 done
+
+# One record is damaged, and its copy cannot be read: the boot stops on its card.
+cp "$work/whole.sqlite3" "$data/preferences.sqlite3"
+python3 -c 'import sqlite3, sys; db = sqlite3.connect(sys.argv[1]); db.execute("UPDATE preferences SET value = '"'x'"' WHERE key = '"'PlayerInfo'"'"); db.commit()' \
+    "$data/preferences.sqlite3"
+folder >"$work/before"
+cat >"$work/stopped.play" <<SCRIPT
+allow cannot be read
+wait 3
+expect text:Failure/Reason has $data
+expect text:Failure/Reason has just
+SCRIPT
+failing_reads preferences.good.sqlite3 read,pread64 1+ "$bin/quellan-playtest" --data-dir "$data" "$work/stopped.play" \
+    >"$work/said" 2>&1 || fail "the boot went on though the copy of a damaged record could not be read"
+folder | diff "$work/before" - || fail "a file changed while the copy of a damaged record could not be read"
 
 cp "$work/whole.sqlite3" "$data/preferences.sqlite3"
 printf 'boot\nexpect gems == 817\n' >"$work/kept.play"

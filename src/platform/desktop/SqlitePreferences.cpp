@@ -43,7 +43,7 @@ auto Retried(Read read) {
 
 StoreUnavailable Unreachable(const fs::path& folder, const std::exception& error) {
     return StoreUnavailable(
-        fmt::format("the saved game in {} cannot be read just now ({}). Nothing has been changed: "
+        fmt::format("The saved game in {} cannot be read just now ({}). Nothing has been changed: "
                     "check the disk, then start the game again",
                     folder.string(), error.what()));
 }
