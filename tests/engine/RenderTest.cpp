@@ -192,6 +192,32 @@ TEST_F(Drawing, FloatingSceneTextShowsOverTheSceneWithItsOutline) {
     EXPECT_EQ(ColourAt(0, 0), glm::ivec3(255));
 }
 
+// Payments that rise from one place, or from two places side by side, ran their figures into one ("1.5B7.2B"). A
+// figure that stays is never moved; one that rises and goes steps up clear of those that came before it.
+TEST_F(Drawing, FiguresThatRiseAndGoStepClearOfTheOthers) {
+    const auto stage = Stage(R"(
+  Board: {at: [0, 1, 0], WorldText: {text: "8888", size: 2, color: "#FFFFFF", floating: true}}
+  First: {at: [0.5, 1, 0], WorldText: {text: "1.5B", size: 2, color: "#FFFFFF", floating: true, lifetime: 3}}
+  Second: {at: [1, 1, -0.5], active: false, WorldText: {text: "7.2B", size: 2, color: "#FFFFFF", floating: true,
+                                                        lifetime: 3}})");
+    const auto shown = [&](const char* name) { return stage->Find<WorldText>(name)->ShownRect(); };
+    stage->Find("First")->SetActive(false);
+    renderer.Draw();
+    const Rect board = shown("Board");
+    stage->Find("First")->SetActive(true);
+    renderer.Draw();
+    const Rect first = shown("First");
+    RunSeconds(0.5f);
+    stage->Find("Second")->SetActive(true);
+    renderer.Draw();
+
+    EXPECT_EQ(shown("Board"), board);
+    EXPECT_EQ(shown("First"), first);
+    EXPECT_LT(first.Max().y, board.y);
+    EXPECT_LT(shown("Second").Max().y, first.y);
+    EXPECT_NEAR(shown("Second").Center().x, first.Center().x + 5, 0.5f) << "it only rises";
+}
+
 TEST_F(Drawing, StoppedParticlesFinishTheirFlight) {
     const auto smoke =
         Stage("  Smoke: {Particles: {parts: ball 3 glow, count: 1, loop: true}}")->Find<Particles>("Smoke");

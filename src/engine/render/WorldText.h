@@ -44,6 +44,8 @@ public:
 
     /// The share of its size that is left.
     float Remaining() const;
+    /// On the game's clock.
+    double EnabledAt() const { return enabledAt_; }
     /// Set only when asked for, which an undrawn game never does.
     const TextBlock& Block();
 
