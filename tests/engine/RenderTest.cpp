@@ -216,6 +216,29 @@ TEST_F(Drawing, FiguresThatRiseAndGoStepClearOfTheOthers) {
     EXPECT_LT(first.Max().y, board.y);
     EXPECT_LT(shown("Second").Max().y, first.y);
     EXPECT_NEAR(shown("Second").Center().x, first.Center().x + 5, 0.5f) << "it only rises";
+
+    // Side by side and nearly touching, two figures read as one.
+    stage->Find("Second")->SetActive(false);
+    const Ref<SceneObject> beside = stage->Find("Second");
+    beside->SetPosition(stage->Find("First")->Position() + Vec3((first.width + 2) / 10, 0, 0));
+    beside->SetActive(true);
+    renderer.Draw();
+    EXPECT_LT(shown("Second").Max().y, first.y);
+}
+
+// Nor does it show behind what the screen over the scene puts there, such as a machine's upgrade arrow.
+TEST_F(Drawing, FiguresThatRiseAndGoKeepOutOfWhatCoversTheScene) {
+    const auto figure = Stage(R"(
+  Figure: {at: [0, 1, 0], WorldText: {text: "2.5K", size: 2, color: "#FFFFFF", floating: true, lifetime: 3}})")
+                            ->Find<WorldText>("Figure");
+    renderer.Draw();
+    const Rect alone = figure->ShownRect();
+    const Rect arrow = Rect::FromCorners(alone.Center() - Vec2(10), alone.Center() + Vec2(10));
+    WorldText::SetKeepOut({arrow});
+    renderer.Draw();
+    WorldText::SetKeepOut({});
+    EXPECT_LT(figure->ShownRect().Max().y, arrow.y);
+    EXPECT_NEAR(figure->ShownRect().x, alone.x, 0.01f);
 }
 
 TEST_F(Drawing, StoppedParticlesFinishTheirFlight) {

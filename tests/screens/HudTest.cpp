@@ -154,6 +154,19 @@ TEST_F(Bubbles, AnIdHasOneBubbleWhichFollowsItsTargetAndTheZoom) {
     EXPECT_FALSE(arrow);
 }
 
+// Figures that rise from the scene keep clear of the bubbles, which cover it.
+TEST_F(Bubbles, TheSceneIsToldWhereTheyShow) {
+    Add({.BType = BubbleType::Upgrade, .RubbleId = 2});
+    RunFrames();
+    ASSERT_EQ(WorldText::KeepOut().size(), 1u);
+    const Rect arrow = UiSpace::ScreenRect(Shown().front()->Owner());
+    EXPECT_EQ(WorldText::KeepOut().front().Center(), Vec2(arrow.Center().x, Screen::Size().y - arrow.Center().y));
+
+    EvtDispatcher::Trigger(Events::DestoryAllBubble);
+    RunFrames();
+    EXPECT_TRUE(WorldText::KeepOut().empty());
+}
+
 TEST_F(Bubbles, OnlyAHousesRingStaysAndItPaysOnlyWhenFull) {
     int collected = 0;
     Add({.BType = BubbleType::Progress_Village, .Duration = 100, .RubbleId = 1, .cb = Unowned([&] { ++collected; })});

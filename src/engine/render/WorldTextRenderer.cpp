@@ -55,8 +55,10 @@ std::optional<Vec3> KeptInView(const Frame& frame, Vec3 centre, Vec3 width, Vec3
     return inWorld(across, width, shift) + inWorld(along, height, shift);
 }
 
-/// Between figures that one has moved apart.
+/// Between figures that one has moved apart: above each other, and side by side as a share of their height, for two
+/// figures in a row read as one.
 constexpr float kGapPixels = 4;
+constexpr float kGapBesideShare = 0.5f;
 
 /// From the screen's top left.
 Vec2 Pixel(const Frame& frame, Vec3 point) {
@@ -80,8 +82,11 @@ Vec3 Clearing(const Frame& frame, Vec3 centre, Vec3 up, Rect& shown, const std::
     float rise = 0;
     // Each step clears one and only rises, so it ends within as many steps as there are others.
     for (size_t step = 0; step <= taken.size(); ++step) {
-        const auto overlapped =
-            std::ranges::find_if(taken, [&](const Rect& other) { return !shown.Intersection(other).IsEmpty(); });
+        const float beside = shown.height * kGapBesideShare;
+        const auto overlapped = std::ranges::find_if(taken, [&](const Rect& other) {
+            const Rect near = Rect::FromCorners(other.Min() - Vec2(beside, 0), other.Max() + Vec2(beside, 0));
+            return !shown.Intersection(near).IsEmpty();
+        });
         if (overlapped == taken.end()) break;
         const float pixels = shown.Max().y - overlapped->y + kGapPixels;
         shown.y -= pixels;
@@ -97,7 +102,7 @@ WorldTextRenderer::WorldTextRenderer() : program_(kVertex, kFragment) {}
 void WorldTextRenderer::Gather(const Frame& frame) {
     atlas_.Trim();
     for (Batch& batch : batches_) batch.Clear();
-    taken_.clear();
+    taken_ = WorldText::KeepOut();
     // A figure that rises and goes, such as a payment, keeps out of the way of those that stay and of those that
     // came before it: two machines side by side, or one paying in quick succession, would otherwise run their figures
     // into one.
