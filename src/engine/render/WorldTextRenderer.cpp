@@ -74,21 +74,27 @@ Rect OnScreen(const Frame& frame, Vec3 centre, Vec3 width, Vec3 height) {
     return Rect::FromCorners(middle - half, middle + half);
 }
 
-/// How far a text facing the camera must rise to clear every one of `taken` that it overlaps. `shown` is where it
-/// shows, and moves with it.
-Vec3 Clearing(const Frame& frame, Vec3 centre, Vec3 up, Rect& shown, const std::vector<Rect>& taken) {
+/// How far a text facing the camera must rise to clear every one of `taken` that it overlaps, and the figures among
+/// them, from `firstFigure` on, by a gap. `shown` is where it shows, and moves with it.
+Vec3 Clearing(const Frame& frame, Vec3 centre, Vec3 up, Rect& shown, const std::vector<Rect>& taken,
+              size_t firstFigure) {
     const float pixelsPerUnit = Pixel(frame, centre).y - Pixel(frame, centre + up).y;
     if (pixelsPerUnit <= 0) return Vec3(0);
+    const float beside = shown.height * kGapBesideShare;
+    const auto overlapped = [&]() -> const Rect* {
+        for (size_t index = 0; index < taken.size(); ++index) {
+            const Vec2 gap(index < firstFigure ? 0 : beside, 0);
+            const Rect near = Rect::FromCorners(taken[index].Min() - gap, taken[index].Max() + gap);
+            if (!shown.Intersection(near).IsEmpty()) return &taken[index];
+        }
+        return nullptr;
+    };
     float rise = 0;
     // Each step clears one and only rises, so it ends within as many steps as there are others.
     for (size_t step = 0; step <= taken.size(); ++step) {
-        const float beside = shown.height * kGapBesideShare;
-        const auto overlapped = std::ranges::find_if(taken, [&](const Rect& other) {
-            const Rect near = Rect::FromCorners(other.Min() - Vec2(beside, 0), other.Max() + Vec2(beside, 0));
-            return !shown.Intersection(near).IsEmpty();
-        });
-        if (overlapped == taken.end()) break;
-        const float pixels = shown.Max().y - overlapped->y + kGapPixels;
+        const Rect* other = overlapped();
+        if (!other) break;
+        const float pixels = shown.Max().y - other->y + kGapPixels;
         shown.y -= pixels;
         rise += pixels;
     }
@@ -152,7 +158,9 @@ void WorldTextRenderer::Add(WorldText& text, const Frame& frame) {
     }
     if (text.floating) {
         Rect shownRect = OnScreen(frame, centre, right * block.extent.x, down * block.extent.y);
-        if (text.lifetime > 0) centre += Clearing(frame, centre, -glm::normalize(down), shownRect, taken_);
+        if (text.lifetime > 0) {
+            centre += Clearing(frame, centre, -glm::normalize(down), shownRect, taken_, WorldText::KeepOut().size());
+        }
         text.SetShownRect(shownRect);
         taken_.push_back(shownRect);
     }
