@@ -33,6 +33,7 @@ protected:
         Mgr::saveMgr = saves.get();
         saves->Init();
         DicStatic::Init(*tables_.GetData());
+        saves->KeepGoodCopy();  // as the boot does, once the game is built on the save
     }
 
     static platform::Preferences& Store() { return platform::Get<platform::Preferences>(); }
