@@ -41,7 +41,8 @@ std::optional<std::string> GuideLoss(const PlayerRecordInfo& now, const PlayerRe
     if (std::ranges::count(now.GuidePass, GuideId::Everything) > 0) return std::nullopt;
     for (const int step : copy.GuidePass) {
         if (std::ranges::count(GuideId::kRetakenInANewChapter, step) > 0) continue;
-        if (std::ranges::count(now.GuidePass, step) == 0) return fmt::format("the guide step {} is no longer passed", step);
+        if (std::ranges::count(now.GuidePass, step) == 0)
+            return fmt::format("the guide step {} is no longer passed", step);
     }
     return std::nullopt;
 }
@@ -112,7 +113,8 @@ bool GameSaveManager::TryNextCopy(const std::string& failure) {
         }
         hasTriedNewGame_ = std::ranges::none_of(taken, [](const auto& entry) { return entry.has_value(); });
         bool isSame = true;
-        for (std::size_t i = 0; i < failedStart_.size(); ++i) isSame = isSame && taken[i] == Store().Get(failedStart_[i].key);
+        for (std::size_t i = 0; i < failedStart_.size(); ++i)
+            isSame = isSame && taken[i] == Store().Get(failedStart_[i].key);
         if (isSame && !hasTriedNewGame_) continue;
 
         for (std::size_t i = 0; i < failedStart_.size(); ++i) {
@@ -125,7 +127,8 @@ bool GameSaveManager::TryNextCopy(const std::string& failure) {
         }
         if (hasTriedNewGame_) OldUserQuestion::Open();
         Store().Flush();
-        Log::Warning(hasTriedNewGame_ ? "The game starts afresh" : "The game starts again from a good copy of its save");
+        Log::Warning(hasTriedNewGame_ ? "The game starts afresh"
+                                      : "The game starts again from a good copy of its save");
         return true;
     }
 

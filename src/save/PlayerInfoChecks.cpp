@@ -94,7 +94,8 @@ void CheckAll(const Value& value) {
 
 template <class Record, class Key>
 const Record* Find(const Records<Record>& records, Key Record::*key, Key value) {
-    const auto found = std::ranges::find_if(records, [&](const auto& record) { return record && (*record).*key == value; });
+    const auto found =
+        std::ranges::find_if(records, [&](const auto& record) { return record && (*record).*key == value; });
     return found == records.end() ? nullptr : found->get();
 }
 

@@ -4,8 +4,8 @@
 
 #include "data/DicStatic.h"
 #include "engine/core/Log.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Paths.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/scene/OfflineTimeCounter.h"
@@ -105,9 +105,10 @@ void S0::OnServicesReady() {
             break;
         } catch (const std::exception& failure) {
             if (Mgr::saveMgr->TryNextCopy(failure.what())) continue;
-            ShowFailure(fmt::format("{}\nThe same happens with every copy of the save and with a new game, so the "
-                                    "save is not to blame and was left as it was.",
-                                    failure.what()));
+            ShowFailure(
+                fmt::format("{}\nThe same happens with every copy of the save and with a new game, so the "
+                            "save is not to blame and was left as it was.",
+                            failure.what()));
             throw;
         }
     }

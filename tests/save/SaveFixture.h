@@ -21,6 +21,7 @@ protected:
     SaveFixture() {
         platform::Provide<platform::Device>(std::make_unique<platform::DesktopDevice>());
         tables_.Init();
+        Mgr::protoMgr = &tables_;
         Restart();
     }
 

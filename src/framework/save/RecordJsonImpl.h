@@ -138,7 +138,8 @@ void RequireWhole(const json& in, std::string_view name, const T& model) {
     } else if constexpr (List<T>) {
         Require(in.is_array(), name);
         typename T::value_type element{};
-        if constexpr (Shared<typename T::value_type>) element = std::make_shared<typename T::value_type::element_type>();
+        if constexpr (Shared<typename T::value_type>)
+            element = std::make_shared<typename T::value_type::element_type>();
         for (const json& member : in) RequireWhole(member, name, element);
     } else {
         Require(in.is_object(), name);
@@ -210,7 +211,7 @@ std::shared_ptr<Record> FillFromWholeJson(std::string_view text) {
     template std::string CFramework::ToJson(const Record&); \
     template std::shared_ptr<Record> CFramework::FromJson<Record>(std::string_view)
 
-#define QUELLAN_SAVE_ENTRY(Record) \
-    QUELLAN_JSON(Record);          \
+#define QUELLAN_SAVE_ENTRY(Record)                                                       \
+    QUELLAN_JSON(Record);                                                                \
     template std::shared_ptr<Record> CFramework::FillFromJson<Record>(std::string_view); \
     template std::shared_ptr<Record> CFramework::FillFromWholeJson<Record>(std::string_view)

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "framework/save/PlayerPrefsHelper.h"
 #include "framework/save/RecordJson.h"
 #include "framework/save/SaveTransaction.h"
 #include "framework/save/SettingInfo.h"
 #include "framework/services/IMgr.h"
-
-#include <optional>
-#include <utility>
-#include <vector>
 
 inline namespace CFramework {
 
@@ -106,7 +106,8 @@ protected:
         lookForCopy();
         if (copy) return Restore(key, *copy);
         if (!stored) return Recovery::NotNeeded;
-        if (isReadable) return KeepWhatCanBeRead(key, ToJson(*FillFromJson<Record>(PlayerPrefsHelper::Decode(*stored))));
+        if (isReadable)
+            return KeepWhatCanBeRead(key, ToJson(*FillFromJson<Record>(PlayerPrefsHelper::Decode(*stored))));
         return Forget(key);
     }
 
