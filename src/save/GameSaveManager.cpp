@@ -64,7 +64,8 @@ void GameSaveManager::Init() {
 }
 
 void GameSaveManager::KeepGoodCopy() {
-    if (hasProgress_) platform::Get<platform::Preferences>().KeepGoodCopy();
+    // A new game in place of one that would not start must not take the place of that game's copies.
+    if (hasProgress_ && !hasTriedNewGame_) Store().KeepGoodCopy();
 }
 
 void GameSaveManager::RecoverEntries() {

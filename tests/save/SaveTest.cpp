@@ -372,6 +372,8 @@ TEST_F(Saves, AStartThatFailsOnItsSaveTriesTheCopyThenANewGameAndAtLastLeavesItA
     EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 20) << "a new game";
     EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::Lost);
     EXPECT_TRUE(OldUserQuestion::IsOpen());
+    saves->KeepGoodCopy();
+    EXPECT_EQ(FillFromJson<PlayerInfo>(PlayerPrefsHelper::Decode(*Store().GetFromGoodCopy("PlayerInfo")))->gem, 100);
 
     EXPECT_FALSE(saves->TryNextCopy("the yard is on fire"));
     Restart();
