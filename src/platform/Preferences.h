@@ -1,12 +1,20 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/Service.h"
 
 namespace platform {
+
+/// The saves cannot be reached just now, though they may be whole: the disk fails, or a file may not be opened. Never
+/// a reason to set a save aside.
+class StoreUnavailable : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
 
 /// Stored preferences: text values under text keys, kept from one run to the next.
 ///
@@ -26,7 +34,8 @@ public:
     /// Makes what the store holds now the newest good copy. Older ones are kept as well, so that one damage which
     /// passes for good cannot take every copy.
     virtual void KeepGoodCopy() = 0;
-    /// The entry in each good copy that holds it, the newest first.
+    /// The entry in each good copy that holds it, the newest first. Throws `StoreUnavailable` when the disk fails to
+    /// read a copy.
     virtual std::vector<std::string> GetFromGoodCopies(const std::string& key) const = 0;
 
     std::optional<std::string> GetFromGoodCopy(const std::string& key) const {

@@ -104,7 +104,14 @@ void S0::OnServicesReady() {
             LoadGame();
             break;
         } catch (const std::exception& failure) {
-            if (Mgr::saveMgr->TryNextCopy(failure.what())) continue;
+            bool canTryAgain = false;
+            try {
+                canTryAgain = Mgr::saveMgr->TryNextCopy(failure.what());
+            } catch (const std::exception& copiesUnreadable) {
+                ShowFailure(copiesUnreadable.what());
+                throw;
+            }
+            if (canTryAgain) continue;
             ShowFailure(
                 fmt::format("{}\nThe same happens with every copy of the save and with a new game, so the "
                             "save is not to blame and was left as it was.",

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -32,19 +33,83 @@ bool IsMissingOrDayOld(const fs::path& file) {
     return failed || fs::file_time_type::clock::now() - written >= kDay;
 }
 
+/// A disk that fails for a moment is given a few more tries, which only a failing start waits for.
+constexpr int kReadAttempts = 4;
+constexpr std::chrono::milliseconds kReadPause(150);
+
+template <class Read>
+auto Retried(Read read) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return read();
+        } catch (const StoreUnavailable&) {
+            if (attempt == kReadAttempts) throw;
+            std::this_thread::sleep_for(kReadPause);
+        }
+    }
+}
+
+StoreUnavailable Unreachable(const fs::path& folder, const std::exception& error) {
+    return StoreUnavailable(
+        fmt::format("The saved game in {} cannot be read just now ({}). Nothing has been changed: "
+                    "check the disk, then start the game again",
+                    folder.string(), error.what()));
+}
+
+/// Opening a pipe would wait for ever, and a device or a socket holds no save. A link to a save is followed.
+void RefuseSpecialFile(const fs::path& file) {
+    std::error_code unknown;
+    const char* kind = nullptr;
+    switch (fs::status(file, unknown).type()) {
+        case fs::file_type::directory: kind = "a folder"; break;
+        case fs::file_type::fifo: kind = "a named pipe"; break;
+        case fs::file_type::socket: kind = "a socket"; break;
+        case fs::file_type::block:
+        case fs::file_type::character: kind = "a device"; break;
+        default: return;
+    }
+    throw std::runtime_error(fmt::format(
+        "{} is {}, where the game keeps its save. Move it away, then start the game again", file.string(), kind));
+}
+
+bool Exists(const fs::path& file) {
+    std::error_code failure;
+    const bool exists = fs::exists(file, failure);
+    if (failure) throw StoreUnavailable(failure.message());
+    return exists;
+}
+
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(const fs::path& folder)
     : lock_(Created(folder)),
       file_(folder / "preferences.sqlite3"),
       copies_{folder / "preferences.good.sqlite3", folder / "preferences.day-old.sqlite3"} {
+    for (const fs::path& store : {file_, copies_[kNewest], copies_[kDayOld]})
+        for (const char* companion : {"", "-wal", "-shm", "-journal"}) RefuseSpecialFile(store.string() + companion);
+
+    bool isOwnLayout = true;
     try {
-        if (fs::exists(file_)) entries_ = SqliteTable::Read(file_);
+        if (Exists(file_)) entries_ = Retried([&] { return SqliteTable::Read(file_, &isOwnLayout); });
+    } catch (const StoreUnavailable& error) {
+        throw Unreachable(folder, error);
     } catch (const std::exception& error) {
         Log::Error(fmt::format("The saved game {} cannot be read: {}", file_.string(), error.what()));
         damaged_ = true;
     }
-    if (!entries_.empty()) return;
+    if (!isOwnLayout) {
+        // Every save would fail, or add a row that nothing reads.
+        Log::Warning(
+            fmt::format("The saved game {} is not laid out as the game lays it out, so it is made anew "
+                        "from what it holds",
+                        file_.string()));
+        damaged_ = true;
+        for (const auto& entry : entries_) unflushed_.insert(entry.first);
+    }
+    if (!entries_.empty()) {
+        if (damaged_) Flush();
+        return;
+    }
 
     // An empty store beside a copy was cut to nothing, or killed halfway through a repair.
     for (const Copy copy : {kNewest, kDayOld}) {
@@ -74,6 +139,7 @@ void SqlitePreferences::Delete(const std::string& key) {
 void SqlitePreferences::DeleteAll() {
     for (const auto& entry : entries_) unflushed_.insert(entry.first);
     entries_.clear();
+    if (stopped_) return;
     for (int copy = 0; copy < kCopies; ++copy) {
         fs::remove(copies_[copy]);
         copyEntries_[copy].reset();
@@ -81,9 +147,11 @@ void SqlitePreferences::DeleteAll() {
 }
 
 bool SqlitePreferences::Flush() {
+    if (stopped_) return false;
     try {
         if (damaged_) SetDatabaseAside();
         if (unflushed_.empty()) return true;
+        if (refuseWrites) throw std::runtime_error("the disk refuses to write");
         if (!table_) table_.emplace(file_);
         table_->Write(entries_, unflushed_);
     } catch (const std::exception& error) {
@@ -104,11 +172,11 @@ void SqlitePreferences::SetDatabaseAside() {
     for (const char* suffix : {"-wal", "-shm", "-journal", ""})
         if (fs::exists(file_.string() + suffix)) fs::rename(file_.string() + suffix, aside.string() + suffix);
     damaged_ = false;
-    Log::Warning(fmt::format("The unreadable saved game was set aside as {}", aside.string()));
+    Log::Warning(fmt::format("The saved game was set aside as {}", aside.string()));
 }
 
 void SqlitePreferences::KeepGoodCopy() {
-    if (entries_.empty()) return;
+    if (entries_.empty() || stopped_) return;
     try {
         // A rename keeps the time at which the copy was written, the time that its age counts from.
         if (fs::exists(copies_[kNewest]) && IsMissingOrDayOld(copies_[kDayOld])) {
@@ -134,7 +202,11 @@ const SqliteTable::Entries& SqlitePreferences::ReadGoodCopy(Copy copy) const {
     if (entries) return *entries;
     const fs::path& file = copies_[copy];
     try {
-        entries = fs::exists(file) ? SqliteTable::Read(file) : SqliteTable::Entries();
+        entries = Exists(file) ? Retried([&] { return SqliteTable::Read(file); }) : SqliteTable::Entries();
+    } catch (const StoreUnavailable& error) {
+        // The copy may be whole, and the store may wait for it: neither is written before the next start.
+        stopped_ = true;
+        throw Unreachable(file.parent_path(), error);
     } catch (const std::exception& error) {
         Log::Error(fmt::format("The copy {} cannot be read: {}", file.string(), error.what()));
         std::error_code stayed;
