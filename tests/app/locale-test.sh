@@ -17,7 +17,7 @@ for variable in LANG LC_ALL LC_MESSAGES LANGUAGE; do
     game=$!
     for _ in $(seq 120); do
         grep -q InitedChapter "$work/game.log" && break
-        kill -0 "$game" 2>/dev/null || break
+        kill -0 "$game" 2>/dev/null || { echo "$variable: gone after $SECONDS s" >&2; break; }
         sleep 0.5
     done
     # The factory's pictures are drawn in the next few frames.
