@@ -71,6 +71,7 @@ public:
 
     /// A purchase is weighed against the income from before it took effect: a new machine must not make itself cheap.
     void Open() {
+        openedChapter_ = DataStatic::player->GetCurrentNormalChapter()->GetId();
         openedMoneyIncome_ = IncomeIn(CurrencyType::Money);
         openedVillageIncome_ = IncomeIn(CurrencyType::VillageCoin);
     }
@@ -91,7 +92,7 @@ public:
             {"change", entry.change.ToDouble()},
             {"source", entry.source.empty() ? "other" : entry.source},
         };
-        if (const auto income = IncomeAtOpening(entry)) line["income"] = *income;
+        if (const auto income = IncomeAtOpening(entry, chapter)) line["income"] = *income;
         if (entry.subject >= 0) line["subject"] = entry.subject;
         if (entry.source == "machine level") {
             const auto machine = FirstWith(chapter.machines, &MachineModel::GetId, entry.subject);
@@ -158,14 +159,16 @@ private:
         }
     }
 
-    std::optional<double> IncomeAtOpening(const Ledger::Entry& entry) const {
-        if (entry.source.empty()) return IncomeIn(entry.currency);
+    /// A change is weighed against the income of the place where it is made, never that of a place since left.
+    std::optional<double> IncomeAtOpening(const Ledger::Entry& entry, const ChapterModel& chapter) const {
+        if (entry.source.empty() || openedChapter_ != chapter.GetId()) return IncomeIn(entry.currency);
         if (entry.currency == CurrencyType::Money) return openedMoneyIncome_;
         if (entry.currency == CurrencyType::VillageCoin) return openedVillageIncome_;
         return std::nullopt;
     }
 
     const Play* play_;
+    int openedChapter_ = -1;
     std::optional<double> openedMoneyIncome_;
     std::optional<double> openedVillageIncome_;
     Life life_;
