@@ -23,6 +23,7 @@ constexpr double kSecondsPerMinute = 60;
 /// Only the houses that are built and open earn.
 constexpr bool kOpenHousesOnly = true;
 constexpr double kProductionSeconds = 10;
+constexpr double kSecondsPerDay = 86400;
 
 std::string_view KindOf(const ChapterModel& chapter) {
     switch (chapter.GetChapterType()) {
@@ -76,6 +77,9 @@ public:
         openedVillageIncome_ = IncomeIn(CurrencyType::VillageCoin);
     }
 
+    /// The day of play, counted from the first, which begins at the script's start.
+    int Day() const { return static_cast<int>((Clock::Now() - play_->options.start) / kSecondsPerDay) + 1; }
+
     void Hear(const Ledger::Entry& entry) {
         const ChapterModel& chapter = *DataStatic::player->GetCurrentNormalChapter();
         WritePrizes(chapter, entry);
@@ -86,6 +90,7 @@ public:
         }
         nlohmann::ordered_json line{
             {"t", play_->progress.playedSeconds},
+            {"day", Day()},
             {"chapter", chapter.GetId()},
             {"kind", KindOf(chapter)},
             {"currency", EnumName(entry.currency)},
@@ -108,8 +113,13 @@ public:
             const auto& [chapterId, currency] = where;
             const auto chapter = DataStatic::player->GetChapterModelByIndex(chapterId);
             const nlohmann::ordered_json line{
-                {"t", play_->progress.playedSeconds}, {"chapter", chapterId}, {"kind", chapter ? KindOf(*chapter) : ""},
-                {"currency", EnumName(currency)},     {"change", amount},     {"source", "production"},
+                {"t", play_->progress.playedSeconds},
+                {"day", Day()},
+                {"chapter", chapterId},
+                {"kind", chapter ? KindOf(*chapter) : ""},
+                {"currency", EnumName(currency)},
+                {"change", amount},
+                {"source", "production"},
             };
             fmt::print("{}\n", line.dump());
         }
@@ -146,6 +156,7 @@ private:
             const auto played = play_->progress.chapterMinutes.find(std::to_string(chapter.GetId()));
             const nlohmann::ordered_json line{
                 {"t", play_->progress.playedSeconds},
+                {"day", Day()},
                 {"chapter", chapter.GetId()},
                 {"kind", KindOf(chapter)},
                 {"source", "festival prize"},

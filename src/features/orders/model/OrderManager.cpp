@@ -45,7 +45,7 @@ void PayRewards(const OrderModel& order, bool isDouble) {
         if (isDouble) reward->SetMultiple(reward->GetMultiple() * 2);
         // The player's grant ignores the multiplier of money.
         if (reward->GetPropId() == Const::Money) reward = PropModel::New(Const::Money, reward->ToMultiple());
-        const Ledger::Source source("order");
+        const Ledger::Source source(isDouble ? "doubled order" : "order");
         DataStatic::player->AddProp(reward, !order.IsAuto());
     }
 }
