@@ -5,7 +5,7 @@ set -euo pipefail
 bin=$1
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() { echo "$1"; cat "$work/game.log"; exit 1; }
+fail() { echo "$1"; cat "$log"; exit 1; }
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 printf 'boot\n' | "$bin/quellan-playtest" --data-dir "$work/saved" - >/dev/null
@@ -13,17 +13,18 @@ printf 'boot\n' | "$bin/quellan-playtest" --data-dir "$work/saved" - >/dev/null
 for variable in LANG LC_ALL LC_MESSAGES LANGUAGE; do
     rm -rf "$work/data"
     cp -r "$work/saved" "$work/data"
-    env "$variable=de_DE.$(printf '\xff\xfe')" "$bin/quellan" --data-dir "$work/data" --verbose 2>"$work/game.log" &
+    # A log of its own, as the shell empties a reused one only once the game is under way.
+    log=$work/$variable.log
+    env "$variable=de_DE.$(printf '\xff\xfe')" "$bin/quellan" --data-dir "$work/data" --verbose 2>"$log" &
     game=$!
-    for _ in $(seq 120); do
-        grep -q InitedChapter "$work/game.log" && break
-        kill -0 "$game" 2>/dev/null || { echo "$variable: gone after $SECONDS s" >&2; break; }
+    deadline=$((SECONDS + 60))
+    while ! grep -qs InitedChapter "$log" && kill -0 "$game" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
         sleep 0.5
     done
     # The factory's pictures are drawn in the next few frames.
     sleep 2
     kill -0 "$game" 2>/dev/null || fail "$variable: the game ended by itself"
-    grep -q InitedChapter "$work/game.log" || fail "$variable: the chapter did not load"
+    grep -qs InitedChapter "$log" || fail "$variable: the chapter did not load"
     kill -TERM "$game"
     wait "$game" || fail "$variable: the game did not close cleanly"
 done
