@@ -117,6 +117,16 @@ void Read(const json& in, std::string_view name, T& value) {
 
 /// Throws unless `in` is what the game writes for a value like `model`. The game writes every field, and null only
 /// for a nested record that is missing; one that the constructor makes is never missing.
+/// Whether a record may lack a member because saves from before it was added lack it. A record lists such members
+/// in `kAddedLater`; each must read as absent the way the record was before it came.
+template <class T>
+bool AddedLater(std::string_view field) {
+    if constexpr (requires { T::kAddedLater; })
+        return std::ranges::find(T::kAddedLater, field) != std::ranges::end(T::kAddedLater);
+    else
+        return false;
+}
+
 template <class T>
 void RequireWhole(const json& in, std::string_view name, const T& model) {
     if constexpr (std::same_as<T, bool>) {
@@ -145,7 +155,10 @@ void RequireWhole(const json& in, std::string_view name, const T& model) {
         Require(in.is_object(), name);
         VisitFields(model, [&](std::string_view fieldName, const auto& field) {
             const auto member = in.find(fieldName);
-            if (member == in.end()) throw std::runtime_error(fmt::format("\"{}\" lacks \"{}\"", name, fieldName));
+            if (member == in.end()) {
+                if (AddedLater<T>(fieldName)) return;
+                throw std::runtime_error(fmt::format("\"{}\" lacks \"{}\"", name, fieldName));
+            }
             RequireWhole(*member, fieldName, field);
         });
     }
