@@ -30,6 +30,9 @@ struct Sheet : UIPanel<SheetCom> {
 struct PlainPanel final : Sheet<eUILayer::UI, false> {};
 struct BarPanel final : Sheet<eUILayer::Top, false> {};
 struct HintPanel final : Sheet<eUILayer::Pop, false> {};
+struct OverlayPanel final : Sheet<eUILayer::Pop, false> {
+    OverlayPanel() { isOverlay = true; }
+};
 // These two have effects, by their names.
 struct MissionPanel final : Sheet<eUILayer::UI, true> {};
 struct SettingPanel final : Sheet<eUILayer::Pop, true> {};
@@ -60,6 +63,15 @@ TEST_F(Panels, StackByLayerThenByAgeAndOpenOnlyOnce) {
     EXPECT_EQ(ui.Add<PlainPanel>(), plain);
     EXPECT_EQ(plain->inits, 1);
     EXPECT_TRUE(ui.Get<HintPanel>()->IsShown());
+}
+
+// The back key and every check for a free HUD ask for the top panel: one that only lies over the others is not it.
+TEST_F(Panels, AnOverlayLiesOverTheTopPanelWithoutTakingItsPlace) {
+    const auto plain = ui.Add<PlainPanel>();
+    const auto overlay = ui.Add<OverlayPanel>();
+    EXPECT_GT(overlay->GetCurrentSortLayer(), plain->GetCurrentSortLayer());
+    EXPECT_EQ(ui.GetTopLayer(), plain);
+    EXPECT_TRUE(ui.IsTop<PlainPanel>());
 }
 
 TEST_F(Panels, KeepToTheirLayerHoweverManyHaveBeenOpened) {

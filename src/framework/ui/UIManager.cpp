@@ -170,7 +170,7 @@ void UIManager::SetPopUpsShown(bool shown) {
 UIManager::PanelPtr UIManager::GetTopLayer() const {
     PanelPtr top;
     for (const PanelPtr& ui : m_currentUI) {
-        if (!ui->IsShown() || ui->uiLayer == eUILayer::Top) continue;
+        if (!ui->IsShown() || ui->uiLayer == eUILayer::Top || ui->isOverlay) continue;
         if (!top || ui->GetCurrentSortLayer() > top->GetCurrentSortLayer()) top = ui;
     }
     return top;

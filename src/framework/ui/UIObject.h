@@ -26,6 +26,9 @@ public:
     eUILayer uiLayer = eUILayer::UI;
     /// Whether the back key may close it.
     bool canBack = true;
+    /// Whether it only lies over the others, as a hint does, taking neither presses nor the back key: the panel under
+    /// it stays the top one.
+    bool isOverlay = false;
 
     /// The sorting order of its canvas. A panel that overrides this with a constant keeps that order.
     virtual int GetCurrentSortLayer() const { return currentSortLayer_; }

@@ -14,7 +14,10 @@ public:
 /// The short hint that rises and fades: "not enough", "not yet", "done". Several may be up at once.
 class PromptPopPanel final : public UIPanel<PromptPopPanelCom> {
 public:
-    PromptPopPanel() { uiLayer = eUILayer::Pop; }
+    PromptPopPanel() {
+        uiLayer = eUILayer::Pop;
+        isOverlay = true;
+    }
 
     static void ShowStr(std::string text);
 
