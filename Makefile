@@ -31,8 +31,9 @@ soak: configure
 	cmake --build $(BUILD) --target quellan-playtest
 	$(BUILD)/bin/quellan-playtest --seed $(or $(SEED),1) tests/soak/two-weeks.play
 
-# Ninety minutes of the newcomer on each seed, side by side, every price weighed against the income of its moment:
-# one JSON line on standard output, the same as tables on standard error. docs/content.md says what each figure means.
+# Ninety minutes of the newcomer on each seed, then on to day 8 in the soak's sittings, side by side, every price and
+# reward weighed against the income of its moment: one JSON line on standard output, the same as tables on standard
+# error. docs/content.md says what each figure means.
 ECONOMY_SEEDS ?= 1 2 3
 economy: configure
 	cmake --build $(BUILD) --target quellan-playtest
