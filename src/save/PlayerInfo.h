@@ -113,9 +113,12 @@ struct ConstructionOrderInfo : BaseSaveInfo {
     std::string BuildTime;
     int AccelTime = 0;
     int Lv = 1;
+    /// The income a minute when the money reward was rolled, on which it is paid in proportion to the income of the
+    /// claim; empty in a record from before it was kept, whose reward is paid as rolled.
+    std::string RewardIncome;
 
     QUELLAN_FIELDS(OrderId, HouseId, DrawId, ConsumeProps, RewardProps, Stage, TarStage, IsAccept, IsInit, BuildTime,
-                   AccelTime, Lv);
+                   AccelTime, Lv, RewardIncome);
 
     /// Keeps `OrderId`.
     void InitDefault() override;
