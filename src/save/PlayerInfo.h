@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -119,6 +120,7 @@ struct ConstructionOrderInfo : BaseSaveInfo {
 
     QUELLAN_FIELDS(OrderId, HouseId, DrawId, ConsumeProps, RewardProps, Stage, TarStage, IsAccept, IsInit, BuildTime,
                    AccelTime, Lv, RewardIncome);
+    static constexpr std::array<std::string_view, 1> kAddedLater{"RewardIncome"};
 
     /// Keeps `OrderId`.
     void InitDefault() override;
