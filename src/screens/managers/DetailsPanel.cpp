@@ -1,5 +1,7 @@
 #include "screens/managers/DetailsPanel.h"
 
+#include <vector>
+
 #include "data/Const.h"
 #include "data/ImgNameConst.h"
 #include "data/RedPointEvent.h"
@@ -79,15 +81,19 @@ std::string DotPath(const ManagerModel& manager) {
 
 }  // namespace
 
-void SkillItem::UpdateView(int, const std::shared_ptr<SkillModel>& skill) {
+void SkillItem::UpdateView(int, const ManagerSkill& row) {
+    const std::shared_ptr<SkillModel>& skill = row.skill;
     const std::string name = Localize(skill->Name());
     const bool isSwitch = skill->SkillType() == SkillType::VillageHouseIncomAuto;
     const bool isMax = isSwitch ? skill->Lv() >= kAutoCollectLevel : skill->IsMaxLv();
     if (isSwitch) {
         m_panel->TitleTxt->SetText(Format("{0}:  <color=\"{1}\">{2}</color>", name, isMax ? "#15DA56" : "#FF0000",
                                           Localize(isMax ? "Common_On" : "Common_Off")));
-    } else {
+    } else if (row.isHired) {
         m_panel->TitleTxt->SetText(name + "  " + skill->GetDesc(skill->Lv()));
+    } else {
+        // Before the hire the level-0 figure is paid to no one; the next level is what hiring brings.
+        m_panel->TitleTxt->SetText(name);
     }
     m_panel->IconImg->SetSprite(skill->GetIcon());
     m_panel->nextTitleTxt->SetText(Localize(isMax ? "DetailsPanel_MaxLv" : "DetailsPanel_NextLv"));
@@ -133,9 +139,11 @@ void DetailsPanel::UpdateManager() {
     ShowCost();
     ShowPost();
 
-    ModelList<SkillModel> skills = manager.GetSkills();
-    std::erase_if(skills, [](const auto& skill) { return skill->GetIcon() == "-1"; });
-    skills.insert(skills.end(), manager.GetAdvSkills().begin(), manager.GetAdvSkills().end());
+    std::vector<ManagerSkill> skills;
+    const bool isHired = manager.GetLv() > 0;
+    for (const auto& skill : manager.GetSkills())
+        if (skill->GetIcon() != "-1") skills.push_back({skill, isHired});
+    for (const auto& skill : manager.GetAdvSkills()) skills.push_back({skill, isHired});
     m_panel->SkillContent->SetData<SkillItem>(std::move(skills));
     RedPointHandler::TriggerRed(DotPath(manager),
                                 manager.GetLv() < Const::MANAGER_MAX_LEVEL && ManagerLooks::CanLevelUp(manager));

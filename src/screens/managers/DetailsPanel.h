@@ -16,10 +16,15 @@ public:
     Widget<Text> nextProfitTxt{this, "Profit/nextProfit"};
 };
 
+struct ManagerSkill {
+    std::shared_ptr<SkillModel> skill;
+    bool isHired = false;
+};
+
 /// One of a manager's skills, now and at the next level.
-class SkillItem final : public ListRow<SkillItemCom, std::shared_ptr<SkillModel>> {
+class SkillItem final : public ListRow<SkillItemCom, ManagerSkill> {
 public:
-    void UpdateView(int index, const std::shared_ptr<SkillModel>& skill) override;
+    void UpdateView(int index, const ManagerSkill& row) override;
 };
 
 class DetailsPanelCom final : public ViewCom {

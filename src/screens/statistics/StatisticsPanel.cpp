@@ -32,6 +32,15 @@ ModelList<MachineModel> Washers() {
             DataStatic::player->GetMachineById(Const::WashMachine2Id)};
 }
 
+/// The washers working side by side, each at the time that its own row shows, so that the block's figure agrees
+/// with its rows and with the machine panel. Infinite while none is built.
+float WashingSecondsPerCase(const ModelList<MachineModel>& washers) {
+    float casesPerSecond = 0;
+    for (const auto& washer : washers)
+        if (washer->IsUnlocked()) casesPerSecond += 1 / UpgradeLooks::SecondsPerCase(*washer);
+    return 1 / casesPerSecond;
+}
+
 }  // namespace
 
 void StatisticsPanel::Init() {
@@ -70,7 +79,7 @@ void StatisticsPanel::ShowFields() {
 void StatisticsPanel::ShowWashers() {
     const ModelList<MachineModel> washers = Washers();
     m_panel->WashIncome->SetText(PerMinuteText(DataStatic::player->GetMachineSumIncome(eMachineType::Wash)));
-    m_panel->WashTime->SetText(PerCaseText(DataStatic::player->GetMachineSumCasePerSec(eMachineType::Wash)));
+    m_panel->WashTime->SetText(PerCaseText(WashingSecondsPerCase(washers)));
     m_panel->FirstWasher->Show(*washers[0], UpgradeLooks::SecondsPerCase(*washers[0]));
     m_panel->SecondWasher->Show(*washers[1], UpgradeLooks::SecondsPerCase(*washers[1]));
 }

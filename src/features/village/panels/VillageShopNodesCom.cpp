@@ -25,6 +25,15 @@ ShopItemList OffersOf(ShopItemType type, ShopItemCostType currency) {
                     [currency](const ShopItemInfo& offer) { return offer.CostType() == currency; });
 }
 
+// The day's offers end when the countdown does, wherever the shelves are open: in the village as well as in the
+// shop's tab. Left alone, the countdown would go on to count the time since then upwards.
+bool ResetWhenDue() {
+    PlayerRecordModel& record = *DataStatic::playerRecord;
+    if (!record.CanResetLastManagerSellDate()) return false;
+    record.ResetLastManagerSellDate();
+    return true;
+}
+
 void ShowOdds() {
     using enum ChestType;
     Mgr::uiMgr->Add<ChestProbabilityPanel>()->InitDate(
@@ -40,15 +49,21 @@ void VillageShopNodesCom::OnBound() {
 }
 
 void VillageShopNodesCom::OnUpdate() {
+    if (ResetWhenDue()) ShowOffers();
     refreshTxt_->SetText(Localize("VillageShopPanel_Refresh", DataStatic::playerRecord->GetResetTimeLeft()));
 }
 
 void VillageShopNodesCom::Init() {
     Mgr::analyMgr->Event(Format(Const::IAP_S, "Vshop"));
+    ResetWhenDue();
+    ShowOffers();
+    UpdateUI();
+}
+
+void VillageShopNodesCom::ShowOffers() {
     const auto offers = CardOffers::Current();
     SetShown(managersNode_, !offers.empty());
     if (!offers.empty()) managerSellNodeList_->SetData<ManagerSellNode>(offers);
-    UpdateUI();
 }
 
 // The cards show whether they can be paid, so they are drawn again with the purse.

@@ -16,6 +16,7 @@ private:
     void OnBound() override;
     void OnUpdate() override;
 
+    void ShowOffers();
     void UpdateUI();
     void RefreshCB();
     void Redraw();
