@@ -297,6 +297,27 @@ def on_field(record, path, value, one_place):
     return apply
 
 
+def every_number(record, new):
+    """Every whole number of the record, at once."""
+    def swap(value):
+        if isinstance(value, bool):
+            return value
+        if isinstance(value, int):
+            return new
+        if isinstance(value, dict):
+            return {k: swap(v) for k, v in value.items()}
+        if isinstance(value, list):
+            return [swap(v) for v in value]
+        return value
+
+    def apply(folder, store, chance):
+        file = os.path.join(folder, MAIN)
+        records = store.records(file)
+        if record in records:
+            store.put_record(file, record, dump(swap(records[record])))
+    return apply
+
+
 def whole_record(record, kind):
     def apply(folder, store, chance):
         file = os.path.join(folder, MAIN)
@@ -373,6 +394,12 @@ def make_cases(seed, bases, fields=1.0):
         shown = shown if len(shown) <= 40 else shown[:37] + "..."
         add(Case(f"{base}: {record}.{path}{' (one place)' if one_place else ''} = {shown}", "fields", base,
                  on_field(record, path, new, one_place)))
+
+    # Every number of a record at once at an edge, where counting on from it overflows.
+    for record in sorted({record for content in bases.values() for record in content}):
+        for new in (INT_MAX, INT_MIN, -1, 9999):
+            base = chance.choice([name for name in late if record in bases.get(name, {})] or names)
+            add(Case(f"{base}: every number of {record} = {new}", "fields", base, every_number(record, new)))
 
     # Whole records: empty, of another type, another record's, cut, not enciphered, not UTF-8, gone.
     for record in sorted({record for content in bases.values() for record in content}):

@@ -26,6 +26,7 @@ import tempfile
 import time
 from pathlib import Path
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import cases as catalog  # noqa: E402
 import verdict  # noqa: E402
