@@ -117,7 +117,7 @@ def absurd_values(value, name):
     if isinstance(value, bool):
         return [None, 2, "true", -1, {}]
     if isinstance(value, int):
-        values = [-1, INT_MIN, INT_MAX, 2**31, 2**63 - 1, 2**64, 1e300, Raw("NaN"), "junk", None, True, [], {}]
+        values = [-1, INT_MIN, INT_MAX, 9999, 2**31, 2**63 - 1, 2**64, 1e300, Raw("NaN"), "junk", None, True, [], {}]
         if name.lower().endswith("id"):
             values += [999999, -5]
         return values
@@ -388,7 +388,10 @@ def make_cases(seed, bases, fields=1.0):
         base, value = chance.choice(holders)
         if chance.random() >= fields:
             continue
-        new = chance.choice(absurd_values(value, path.rsplit(".", 1)[-1]))
+        menu = absurd_values(value, path.rsplit(".", 1)[-1])
+        # Half the whole numbers go to an edge: where a range check or a count that goes on is missed.
+        edges = [INT_MIN, INT_MAX, -1, 9999] if type(value) is int and chance.random() < 0.5 else menu
+        new = chance.choice(edges)
         one_place = "*" in path and chance.random() < 0.5
         shown = repr(new) if isinstance(new, Raw) else json.dumps(new)
         shown = shown if len(shown) <= 40 else shown[:37] + "..."

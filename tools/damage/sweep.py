@@ -36,7 +36,7 @@ HERE = Path(__file__).resolve().parent
 BASES = [("new", None), ("minutes", None), ("ninety", None), ("day3", "ninety"), ("killed", "ninety")]
 FIRST_DAY = "2026-03-02 09:00:00"
 DATE = "%Y-%m-%d %H:%M:%S"
-TIMEOUT = 120
+TIMEOUT = 60
 # A start, a few seconds of play, and a start after it.
 LOOK = "boot\nstate\nrecord PlayerInfo\nrecord PlayerRecordInfo\nwait 5\nrestart 30\n" \
        "boot\nstate\nrecord PlayerInfo\nrecord PlayerRecordInfo\n"
