@@ -1,11 +1,19 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/Service.h"
 
 namespace platform {
+
+/// The saves cannot be reached just now, though they may be whole: the disk fails, or a file may not be opened. Never
+/// a reason to set a save aside.
+class StoreUnavailable : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
 
 /// Stored preferences: text values under text keys, kept from one run to the next.
 ///
@@ -24,6 +32,7 @@ public:
 
     /// Makes what the store holds now the last good copy.
     virtual void KeepGoodCopy() = 0;
+    /// Throws `StoreUnavailable` when the disk fails to read the copy.
     virtual std::optional<std::string> GetFromGoodCopy(const std::string& key) const = 0;
 };
 

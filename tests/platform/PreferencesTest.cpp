@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 
 #include "engine/core/Paths.h"
 #include "platform/desktop/SqlitePreferences.h"
@@ -45,6 +50,41 @@ void StoreAndDie(const std::string& value) {
         raise(SIGKILL);
     }
     wait(nullptr);
+}
+
+/// Runs SQL on a database file, as another program would.
+void Execute(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+/// The rows of the table, and what else the file holds beside it.
+std::string Contents(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::string contents;
+    const auto add = [](void* text, int, char** values, char**) {
+        *static_cast<std::string*>(text) += std::string(values[0] ? values[0] : "NULL") + ";";
+        return 0;
+    };
+    sqlite3_exec(db, "SELECT count(*) FROM preferences", add, &contents, nullptr);
+    sqlite3_exec(db, "SELECT type || ' ' || name FROM sqlite_master ORDER BY name", add, &contents, nullptr);
+    sqlite3_close(db);
+    return contents;
+}
+
+/// Each thing in the data folder: its kind, and the bytes of each file.
+std::map<fs::path, std::pair<fs::file_type, std::string>> Snapshot() {
+    std::map<fs::path, std::pair<fs::file_type, std::string>> things;
+    for (const fs::directory_entry& thing : fs::directory_iterator(Paths::Data())) {
+        const fs::file_type type = thing.symlink_status().type();
+        things[thing.path()] = {type, type == fs::file_type::regular ? *ReadFile(thing.path()) : ""};
+    }
+    return things;
 }
 
 /// Beyond `bytes`, the system refuses every write to a file, as it does on a full disk.
@@ -209,6 +249,104 @@ TEST(Preferences, AReadOnlyDiskStillLoadsAndIsLeftWhole) {
         }
         EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot be saved")));
         EXPECT_EQ(Stored(), value);
+    }
+}
+
+TEST(Preferences, AStoreLaidOutOtherwiseIsSetAsideAndMadeAnewFromWhatItHolds) {
+    const std::string value = Padded("old");
+    const std::string row = fmt::format("('game', '{}')", value);
+    const std::string layouts[] = {
+        "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, extra TEXT NOT NULL);"
+        "INSERT INTO preferences VALUES('game', '" +
+            value + "', '')",
+        "CREATE TABLE kept(key TEXT, value TEXT); CREATE VIEW preferences AS SELECT key, value FROM kept;"
+        "INSERT INTO kept VALUES" +
+            row,
+        "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL); INSERT INTO preferences VALUES" +
+            row + "; CREATE TRIGGER frozen BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'frozen'); END",
+        "CREATE TABLE preferences(value TEXT NOT NULL, key TEXT PRIMARY KEY NOT NULL);"
+        "INSERT INTO preferences(key, value) VALUES" +
+            row,
+        "CREATE TABLE preferences(key TEXT, value TEXT); INSERT INTO preferences VALUES" + row,
+        "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL CHECK(length(value) < 99));"
+        "PRAGMA ignore_check_constraints = 1; INSERT INTO preferences VALUES" +
+            row,
+    };
+    Store("fresh");
+    const std::string ownContents = Contents(Database());
+    int number = 0;
+    for (const std::string& layout : layouts) {
+        LogSpy log;
+        fs::remove(Database());
+        Execute(Database(), layout);
+        const std::string odd = *ReadFile(Database());
+        for (int save = 0; save < 3; ++save) {
+            SqlitePreferences store(Paths::Data());
+            EXPECT_TRUE(store.Get("game") == (save == 0 ? value : Padded(std::to_string(save)))) << layout;
+            store.Set("game", Padded(std::to_string(save + 1)));
+            EXPECT_TRUE(store.Flush()) << layout;
+        }
+        EXPECT_EQ(Stored(), "3") << layout;
+        EXPECT_EQ(Contents(Database()), ownContents) << layout;
+        EXPECT_TRUE(ReadFile(fmt::format("{}.damaged-{}", Database().string(), ++number)) == odd) << layout;
+        EXPECT_THAT(log.errors, IsEmpty()) << layout;
+        EXPECT_THAT(log.notes, Contains(HasSubstr("made anew"))) << layout;
+    }
+}
+
+TEST(Preferences, SomethingOtherThanAFileWhereASaveBelongsStopsTheStartAndChangesNothing) {
+    using Make = void (*)(const fs::path&);
+    const std::pair<const char*, Make> kinds[] = {
+        {"a named pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"a socket",
+         [](const fs::path& at) {
+             // An address holds little more than a hundred bytes, so the socket is bound by a short name.
+             const fs::path here = fs::current_path();
+             fs::current_path(at.parent_path());
+             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+             std::strncpy(address.sun_path, at.filename().c_str(), sizeof address.sun_path - 1);
+             const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             fs::current_path(here);
+         }},
+        {"a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+    };
+    const auto nameOf = [](const std::string& place) { return Paths::Data() / place; };
+    for (const std::string place : {"preferences.sqlite3", "preferences.good.sqlite3", "preferences.sqlite3-wal",
+                                    "preferences.sqlite3-shm", "preferences.good.sqlite3-wal"}) {
+        for (const auto& [kind, make] : kinds) {
+            fs::remove_all(Paths::Data());
+            Store("kept", true);
+            fs::remove(nameOf(place));
+            make(nameOf(place));
+            const auto before = Snapshot();
+
+            int refusal[2];
+            ASSERT_EQ(pipe(refusal), 0);
+            if (fork() == 0) {
+                alarm(10);  // A start that waits is killed, and fails.
+                try {
+                    const SqlitePreferences store(Paths::Data());
+                } catch (const std::exception& error) {
+                    write(refusal[1], error.what(), std::strlen(error.what()));
+                    _exit(0);
+                }
+                _exit(1);
+            }
+            close(refusal[1]);
+            int status = 0;
+            wait(&status);
+            std::string said(1000, '\0');
+            said.resize(std::max<ssize_t>(0, read(refusal[0], said.data(), said.size())));
+            close(refusal[0]);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << place << " as " << kind;
+            EXPECT_THAT(said, HasSubstr(nameOf(place).string() + " is " + kind)) << place;
+
+            EXPECT_TRUE(Snapshot() == before) << place << " as " << kind;
+            fs::remove(nameOf(place));
+            EXPECT_EQ(Stored(), "kept") << place << " as " << kind;
+        }
     }
 }
 

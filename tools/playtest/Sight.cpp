@@ -81,7 +81,10 @@ bool Sight::IsOpen(std::string_view panel) { return std::ranges::count(Panels(),
 
 std::string Sight::TopPanel() {
     auto panels = Panels();
-    std::erase_if(panels, [](const auto& name) { return name == "TopPanel" || name == "PromptPopPanel"; });
+    // Those that lie over the others and take no presses.
+    std::erase_if(panels, [](const auto& name) {
+        return name == "TopPanel" || name == "PromptPopPanel" || name == "SaveNoticePanel";
+    });
     return panels.empty() ? "" : panels.back();
 }
 

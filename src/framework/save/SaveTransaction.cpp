@@ -12,6 +12,7 @@ namespace {
 int openTransactions = 0;
 bool isFlushDue = false;
 std::map<std::string, std::function<std::string()>> waiting;
+bool isSaving = true;
 
 }  // namespace
 
@@ -21,7 +22,7 @@ SaveTransaction::~SaveTransaction() {
     if (--openTransactions > 0 || !std::exchange(isFlushDue, false)) return;
     Guarded([] {
         ShowToReaders();
-        platform::Get<platform::Preferences>().Flush();
+        isSaving = platform::Get<platform::Preferences>().Flush();
     });
     DropWaitingSaves();
 }
@@ -37,6 +38,8 @@ void SaveTransaction::Flush() {
 }
 
 bool SaveTransaction::HasWaitingSaves() { return !waiting.empty(); }
+
+bool SaveTransaction::IsSaving() { return isSaving; }
 
 void SaveTransaction::ShowToReaders() {
     for (const auto& [key, json] : waiting) PlayerPrefsHelper::SetData(key, json());

@@ -21,6 +21,9 @@ public:
     static void Flush();
 
     static bool HasWaitingSaves();
+    /// False from a save that the disk refused until the next that it takes, which stores the refused ones too.
+    static bool IsSaving();
+
     /// Shows the waiting saves to whoever reads the stored preferences next. The disk still waits.
     static void ShowToReaders();
     static void DropWaitingSaves();

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "framework/time/SupportBehavior.h"
 #include "framework/utils/Extend.h"
+#include "platform/Preferences.h"
 
 Mgr& Mgr::Inst() {
     static Mgr locator;
@@ -28,7 +29,12 @@ void Mgr::InitUpdate() {
     IMgr& service = *mgrList_[current_];
     if (started_ == current_) {
         ++started_;
-        service.Init();
+        try {
+            service.Init();
+        } catch (const platform::StoreUnavailable& failure) {
+            // Played on, the game would start afresh over saves that are whole.
+            Fail(failure.what());
+        }
     }
     if (service.IsInited() || service.CanSkip()) {
         loadingSec_ = 0;

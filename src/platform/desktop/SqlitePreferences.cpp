@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -23,17 +25,81 @@ std::optional<std::string> Find(const SqliteTable::Entries& entries, const std::
     return entry == entries.end() ? std::nullopt : std::optional(entry->second);
 }
 
+/// A disk that fails for a moment is given a few more tries, which only a failing start waits for.
+constexpr int kReadAttempts = 4;
+constexpr std::chrono::milliseconds kReadPause(150);
+
+template <class Read>
+auto Retried(Read read) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return read();
+        } catch (const StoreUnavailable&) {
+            if (attempt == kReadAttempts) throw;
+            std::this_thread::sleep_for(kReadPause);
+        }
+    }
+}
+
+StoreUnavailable Unreachable(const fs::path& folder, const std::exception& error) {
+    return StoreUnavailable(
+        fmt::format("The saved game in {} cannot be read just now ({}). Nothing has been changed: "
+                    "check the disk, then start the game again",
+                    folder.string(), error.what()));
+}
+
+/// Opening a pipe would wait for ever, and a device or a socket holds no save. A link to a save is followed.
+void RefuseSpecialFile(const fs::path& file) {
+    std::error_code unknown;
+    const char* kind = nullptr;
+    switch (fs::status(file, unknown).type()) {
+        case fs::file_type::directory: kind = "a folder"; break;
+        case fs::file_type::fifo: kind = "a named pipe"; break;
+        case fs::file_type::socket: kind = "a socket"; break;
+        case fs::file_type::block:
+        case fs::file_type::character: kind = "a device"; break;
+        default: return;
+    }
+    throw std::runtime_error(fmt::format(
+        "{} is {}, where the game keeps its save. Move it away, then start the game again", file.string(), kind));
+}
+
+bool Exists(const fs::path& file) {
+    std::error_code failure;
+    const bool exists = fs::exists(file, failure);
+    if (failure) throw StoreUnavailable(failure.message());
+    return exists;
+}
+
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(const fs::path& folder)
     : lock_(Created(folder)), file_(folder / "preferences.sqlite3"), goodCopy_(folder / "preferences.good.sqlite3") {
+    for (const fs::path& store : {file_, goodCopy_})
+        for (const char* companion : {"", "-wal", "-shm", "-journal"}) RefuseSpecialFile(store.string() + companion);
+
+    bool isOwnLayout = true;
     try {
-        if (fs::exists(file_)) entries_ = SqliteTable::Read(file_);
+        if (Exists(file_)) entries_ = Retried([&] { return SqliteTable::Read(file_, &isOwnLayout); });
+    } catch (const StoreUnavailable& error) {
+        throw Unreachable(folder, error);
     } catch (const std::exception& error) {
         Log::Error(fmt::format("The saved game {} cannot be read: {}", file_.string(), error.what()));
         damaged_ = true;
     }
-    if (!entries_.empty()) return;
+    if (!isOwnLayout) {
+        // Every save would fail, or add a row that nothing reads.
+        Log::Warning(
+            fmt::format("The saved game {} is not laid out as the game lays it out, so it is made anew "
+                        "from what it holds",
+                        file_.string()));
+        damaged_ = true;
+        for (const auto& entry : entries_) unflushed_.insert(entry.first);
+    }
+    if (!entries_.empty()) {
+        if (damaged_) Flush();
+        return;
+    }
 
     // An empty store beside a copy was cut to nothing, or killed halfway through a repair.
     for (auto& [key, value] : ReadGoodCopy()) Set(key, std::move(value));
@@ -60,13 +126,15 @@ void SqlitePreferences::Delete(const std::string& key) {
 void SqlitePreferences::DeleteAll() {
     for (const auto& entry : entries_) unflushed_.insert(entry.first);
     entries_.clear();
-    fs::remove(goodCopy_);
+    if (!stopped_) fs::remove(goodCopy_);
 }
 
 bool SqlitePreferences::Flush() {
+    if (stopped_) return false;
     try {
         if (damaged_) SetDatabaseAside();
         if (unflushed_.empty()) return true;
+        if (refuseWrites) throw std::runtime_error("the disk refuses to write");
         if (!table_) table_.emplace(file_);
         table_->Write(entries_, unflushed_);
     } catch (const std::exception& error) {
@@ -87,11 +155,11 @@ void SqlitePreferences::SetDatabaseAside() {
     for (const char* suffix : {"-wal", "-shm", "-journal", ""})
         if (fs::exists(file_.string() + suffix)) fs::rename(file_.string() + suffix, aside.string() + suffix);
     damaged_ = false;
-    Log::Warning(fmt::format("The unreadable saved game was set aside as {}", aside.string()));
+    Log::Warning(fmt::format("The saved game was set aside as {}", aside.string()));
 }
 
 void SqlitePreferences::KeepGoodCopy() {
-    if (entries_.empty()) return;
+    if (entries_.empty() || stopped_) return;
     try {
         WriteFile(goodCopy_, SqliteTable::Image(entries_));
     } catch (const std::exception& error) {
@@ -105,7 +173,11 @@ std::optional<std::string> SqlitePreferences::GetFromGoodCopy(const std::string&
 
 SqliteTable::Entries SqlitePreferences::ReadGoodCopy() const {
     try {
-        if (fs::exists(goodCopy_)) return SqliteTable::Read(goodCopy_);
+        if (Exists(goodCopy_)) return Retried([&] { return SqliteTable::Read(goodCopy_); });
+    } catch (const StoreUnavailable& error) {
+        // The copy may be whole, and the store may wait for it: neither is written before the next start.
+        stopped_ = true;
+        throw Unreachable(goodCopy_.parent_path(), error);
     } catch (const std::exception& error) {
         Log::Error(fmt::format("The copy {} cannot be read: {}", goodCopy_.string(), error.what()));
         std::error_code stayed;

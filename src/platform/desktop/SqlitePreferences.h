@@ -9,10 +9,13 @@ namespace platform {
 /// The stored preferences as `preferences.sqlite3` in a folder that one game at a time holds.
 ///
 /// Everything is read at the start and served from memory, so the game plays on when the disk
-/// refuses. A database that cannot be read is set aside and restored from the last good copy.
+/// refuses. A database that cannot be read is set aside and restored from the last good copy; one
+/// laid out otherwise than the game's own is set aside and made anew from what it holds.
 class SqlitePreferences final : public Preferences {
 public:
-    /// Throws when another game holds the folder.
+    /// Throws when another game holds the folder, when something other than a file stands where a
+    /// save belongs, and `StoreUnavailable` when the disk fails to read the saves; then it has
+    /// changed nothing.
     explicit SqlitePreferences(const std::filesystem::path& folder);
 
     std::optional<std::string> Get(const std::string& key) const override;
@@ -23,6 +26,9 @@ public:
     bool Flush() override;
     void KeepGoodCopy() override;
     std::optional<std::string> GetFromGoodCopy(const std::string& key) const override;
+
+    /// Every flush fails, as on a disk that refuses to write.
+    bool refuseWrites = false;
 
 private:
     SqliteTable::Entries ReadGoodCopy() const;
@@ -36,6 +42,8 @@ private:
     std::optional<SqliteTable> table_;  ///< Opened by the first flush, and again after a failed one.
     bool damaged_ = false;              ///< The file must be moved away before anything is written.
     bool failing_ = false;
+    /// The disk failed to read the copy, which may be whole: nothing is written until the next start.
+    mutable bool stopped_ = false;
 };
 
 }  // namespace platform

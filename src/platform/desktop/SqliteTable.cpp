@@ -13,11 +13,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
+constexpr const char* kTable = "preferences(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
 constexpr int kWritable = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 
-[[noreturn]] void Fail(sqlite3* db) { throw std::runtime_error(sqlite3_errmsg(db)); }
+std::string CreateTable() { return fmt::format("CREATE TABLE IF NOT EXISTS {}", kTable); }
+
+/// What a store of the game's own holds: its table and the index of its keys, as SQLite keeps them.
+std::string OwnSchema() {
+    return fmt::format("table preferences CREATE TABLE {};index sqlite_autoindex_preferences_1 ;", kTable);
+}
+
+/// A disk that fails, or a file that may not be opened now, says nothing of what the file holds.
+bool IsUnavailable(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_NOMEM:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return true;
+        default: return false;
+    }
+}
+
+[[noreturn]] void Fail(sqlite3* db) {
+    if (db && IsUnavailable(sqlite3_extended_errcode(db))) throw StoreUnavailable(sqlite3_errmsg(db));
+    throw std::runtime_error(db ? sqlite3_errmsg(db) : "out of memory");
+}
 
 class Statement {
 public:
@@ -60,7 +82,18 @@ std::string FileUri(const fs::path& file) {
 bool ForbidsWriting(const fs::path& file) {
     constexpr int kWriteVersionOffset = 18;
     constexpr int kWalVersion = 2;
-    return std::ifstream(file, std::ios::binary).seekg(kWriteVersionOffset).get() > kWalVersion;
+    std::ifstream header(file, std::ios::binary);
+    const int version = header.seekg(kWriteVersionOffset).get();
+    if (header.bad()) throw StoreUnavailable("its header cannot be read");
+    return version > kWalVersion;
+}
+
+/// The tables, views, triggers and indexes, in one line.
+std::string SchemaOf(sqlite3* db) {
+    std::string schema;
+    for (Statement rows(db, "SELECT type, name, sql FROM sqlite_master ORDER BY name"); rows.Step();)
+        schema += fmt::format("{} {} {};", rows.Text(0), rows.Text(1), rows.Text(2));
+    return schema;
 }
 
 }  // namespace
@@ -76,7 +109,7 @@ SqliteTable::SqliteTable(const fs::path& file) : SqliteTable(fs::absolute(file).
     // A commit is then a plain write to the log: safe from a kill, and whole after a power cut,
     // without a wait for the disk in the middle of a frame.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    Execute(kCreateTable);
+    Execute(CreateTable().c_str());
 }
 
 void SqliteTable::Execute(const char* sql) {
@@ -88,7 +121,7 @@ void SqliteTable::Write(const Entries& entries, const std::set<std::string>& key
     try {
         for (const std::string& key : keys) {
             if (const auto entry = entries.find(key); entry != entries.end())
-                Statement(db_.get(), "REPLACE INTO preferences VALUES(?, ?)", {key, entry->second}).Step();
+                Statement(db_.get(), "REPLACE INTO preferences(key, value) VALUES(?, ?)", {key, entry->second}).Step();
             else
                 Statement(db_.get(), "DELETE FROM preferences WHERE key = ?", {key}).Step();
         }
@@ -99,7 +132,7 @@ void SqliteTable::Write(const Entries& entries, const std::set<std::string>& key
     }
 }
 
-SqliteTable::Entries SqliteTable::Read(const fs::path& file) {
+SqliteTable::Entries SqliteTable::Read(const fs::path& file, bool* isOwnLayout) {
     // A killed game leaves its last saves in the log. Exclusive mode indexes that log in memory
     // instead of in a file; it takes no locks here because the caller holds the folder.
     const bool hasLog = fs::exists(file.string() + "-wal");
@@ -115,7 +148,9 @@ SqliteTable::Entries SqliteTable::Read(const fs::path& file) {
     if (ForbidsWriting(file)) throw std::runtime_error("its header is damaged");
 
     Entries entries;
-    const bool killedWhileCreated = !Statement(db, "SELECT 1 FROM sqlite_master").Step();
+    const std::string schema = SchemaOf(db);
+    const bool killedWhileCreated = schema.empty();
+    if (isOwnLayout) *isOwnLayout = killedWhileCreated || schema == OwnSchema();
     if (killedWhileCreated) return entries;
     for (Statement rows(db, "SELECT key, value FROM preferences"); rows.Step();) entries[rows.Text(0)] = rows.Text(1);
     return entries;
@@ -123,7 +158,7 @@ SqliteTable::Entries SqliteTable::Read(const fs::path& file) {
 
 std::string SqliteTable::Image(const Entries& entries) {
     SqliteTable table(":memory:", kWritable);
-    table.Execute(kCreateTable);
+    table.Execute(CreateTable().c_str());
     std::set<std::string> keys;
     for (const auto& entry : entries) keys.insert(entry.first);
     table.Write(entries, keys);

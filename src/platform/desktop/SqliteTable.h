@@ -6,13 +6,16 @@
 #include <set>
 #include <string>
 
+#include "platform/Preferences.h"
+
 struct sqlite3;
 
 namespace platform {
 
 /// A connection to an SQLite file that holds the table `preferences(key, value)`.
 ///
-/// Every failure throws.
+/// Every failure throws: `StoreUnavailable` when the disk fails or the file may not be opened, which says nothing of
+/// what the file holds, and any other exception when the file is damaged.
 class SqliteTable {
 public:
     using Entries = std::map<std::string, std::string>;
@@ -24,8 +27,9 @@ public:
     void Write(const Entries& entries, const std::set<std::string>& keys);
 
     /// Checks the file and reads it whole, without writing a byte: the disk may be full or
-    /// read-only, and a damaged file must stay as it was found.
-    static Entries Read(const std::filesystem::path& file);
+    /// read-only, and a damaged file must stay as it was found. `isOwnLayout` hears whether it has
+    /// the one layout that `Write` can trust, and nothing more: no other column, view or trigger.
+    static Entries Read(const std::filesystem::path& file, bool* isOwnLayout = nullptr);
 
     /// The bytes of a database file that holds these entries.
     static std::string Image(const Entries& entries);

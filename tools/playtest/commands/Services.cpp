@@ -6,6 +6,7 @@
 #include "engine/core/Paths.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/HouseAdNetwork.h"
+#include "platform/desktop/SqlitePreferences.h"
 #include "player/DataStatic.h"
 #include "services/ads/panels/AcceleratePanel.h"
 #include "services/ads/panels/DoubleProfitPanel.h"
@@ -37,6 +38,11 @@ PLAYTEST_COMMAND(Adverts, "adverts") {
     network.failLoads = words.Accept("fail-to-load");
     network.failShows = words.Accept("fail-to-show");
     words.Accept("work");
+}
+
+PLAYTEST_COMMAND(Disk, "disk") {
+    auto& store = dynamic_cast<platform::SqlitePreferences&>(platform::Get<platform::Preferences>());
+    store.refuseWrites = words.Word() == "refuses";
 }
 
 PLAYTEST_COMMAND(Coupons, "coupons") { DataStatic::shop->SetCoupons(words.Integer()); }

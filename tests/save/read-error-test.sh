@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The disk fails to read the save or its copy. A failure that passes costs nothing; one that lasts stops the start
+# with a word on the folder, and leaves every file as it was, so the next start finds the game.
+set -euo pipefail
+bin=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export TMPDIR=$work SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+fail() { echo "$1"; cat "$work/said" 2>/dev/null; exit 1; }
+data=$(realpath -m "$work/data")
+
+# Reads of FILE fail with EIO: those that WHEN counts, by each kind of read (as strace's `when` does).
+failing_reads() {
+    local file=$1 reads=$2 when=$3
+    shift 3
+    strace -f -qq -o /dev/null --seccomp-bpf -e trace="$reads" -P "$data/$file" \
+        -e inject="$reads":error=EIO:when="$when" "$@"
+}
+folder() { (cd "$data" && find . -print0 | sort -z | xargs -0 stat -c '%n %F %s' && sha256sum preferences*); }
+
+# A second start keeps the good copy.
+printf 'pass all\nboot\ngrant 3 777\nwait 6\nrestart 1\nboot\nexpect gems == 817\n' |
+    "$bin/quellan-playtest" --data-dir "$data" - || fail "no game was saved"
+cp "$data/preferences.sqlite3" "$work/whole.sqlite3"
+
+# The failing file, and whether the save is damaged too: the copy is read only for a save that cannot be.
+for case in "preferences.sqlite3 whole" "preferences.good.sqlite3 damaged"; do
+    read -r failing save <<<"$case"
+    cp "$work/whole.sqlite3" "$data/preferences.sqlite3"
+    [ "$save" = damaged ] && echo "not a database" >"$data/preferences.sqlite3"
+    folder >"$work/before"
+    if failing_reads "$failing" read,pread64 1+ timeout 60 "$bin/quellan" --data-dir "$data" 2>"$work/said"; then
+        fail "the game started though $failing could not be read"
+    fi
+    grep -q "cannot start: The saved game in $data cannot be read just now" "$work/said" ||
+        fail "no word on why the game stopped, with $failing unreadable"
+    folder | diff "$work/before" - || fail "a file changed while $failing could not be read"
+done
+
+# One record is damaged, and its copy cannot be read: the boot stops on its card.
+cp "$work/whole.sqlite3" "$data/preferences.sqlite3"
+python3 -c 'import sqlite3, sys; db = sqlite3.connect(sys.argv[1]); db.execute("UPDATE preferences SET value = '"'x'"' WHERE key = '"'PlayerInfo'"'"); db.commit()' \
+    "$data/preferences.sqlite3"
+folder >"$work/before"
+cat >"$work/stopped.play" <<SCRIPT
+allow cannot be read
+wait 3
+expect text:Failure/Reason has $data
+expect text:Failure/Reason has just
+SCRIPT
+failing_reads preferences.good.sqlite3 read,pread64 1+ "$bin/quellan-playtest" --data-dir "$data" "$work/stopped.play" \
+    >"$work/said" 2>&1 || fail "the boot went on though the copy of a damaged record could not be read"
+folder | diff "$work/before" - || fail "a file changed while the copy of a damaged record could not be read"
+
+cp "$work/whole.sqlite3" "$data/preferences.sqlite3"
+printf 'boot\nexpect gems == 817\n' >"$work/kept.play"
+failing_reads preferences.sqlite3 pread64 1..3 "$bin/quellan-playtest" --data-dir "$data" "$work/kept.play" 2>"$work/said" ||
+    fail "a read error that passed cost the game"
+"$bin/quellan-playtest" --data-dir "$data" "$work/kept.play" 2>"$work/said" || fail "the next start lost the game"
+if ls "$data" | grep -q damaged; then fail "an intact save was set aside"; fi
