@@ -63,6 +63,19 @@ class Log(unittest.TestCase):
                          ([], False, [], []))
 
 
+class Refusal(unittest.TestCase):
+    def test_only_a_message_of_the_games_own_is_a_refusal(self):
+        pipe = "/data/preferences.sqlite3 is a named pipe, where the game keeps its save. Move it away"
+        for stderr, refused in [
+            (f"[Info] The analytics service has started\n{pipe}\n", True),
+            ("[Warning] RewardedAd Loaded\nboot\n    failed at 30.0 s: the HUD never came\n", False),
+            ("[Info] InitedChapter!\nthe game died of signal 6\n", False),
+            ("[Info] InitedChapter!\n[Warning] RewardedAd Loaded\n", False),
+        ]:
+            with self.subTest(stderr.splitlines()[-1]):
+                self.assertEqual(verdict.refusal(stderr), refused)
+
+
 class Judge(unittest.TestCase):
     now = verdict.progress(start(levels=(9, 4), passed=(5, 8, 10), money=("80000", "300")))
     last = verdict.progress(start(levels=(9, 2), passed=(5, 8), money=("900000", "20")))

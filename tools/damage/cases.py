@@ -147,7 +147,8 @@ class Case:
     prerun: Optional[tuple] = None
     # The save and every copy were damaged, so losing more than the last session is no fault.
     both: bool = False
-    # An error that lasts: the right start stops with a message; what counts is that the next one loses nothing.
+    # An error that lasts, or a thing in the store's place that is not a file: the right start stops, says why and
+    # changes no file; what counts then is that a start after it loses nothing.
     stops: bool = False
     notes: dict = field(default_factory=dict)
 
@@ -421,7 +422,9 @@ def make_cases(seed, bases, fields=1.0):
                 base = chance.choice(holders)
                 if target == COPY and base == "new":
                     base = chance.choice(late)
-                add(Case(f"{base}: {target} {kind}", family, base, on_file(target, damage)))
+                # Something other than a file where the store belongs is refused, as a disk that fails is.
+                special = kind in ("directory", "link to a directory", "fifo") and not target.startswith("cloud")
+                add(Case(f"{base}: {target} {kind}", family, base, on_file(target, damage), stops=special))
 
     # The save and its copy both damaged: all may be lost, but the game must start and say so.
     for kind, first in [("garbage", replace_with("garbage")), ("cut to nothing", cut(size=0)),

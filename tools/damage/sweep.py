@@ -62,6 +62,19 @@ def run(command, folder, name, timeout=TIMEOUT, env=None, kill_after=None):
     return out.read_text(errors="replace"), err.read_text(errors="replace"), process.returncode, hung
 
 
+def snapshot(folder):
+    """Each thing in the folder, with its kind and, for a file, its bytes' digest."""
+    found = {}
+    for path in sorted(Path(folder).rglob("*")):
+        if path.is_symlink():
+            found[str(path)] = ("link", os.readlink(path))
+        elif path.is_file():
+            found[str(path)] = ("file", hashlib.sha256(path.read_bytes()).hexdigest())
+        else:
+            found[str(path)] = ("other", "")
+    return found
+
+
 def shifted(text, seconds):
     try:
         return (datetime.datetime.strptime(text, DATE) + datetime.timedelta(seconds=seconds)).strftime(DATE)
@@ -208,12 +221,16 @@ class Sweep:
         chance = random.Random(f"{self.options.seed}/{case.name}")
         case.damage(str(data), self.store, chance)
 
+        damaged = snapshot(data)
         stdout, stderr, code, hung = run(self.command(data, start, folder / "look.play", case.strace), folder, "look",
                                          env=quiet if case.strace else None)
         stderrs.append(("look", stderr))
         starts = verdict.parse_starts(stdout)
         result = {"name": case.name, "family": case.family, "started": len(starts) >= 1, "hung": hung,
                   "folder": str(folder)}
+        first = verdict.log_facts(stderr)
+        result["refused"] = (not starts and not hung and not first["signals"] and not first["sanitizer"] and
+                             verdict.refusal(stderr) and snapshot(data) == damaged)
         if (len(starts) < 2 or case.strace) and not hung:
             again, stderr, _, hung_again = run(self.command(data, shifted(start, 60), folder / "look-again.play"),
                                                folder, "look-again")
@@ -237,15 +254,18 @@ class Sweep:
         if case.prerun or case.strace:
             last = now  # the session that was killed or failed started from now
         judged = [verdict.judge(verdict.progress(start_), now, last) for start_ in starts]
-        lost = verdict.worst(judged) or ("more", ["no start reached the game"])
+        lost = verdict.worst(judged)
+        if not lost:
+            lost = (None, []) if case.stops and result["refused"] else ("more", ["no start reached the game"])
         result["lost"], result["figures"] = lost
         if case.both and lost[0] == "more":
             result["allowed"] = True
-        result["unsaid"] = lost[0] != "nothing" and not result["said"]
-        result["fault"] = bool(result["crash"] or result["sanitizer"] or
-                               (lost[0] == "more" and not case.both) or
-                               (not case.stops and not (result["started"] and result["restarted"])) or
-                               (case.stops and not result["restarted"]))
+        result["unsaid"] = lost[0] not in (None, "nothing") and not result["said"]
+        # Where the start may rightly stop, a refusal is no failure, nor is the same refusal at the next start.
+        excused = case.stops and result["refused"]
+        result["failed start"] = not excused and not (result["started"] and result["restarted"])
+        result["fault"] = bool(result["crash"] or result["sanitizer"] or result["failed start"] or
+                               (lost[0] == "more" and not case.both))
         if not result["fault"] and not self.options.case:
             shutil.rmtree(folder, ignore_errors=True)
         return result
@@ -258,12 +278,13 @@ class Sweep:
             mine = [r for r in results if family in ("all", r["family"])]
             if not mine:
                 continue
-            rows.append([family, len(mine), sum(r["started"] for r in mine), sum(r["restarted"] for r in mine),
+            rows.append([family, len(mine), sum(r["started"] for r in mine), sum(r["refused"] for r in mine),
+                         sum(r["restarted"] for r in mine),
                          sum(r["restored"] for r in mine), sum(r["lost"] == "nothing" for r in mine),
                          sum(r["lost"] == "last session" for r in mine), sum(r["lost"] == "more" for r in mine),
                          sum(r["unsaid"] for r in mine), sum(bool(r["crash"]) for r in mine),
                          sum(bool(r["sanitizer"]) for r in mine)])
-        heads = ["damage", "cases", "started", "restarted", "restored", "lost nothing", "lost last session",
+        heads = ["damage", "cases", "started", "refused", "restarted", "restored", "lost nothing", "lost last session",
                  "lost more", "unsaid", "crashes", "sanitizer"]
         widths = [max(len(str(row[i])) for row in rows + [heads]) for i in range(len(heads))]
         line = lambda row: "  ".join(str(v).ljust(w) if i == 0 else str(v).rjust(w)
@@ -285,8 +306,9 @@ class Sweep:
              lambda r: "below " + ", ".join(r["figures"][:4]) + (" ..." if len(r["figures"]) > 4 else "")),
             ("Crashed", lambda r: r["crash"], lambda r: "; ".join(r["crash"])),
             ("Sanitizer reports", lambda r: r["sanitizer"], lambda r: r["sanitizer"][0][:160]),
-            ("Did not start", lambda r: not r["started"] or not r["restarted"],
-             lambda r: ("the first start failed" if not r["started"] else "") +
+            ("Did not start", lambda r: r["failed start"],
+             lambda r: ("the first start was refused" if r["refused"] else
+                        "the first start failed" if not r["started"] else "") +
                        (" and " if not r["started"] and not r["restarted"] else "") +
                        ("the second start failed" if not r["restarted"] else "")),
         ]
@@ -301,6 +323,8 @@ class Sweep:
                 print(f"\nFolder: {r['folder']}\nLost: {r['lost']} {r['figures'][:8]}")
 
     def go(self):
+        if not self.options.case and not self.options.list:
+            shutil.rmtree(self.work, ignore_errors=True)
         self.work.mkdir(parents=True, exist_ok=True)
         self.make_bases()
         self.references()

@@ -41,6 +41,13 @@ def log_facts(stderr):
     }
 
 
+def refusal(stderr):
+    """Whether the game stopped on purpose, saying why: a message of its own, and no step of the script that failed."""
+    told = [line for line in stderr.splitlines()
+            if line.strip() and not line.startswith(("[Info]", "[Warning]", "strace:"))]
+    return bool(told) and not any("failed at" in line or SIGNAL.search(line) for line in told)
+
+
 def number(value):
     """A saved figure as a number, or 0 when damage left it something else."""
     if isinstance(value, bool):
