@@ -345,6 +345,8 @@ class Sweep:
                 results.append(result)
                 if n % 50 == 0:
                     print(f"{n} of {len(chosen)} cases in {time.time() - started:.0f} s", file=sys.stderr)
+        with open(self.work / "results.jsonl", "w") as kept:
+            kept.writelines(json.dumps(r) + "\n" for r in results)
         self.report(results, time.time() - started)
         return 1 if any(r["fault"] for r in results) else 0
 
