@@ -1,5 +1,5 @@
 // The game saves the player at every warehouse change, so one save must stay well inside a frame:
-// 2 ms at most, late in the game.
+// 2 ms at most, late in the game. A start reads and checks the whole save, against its last good copy too.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -10,7 +10,10 @@
 #include "engine/core/BigInt.h"
 #include "engine/core/Paths.h"
 #include "framework/save/SaveManager.h"
+#include "framework/services/Mgr.h"
+#include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/SqlitePreferences.h"
+#include "save/GameSaveManager.h"
 #include "save/PlayerInfo.h"
 
 namespace {
@@ -60,5 +63,38 @@ void SaveLateGamePlayer(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(SaveLateGamePlayer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void CheckLateSaveAtStart(benchmark::State& state) {
+    const auto folder = Paths::Program().parent_path() / fmt::format("bench-start-{}", getpid());
+    platform::Provide<platform::Device>(std::make_unique<platform::DesktopDevice>());
+    StaticProtoDataManager tables;
+    tables.Init();
+    Mgr::protoMgr = &tables;
+    DicStatic::Init(*tables.GetData());
+    const auto reopen = [&] {
+        platform::Withdraw<platform::Preferences>();
+        platform::Provide<platform::Preferences>(std::make_unique<platform::SqlitePreferences>(folder));
+    };
+    reopen();
+    {
+        GameSaveManager saves(tables);
+        saves.Init();
+        saves.Save(LateGame());
+        saves.KeepGoodCopy();
+    }
+    DicStatic::Init(DataSources());  // The boot checks the save before it reads the tables.
+
+    for (auto _ : state) {
+        reopen();
+        GameSaveManager saves(tables);
+        saves.Init();
+        if (saves.GetDamage() != GameSaveManager::Damage::None) state.SkipWithError("the save was mended");
+        saves.KeepGoodCopy();
+    }
+
+    platform::Withdraw<platform::Preferences>();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(CheckLateSaveAtStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/Service.h"
 
@@ -30,10 +31,17 @@ public:
     /// Stores all changes or none. A failure is logged, and the next flush tries them again.
     virtual bool Flush() = 0;
 
-    /// Makes what the store holds now the last good copy.
+    /// Makes what the store holds now the newest good copy. Older ones are kept as well, so that one damage which
+    /// passes for good cannot take every copy.
     virtual void KeepGoodCopy() = 0;
-    /// Throws `StoreUnavailable` when the disk fails to read the copy.
-    virtual std::optional<std::string> GetFromGoodCopy(const std::string& key) const = 0;
+    /// The entry in each good copy that holds it, the newest first. Throws `StoreUnavailable` when the disk fails to
+    /// read a copy.
+    virtual std::vector<std::string> GetFromGoodCopies(const std::string& key) const = 0;
+
+    std::optional<std::string> GetFromGoodCopy(const std::string& key) const {
+        auto copies = GetFromGoodCopies(key);
+        return copies.empty() ? std::nullopt : std::optional(std::move(copies.front()));
+    }
 };
 
 }  // namespace platform

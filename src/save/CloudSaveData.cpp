@@ -46,4 +46,8 @@ void CloudSaveData::Load(std::string_view body) {
         MakeLive(before);  // A model refused its record.
         throw;
     }
+    // The player chose this game, which may be behind the copy of the one it replaced: the next start must not take
+    // it for damage.
+    SaveTransaction::ShowToReaders();
+    Mgr::saveMgr->KeepGoodCopy();
 }

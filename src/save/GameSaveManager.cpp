@@ -1,7 +1,13 @@
 #include "save/GameSaveManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "data/Kinds.h"
+#include "data/StaticProtoDataManager.h"
+#include "engine/core/Log.h"
+#include "framework/services/Mgr.h"
 #include "platform/Preferences.h"
 #include "progression/model/GuideId.h"
 #include "save/OldUserQuestion.h"
@@ -11,20 +17,66 @@
 #include "save/ShopInfo.h"
 #include "save/TutorialInfo.h"
 
+namespace {
+
+platform::Preferences& Store() { return platform::Get<platform::Preferences>(); }
+
+/// The records that the start builds the game on; a start that fails is taken to have failed on them.
+const char* const kStartRecords[] = {PlayerInfo::kEntry, TutorialInfo::kEntry, PlayerRecordInfo::kEntry,
+                                     ShopInfo::kEntry};
+
+/// The factories, which are never locked again or started over, unlike the village and the festival chapters. Read
+/// from the data file, as the tables are not made yet; a save is not held to what the data file does not say.
+std::set<int> SteadyChapters() {
+    std::set<int> steady;
+    const DataSources* data = Mgr::protoMgr ? Mgr::protoMgr->GetData() : nullptr;
+    if (!data) return steady;
+    for (const auto& row : data->m_ChapterData)
+        if (row && row->ChapterType == static_cast<int>(eChapterType::Normal)) steady.insert(row->Id);
+    return steady;
+}
+
+/// A guide step once passed stays passed, but for the lessons that a new factory may give again.
+std::optional<std::string> GuideLoss(const PlayerRecordInfo& now, const PlayerRecordInfo& copy) {
+    if (std::ranges::count(now.GuidePass, GuideId::Everything) > 0) return std::nullopt;
+    for (const int step : copy.GuidePass) {
+        if (std::ranges::count(GuideId::kRetakenInANewChapter, step) > 0) continue;
+        if (std::ranges::count(now.GuidePass, step) == 0)
+            return fmt::format("the guide step {} is no longer passed", step);
+    }
+    return std::nullopt;
+}
+
+std::string UnusedKey(const std::string& key) {
+    for (int number = 1;; ++number)
+        if (std::string aside = fmt::format("{}.damaged-{}", key, number); !Store().Has(aside)) return aside;
+}
+
+}  // namespace
+
 void GameSaveManager::Init() {
     RecoverEntries();
-    // Before anything is created: a copy of a new game would pass for restored progress.
-    if (IsExist<PlayerInfo>()) platform::Get<platform::Preferences>().KeepGoodCopy();
+    // A copy of a new game would pass for progress when it is restored.
+    hasProgress_ = IsExist<PlayerInfo>();
 
     recordData_ = Load<RecordInfo>();
     InitData<PlayerInfo>();
 }
 
+void GameSaveManager::KeepGoodCopy() {
+    // A new game in place of one that would not start must not take the place of that game's copies.
+    if (hasProgress_ && !hasTriedNewGame_) Store().KeepGoodCopy();
+}
+
 void GameSaveManager::RecoverEntries() {
     Recover<RecordInfo>();
     Recover<SettingInfo>();
-    const Recovery history = Recover<PlayerRecordInfo>();
-    const auto inCloudCopy = {Recover<PlayerInfo>(), Recover<TutorialInfo>(), history, Recover<ShopInfo>()};
+    const Recovery history = Recover<PlayerRecordInfo>(GuideLoss);
+    const std::set<int> steadyChapters = SteadyChapters();
+    const auto playerLoss = [&](const PlayerInfo& now, const PlayerInfo& copy) {
+        return now.LossSince(copy, steadyChapters);
+    };
+    const auto inCloudCopy = {Recover<PlayerInfo>(playerLoss), Recover<TutorialInfo>(), history, Recover<ShopInfo>()};
     const auto any = [&](Recovery outcome) { return std::ranges::count(inCloudCopy, outcome) > 0; };
 
     if (!IsExist<PlayerInfo>() || any(Recovery::Lost) ||
@@ -38,6 +90,68 @@ void GameSaveManager::RecoverEntries() {
         Save(record);
     }
     SaveTransaction::Flush();
+}
+
+bool GameSaveManager::TryNextCopy(const std::string& failure) {
+    SaveTransaction::DropWaitingSaves();
+    if (failedStart_.empty()) {
+        for (const char* key : kStartRecords) failedStart_.push_back({key, Store().Get(key), UnusedKey(key)});
+        for (const SetAside& record : failedStart_) {
+            if (!record.found) continue;
+            Store().Set(record.aside, *record.found);
+            Log::Error(fmt::format("The game could not start on its save, and {} was set aside as {}: {}", record.key,
+                                   record.aside, failure));
+        }
+    }
+
+    // Each copy in turn, then a new game. A copy that holds what has just failed would only fail again.
+    while (!hasTriedNewGame_) {
+        const int copy = copiesTried_++;
+        std::vector<std::optional<std::string>> taken;
+        for (const SetAside& record : failedStart_) {
+            auto copies = Store().GetFromGoodCopies(record.key);
+            taken.push_back(copy < std::ssize(copies) ? std::optional(std::move(copies[copy])) : std::nullopt);
+        }
+        hasTriedNewGame_ = std::ranges::none_of(taken, [](const auto& entry) { return entry.has_value(); });
+        bool isSame = true;
+        for (std::size_t i = 0; i < failedStart_.size(); ++i)
+            isSame = isSame && taken[i] == Store().Get(failedStart_[i].key);
+        if (isSame && !hasTriedNewGame_) continue;
+
+        for (std::size_t i = 0; i < failedStart_.size(); ++i) {
+            const std::string& key = failedStart_[i].key;
+            if (taken[i])
+                Store().Set(key, *taken[i]);
+            else
+                Store().Delete(key);
+            NoteMended(key, hasTriedNewGame_ ? Recovery::Lost : Recovery::Restored);
+        }
+        if (hasTriedNewGame_) OldUserQuestion::Open();
+        Store().Flush();
+        Log::Warning(hasTriedNewGame_ ? "The game starts afresh"
+                                      : "The game starts again from a good copy of its save");
+        return true;
+    }
+
+    // Not the save's fault, then: it stays as it was found.
+    for (const SetAside& record : failedStart_) {
+        if (record.found)
+            Store().Set(record.key, *record.found);
+        else
+            Store().Delete(record.key);
+        Store().Delete(record.aside);
+    }
+    Store().Flush();
+    return false;
+}
+
+GameSaveManager::Damage GameSaveManager::GetDamage() const {
+    Damage damage = Damage::None;
+    for (const Mended& mended : MendedEntries()) {
+        if (mended.outcome == Recovery::Lost) return Damage::Lost;
+        damage = Damage::Restored;
+    }
+    return damage;
 }
 
 bool GameSaveManager::HasRecord(eRecord key) const { return recordData_->HasKey(EnumName(key)); }

@@ -14,8 +14,20 @@ class GameSaveManager final : public SaveManager {
 public:
     using SaveManager::SaveManager;
 
-    /// Afterwards every entry can be read or is missing, and the store has been copied.
+    /// Afterwards every entry can be read or is missing.
     void Init() override;
+
+    /// The game has started on what the store holds, which becomes the newest good copy.
+    void KeepGoodCopy();
+
+    /// The start failed on the records that it loads: sets them aside and puts in their place those of the next good
+    /// copy, or at the last a new game's. Once even that has failed, puts them back as they were found and answers
+    /// false. Takes effect at once.
+    bool TryNextCopy(const std::string& failure);
+
+    /// How much of the save had to be mended since the start, to be told to the player.
+    enum class Damage { None, Restored, Lost };
+    Damage GetDamage() const;
 
     bool HasRecord(eRecord key) const;
     std::optional<std::string> GetValue(eRecord key) const;
@@ -27,4 +39,15 @@ private:
     void RecoverEntries();
 
     std::shared_ptr<RecordInfo> recordData_;
+    bool hasProgress_ = false;  ///< There was a game to keep a copy of before the start made one.
+
+    /// What a failed start had loaded, as it was found, and where it was set aside.
+    struct SetAside {
+        std::string key;
+        std::optional<std::string> found;
+        std::string aside;
+    };
+    std::vector<SetAside> failedStart_;
+    int copiesTried_ = 0;
+    bool hasTriedNewGame_ = false;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <set>
 
 #include "save/ChapterInfo.h"
 
@@ -241,6 +243,10 @@ struct PlayerInfo : BaseSaveInfo {
 
     void InitDefault() override;
     void Validate() const override;
+    /// What this record lacks that an earlier one, `copy`, had and play never takes away: a record of a chapter, a
+    /// machine, a field or a manager; an unlocked chapter, a machine level or a manager level. Only the chapters of
+    /// `steadyChapters` are held to their unlocks and levels, for the others go back when they start again.
+    std::optional<std::string> LossSince(const PlayerInfo& copy, const std::set<int>& steadyChapters) const;
 
     void SetGem(int value) { gem = value < 0 ? 0 : value; }
     void SetOrderCoin(int value) { orderCoin = value < 0 ? 0 : value; }

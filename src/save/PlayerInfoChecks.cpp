@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "data/Const.h"
 #include "engine/core/BigInt.h"
 #include "framework/utils/TimeUtils.h"
 #include "save/PlayerInfo.h"
@@ -53,7 +54,12 @@ void Check(const BlueprintInfo& blueprint) {
 
 void Check(const ConstructionInfo& yard) { CheckIds(yard.BlueprintInfos, &BlueprintInfo::Id, "blueprint"); }
 void Check(const DiamondCollectionInfo& piggyBank) { CheckLevels({piggyBank.Lv}); }
-void Check(const ConstructionOrderInfo& order) { CheckDates({order.BuildTime}); }
+void Check(const ConstructionOrderInfo& order) {
+    CheckDates({order.BuildTime});
+    for (const int stage : {order.Stage, order.TarStage})
+        if (stage < 0 || stage > Const::MaxConstructionOrderStage)
+            throw std::runtime_error(fmt::format("{} is not a stage of a construction order", stage));
+}
 void Check(const WorkShopInfo& workshop) { CheckDates({workshop.UnlockTimeStr, workshop.RefreshTime}); }
 
 void Check(const WorkShopItemInfo& item) {
@@ -86,7 +92,49 @@ void CheckAll(const Value& value) {
     }
 }
 
+template <class Record, class Key>
+const Record* Find(const Records<Record>& records, Key Record::*key, Key value) {
+    const auto found =
+        std::ranges::find_if(records, [&](const auto& record) { return record && (*record).*key == value; });
+    return found == records.end() ? nullptr : found->get();
+}
+
+/// The first record of `copy` that `now` has none of, or whose `ahead` finds it further on than in `now`.
+template <class Record, class Key, class Ahead>
+std::optional<std::string> Lost(const Records<Record>& now, const Records<Record>& copy, Key Record::*key,
+                                std::string_view what, Ahead ahead) {
+    for (const auto& before : copy) {
+        if (!before) continue;
+        const Record* after = Find(now, key, (*before).*key);
+        if (!after) return fmt::format("{} {} is missing", what, (*before).*key);
+        if (ahead(*before, *after)) return fmt::format("{} {} has gone back", what, (*before).*key);
+    }
+    return std::nullopt;
+}
+
+constexpr auto kNeverBehind = [](const auto&, const auto&) { return false; };
+
 }  // namespace
+
+std::optional<std::string> PlayerInfo::LossSince(const PlayerInfo& copy, const std::set<int>& steadyChapters) const {
+    const auto managerAhead = [](const ManagerInfo& before, const ManagerInfo& after) { return before.lv > after.lv; };
+    if (auto lost = Lost(managers, copy.managers, &ManagerInfo::id, "manager", managerAhead)) return lost;
+
+    std::optional<std::string> lost;
+    const auto chapterAhead = [&](const ChapterInfo& before, const ChapterInfo& after) {
+        const bool isSteady = steadyChapters.contains(before.id);
+        const auto machineAhead = [&](const MachineInfo& was, const MachineInfo& is) {
+            return isSteady && (was.lv > is.lv || was.speedLv > is.speedLv || (was.isUnlocked && !is.isUnlocked));
+        };
+        lost = Lost(after.machines, before.machines, &MachineInfo::dataId, "machine", machineAhead);
+        if (!lost) lost = Lost(after.quellanFields, before.quellanFields, &QuellanFieldInfo::id, "field", kNeverBehind);
+        if (lost) lost = fmt::format("in chapter {}, {}", before.id, *lost);
+        return lost || (isSteady && before.isUnlocked && !after.isUnlocked);
+    };
+    if (auto chapter = Lost(chapters, copy.chapters, &ChapterInfo::id, "chapter", chapterAhead))
+        return lost ? lost : chapter;
+    return std::nullopt;
+}
 
 void PlayerInfo::Validate() const {
     CheckAll(*this);

@@ -1,8 +1,11 @@
 #include "scenes/S0.h"
 
+#include <fmt/format.h>
+
 #include "data/DicStatic.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Paths.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/scene/OfflineTimeCounter.h"
@@ -10,6 +13,7 @@
 #include "features/supermarket/model/SupermarketManager.h"
 #include "features/workshop/model/WorkshopManager.h"
 #include "framework/localization/ILocalizationManager.h"
+#include "framework/localization/Localize.h"
 #include "framework/time/SupportBehavior.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
@@ -18,12 +22,14 @@
 #include "progression/model/ChristmasMissionManager.h"
 #include "progression/model/RotationActivityManager.h"
 #include "save/CloudManager.h"
+#include "save/GameSaveManager.h"
 #include "save/OldUserQuestion.h"
 #include "scenes/GameSceneManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/RevenueStatic.h"
 #include "services/system/VibrationUtils.h"
 #include "services/system/panels/CloudDataPanel.h"
+#include "services/system/panels/TipPanel.h"
 
 QUELLAN_COMPONENT(S0);
 
@@ -40,8 +46,8 @@ void ResizeScreen() {
     Screen::SetResolution(kWidestScreen, static_cast<int>(shrink * static_cast<float>(Screen::Height())));
 }
 
+/// Everything that is built on the save records.
 void LoadGame() {
-    DicStatic::Init();
     DataStatic::Init();
     SaveStatic::Init();
     RevenueStatic::Init();
@@ -51,6 +57,17 @@ void LoadGame() {
     RotationActivityManager::Inst().Init();
     ConstructionManager::Inst().Init();
     Mgr::localizationMgr->ChangeLanguage(DataStatic::playerRecord->GetLanguage());
+}
+
+constexpr float kSaveNoticeSeconds = 8;
+
+/// Once the loading picture has gone: the player is told of every save that had to be mended, not only the log.
+void TellOfMendedSave() {
+    EvtDispatcher::RemoveListener(Events::LoadPanelRemove, TellOfMendedSave);
+    const GameSaveManager::Damage damage = Mgr::saveMgr->GetDamage();
+    if (damage == GameSaveManager::Damage::None) return;
+    TipPanel::Show(Localize(damage == GameSaveManager::Damage::Restored ? "SaveNotice_Restored" : "SaveNotice_Lost"),
+                   kSaveNoticeSeconds);
 }
 
 void OnFirstChapterBound() {
@@ -76,11 +93,34 @@ void S0::OnStart() {
 
 void S0::OnServicesReady() {
     try {
-        LoadGame();
+        DicStatic::Init();
     } catch (const std::exception& failure) {
         ShowFailure(failure.what());
         throw;
     }
+    // A save that no check has caught may still stop the start; a copy, or at the last a new game, must not stop it.
+    for (;;) {
+        try {
+            LoadGame();
+            break;
+        } catch (const std::exception& failure) {
+            bool canTryAgain = false;
+            try {
+                canTryAgain = Mgr::saveMgr->TryNextCopy(failure.what());
+            } catch (const std::exception& copiesUnreadable) {
+                ShowFailure(copiesUnreadable.what());
+                throw;
+            }
+            if (canTryAgain) continue;
+            ShowFailure(
+                fmt::format("{}\nThe same happens with every copy of the save and with a new game, so the "
+                            "save is not to blame and was left as it was.",
+                            failure.what()));
+            throw;
+        }
+    }
+    Mgr::saveMgr->KeepGoodCopy();
+    EvtDispatcher::AddListener(Events::LoadPanelRemove, TellOfMendedSave);
     LoadFromCloudAndGoOn();
 }
 
@@ -109,5 +149,5 @@ void S0::LoadAndGoToNextScene() {
 
 void S0::ShowFailure(const std::string& reason) {
     failureCard->SetActive(true);
-    failureReason->SetText(reason);
+    failureReason->SetText(fmt::format("{}\n\nYour saved game is in {}", reason, Paths::Data().string()));
 }

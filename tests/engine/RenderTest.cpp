@@ -192,6 +192,55 @@ TEST_F(Drawing, FloatingSceneTextShowsOverTheSceneWithItsOutline) {
     EXPECT_EQ(ColourAt(0, 0), glm::ivec3(255));
 }
 
+// Payments that rise from one place, or from two places side by side, ran their figures into one ("1.5B7.2B"). A
+// figure that stays is never moved; one that rises and goes steps up clear of those that came before it.
+TEST_F(Drawing, FiguresThatRiseAndGoStepClearOfTheOthers) {
+    const auto stage = Stage(R"(
+  Board: {at: [0, 1, 0], WorldText: {text: "8888", size: 2, color: "#FFFFFF", floating: true}}
+  First: {at: [0.5, 1, 0], WorldText: {text: "1.5B", size: 2, color: "#FFFFFF", floating: true, lifetime: 3}}
+  Second: {at: [1, 1, -0.5], active: false, WorldText: {text: "7.2B", size: 2, color: "#FFFFFF", floating: true,
+                                                        lifetime: 3}})");
+    const auto shown = [&](const char* name) { return stage->Find<WorldText>(name)->ShownRect(); };
+    stage->Find("First")->SetActive(false);
+    renderer.Draw();
+    const Rect board = shown("Board");
+    stage->Find("First")->SetActive(true);
+    renderer.Draw();
+    const Rect first = shown("First");
+    RunSeconds(0.5f);
+    stage->Find("Second")->SetActive(true);
+    renderer.Draw();
+
+    EXPECT_EQ(shown("Board"), board);
+    EXPECT_EQ(shown("First"), first);
+    EXPECT_LT(first.Max().y, board.y);
+    EXPECT_LT(shown("Second").Max().y, first.y);
+    EXPECT_NEAR(shown("Second").Center().x, first.Center().x + 5, 0.5f) << "it only rises";
+
+    // Side by side and nearly touching, two figures read as one.
+    stage->Find("Second")->SetActive(false);
+    const Ref<SceneObject> beside = stage->Find("Second");
+    beside->SetPosition(stage->Find("First")->Position() + Vec3((first.width + 2) / 10, 0, 0));
+    beside->SetActive(true);
+    renderer.Draw();
+    EXPECT_LT(shown("Second").Max().y, first.y);
+}
+
+// Nor does it show behind what the screen over the scene puts there, such as a machine's upgrade arrow.
+TEST_F(Drawing, FiguresThatRiseAndGoKeepOutOfWhatCoversTheScene) {
+    const auto figure = Stage(R"(
+  Figure: {at: [0, 1, 0], WorldText: {text: "2.5K", size: 2, color: "#FFFFFF", floating: true, lifetime: 3}})")
+                            ->Find<WorldText>("Figure");
+    renderer.Draw();
+    const Rect alone = figure->ShownRect();
+    const Rect arrow = Rect::FromCorners(alone.Center() - Vec2(10), alone.Center() + Vec2(10));
+    WorldText::SetKeepOut({arrow});
+    renderer.Draw();
+    WorldText::SetKeepOut({});
+    EXPECT_LT(figure->ShownRect().Max().y, arrow.y);
+    EXPECT_NEAR(figure->ShownRect().x, alone.x, 0.01f);
+}
+
 TEST_F(Drawing, StoppedParticlesFinishTheirFlight) {
     const auto smoke =
         Stage("  Smoke: {Particles: {parts: ball 3 glow, count: 1, loop: true}}")->Find<Particles>("Smoke");

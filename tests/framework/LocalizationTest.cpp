@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "UiFixture.h"
+#include "engine/core/Paths.h"
 #include "framework/localization/LocalizationManager.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "support/Mutations.h"
@@ -21,6 +24,26 @@ TEST(TextTable, DamageToOneLineSparesTheRestAndWhatIsReadStillFormats) {
         EXPECT_EQ(table["Last"], "whole") << damaged;
         for (const auto& [key, text] : table) EXPECT_NO_THROW(Format(text, 7, -1234.5)) << text;
     });
+}
+
+// A wrapped "Needs John at level" would leave the number alone on the next line, so in every language the words next
+// to a level's number are held to it by no-break spaces.
+TEST(TextTable, NoLineEndsBeforeALevelsNumber) {
+    const std::pair<const char*, const char*> levels[] = {
+        {"MachinePanel_ErrorText", "{1}"}, {"MachinePanel_EvolveLv", "{0}"}, {"MachineVechiclePanel_OpenTitle", "{1}"}};
+    for (const auto& file : std::filesystem::directory_iterator(Paths::Assets() / "Localization")) {
+        const TextTable texts = ParseTextTable(ReadFile(file.path()).value_or(""));
+        for (const auto& [key, number] : levels) {
+            const std::string& text = texts.at(key);
+            const size_t at = text.find(number);
+            ASSERT_NE(at, std::string::npos) << file.path() << " " << key;
+            // Whichever side its words stand on.
+            const std::string_view after = std::string_view(text).substr(at + 3);
+            const bool heldBefore = at > 0 && text[at - 1] != ' ';
+            const bool heldAfter = !after.empty() && !after.starts_with(" ") && !after.starts_with(". ");
+            EXPECT_TRUE(heldBefore || heldAfter) << file.path().filename() << ": " << text;
+        }
+    }
 }
 
 TEST(SystemLanguage, ComesFromTheSystemsTag) {

@@ -81,6 +81,19 @@ TEST_F(Lists, MovingToARowBringsItsLowerEdgeIntoViewAndPulsesIt) {
     EXPECT_EQ(list->SelectIndex(), -1);
 }
 
+// The shop's groups are taller than its view: centring one between itself and the next slid its heading under the
+// banner above the list.
+TEST_F(Lists, MovingToARowTallerThanTheViewStopsWithItsTopInView) {
+    list->SetData<NumberRow>({0, 1, 2, 3});
+    for (int row = 0; row < 4; ++row) RectTransform::Of(*list->GetItem<NumberRow>(row)->gameObject).SetHeight(400);
+    for (const bool centred : {false, true}) {
+        list->MoveIndex(1, false, centred);
+        EXPECT_FLOAT_EQ(list->Owner().LocalPosition().y, 150 + 412) << centred;
+    }
+    list->MoveIndex(0, false, true);
+    EXPECT_FLOAT_EQ(list->Owner().LocalPosition().y, 150);
+}
+
 TEST_F(Widgets, AHeldButtonRepeatsFasterAfterAWhileUntilItIsStopped) {
     const auto object = Build("{use: BlankButton, repeats: 0.14}");
     const auto button = object->GetComponent<SurpButton>();

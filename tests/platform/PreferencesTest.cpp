@@ -189,6 +189,33 @@ TEST(Preferences, ADamagedDatabaseIsSetAsideAndRestoredFromTheCopy) {
     EXPECT_EQ(Stored(), "anew");
 }
 
+TEST(Preferences, TheCopyThatANewOneReplacesIsKeptForADayAndStandsInWhenTheNewestIsDamaged) {
+    const fs::path newest = Paths::Data() / "preferences.good.sqlite3";
+    const fs::path dayOld = Paths::Data() / "preferences.day-old.sqlite3";
+    const auto copies = [] {
+        std::vector<std::string> kept;
+        for (const std::string& copy : SqlitePreferences(Paths::Data()).GetFromGoodCopies("game"))
+            kept.push_back(copy.substr(0, copy.find('.')));
+        return kept;
+    };
+    Store("monday", true);
+    EXPECT_THAT(copies(), ElementsAre("monday"));
+    Store("tuesday", true);
+    EXPECT_THAT(copies(), ElementsAre("tuesday", "monday"));
+    Store("wednesday", true);
+    EXPECT_THAT(copies(), ElementsAre("wednesday", "monday")) << "monday's copy is not a day old yet";
+
+    fs::last_write_time(dayOld, fs::last_write_time(dayOld) - std::chrono::hours(25));
+    Store("thursday", true);
+    EXPECT_THAT(copies(), ElementsAre("thursday", "wednesday"));
+
+    LogSpy log;
+    WriteFile(Database(), "not a database");
+    WriteFile(newest, "not a database either");
+    EXPECT_EQ(Stored(), "wednesday");
+    EXPECT_THAT(log.errors, Contains(HasSubstr("The copy " + newest.string() + " cannot be read")));
+}
+
 TEST(Preferences, AnyMutatedDatabaseOpensAndTakesSavesAgain) {
     LogSpy log;
     {

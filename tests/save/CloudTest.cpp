@@ -90,6 +90,21 @@ TEST_F(Cloud, AReinstallGetsAllFourRecordsBackAndStoresThemAtOnce) {
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
+TEST_F(Cloud, AChosenCopyThatIsBehindTheLocalGameIsNotTakenForDamageAtTheNextStart) {
+    const auto player = saves->Load<PlayerInfo>();
+    player->managers.at(0)->lv = 3;
+    saves->Save(player);
+    Restart();
+    DataStatic::Init();
+    WriteFile(File(), Copy(BodyWith(777)));
+    Download();
+
+    Restart();
+    EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 777);
+    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None);
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
 TEST_F(Cloud, TheAutosaveWritesTheRestoredPlayerAndOnlyWhileTheGameRuns) {
     WriteFile(File(), Copy(BodyWith(777)));
     Download();

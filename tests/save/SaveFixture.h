@@ -21,6 +21,7 @@ protected:
     SaveFixture() {
         platform::Provide<platform::Device>(std::make_unique<platform::DesktopDevice>());
         tables_.Init();
+        Mgr::protoMgr = &tables_;
         Restart();
     }
 
@@ -33,6 +34,7 @@ protected:
         Mgr::saveMgr = saves.get();
         saves->Init();
         DicStatic::Init(*tables_.GetData());
+        saves->KeepGoodCopy();  // as the boot does, once the game is built on the save
     }
 
     static platform::Preferences& Store() { return platform::Get<platform::Preferences>(); }

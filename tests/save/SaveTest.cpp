@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "Settings.h"
 #include "engine/core/BigInt.h"
 #include "progression/model/GuideId.h"
@@ -8,12 +10,32 @@
 
 namespace {
 
+using nlohmann::json;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
+
+/// Ninety minutes of play by the driver: `autoplay 5400`, then `record PlayerInfo` and `record PlayerRecordInfo`.
+json NinetyMinutes(const std::string& record) {
+    return json::parse(ReadFile("tests/save/ninety-minutes/" + record + ".json").value());
+}
+
+void Cut(json& list, std::ptrdiff_t kept) { list.erase(list.begin() + kept, list.end()); }
+
+json NewYardOrder() {
+    PlayerInfo player;
+    player.ConstructionInfo->OrderInfos = {NewRecord<ConstructionOrderInfo>()};
+    return json::parse(ToJson(player))["ConstructionInfo"]["OrderInfos"][0];
+}
+
+void Unpass(json& history, int step) {
+    auto passed = history["GuidePass"].get<std::vector<int>>();
+    std::erase(passed, step);
+    history["GuidePass"] = passed;
+}
 
 class Saves : public SaveFixture {
 protected:
@@ -235,6 +257,130 @@ TEST_F(Saves, AMutatedEntryLoadsOrIsAnErrorAndNeverACrash) {
     load(PlayerPrefsHelper::Encode("{\"chapters\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}"));
     EXPECT_GT(loaded, 0);
     EXPECT_GT(refused, 0);
+}
+
+/// What decodes and yet is not what the game wrote, or has less than the game had at its last start.
+TEST_F(Saves, AnEntryThatIsEmptiedCutOrBehindItsCopyIsRestoredFromIt) {
+    OldUserQuestion::Close();
+    const json late = NinetyMinutes("PlayerInfo");
+    RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(late.dump()));
+    const std::string kept = ToJson(*saves->Load<PlayerInfo>());
+
+    const std::pair<const char*, std::function<void(json&)>> damages[] = {
+        {"emptied", [](json& player) { player = json::object(); }},
+        {"another record", [](json& player) { player = json::parse(ToJson(*NewRecord<ShopInfo>())); }},
+        {"chapters cut", [](json& player) { Cut(player["chapters"], 1); }},
+        {"a null chapter", [](json& player) { player["chapters"][2] = nullptr; }},
+        {"machines null", [](json& player) { player["chapters"][1]["machines"] = nullptr; }},
+        {"machines cut", [](json& player) { Cut(player["chapters"][1]["machines"], 3); }},
+        {"managers null", [](json& player) { player["managers"] = nullptr; }},
+        {"managers cut", [](json& player) { Cut(player["managers"], 2); }},
+        {"gems null", [](json& player) { player["gem"] = nullptr; }},
+        {"a member gone", [](json& player) { player["chapters"][0]["centerMachineInfo"].erase("incomeLv"); }},
+        {"a manager behind", [](json& player) { player["managers"][0]["lv"] = 0; }},
+        {"a machine behind", [](json& player) { player["chapters"][2]["machines"][0]["lv"] = 1; }},
+        {"a factory locked", [](json& player) { player["chapters"][3]["isUnlocked"] = false; }},
+        {"a yard order at stage 7",
+         [](json& player) {
+             json order = NewYardOrder();
+             order["Stage"] = 7;
+             player["ConstructionInfo"]["OrderInfos"] = {order};
+         }},
+        {"a yard order at the lowest stage",
+         [](json& player) {
+             json order = NewYardOrder();
+             order["TarStage"] = -2147483648;
+             player["ConstructionInfo"]["OrderInfos"] = {order};
+         }},
+    };
+    int number = 0;
+    for (const auto& [name, damage] : damages) {
+        json damaged = late;
+        damage(damaged);
+        const std::string stored = PlayerPrefsHelper::Encode(damaged.dump());
+        RestartWith("PlayerInfo", stored);
+        EXPECT_EQ(ToJson(*saves->Load<PlayerInfo>()), kept) << name;
+        EXPECT_EQ(Store().Get(fmt::format("PlayerInfo.damaged-{}", ++number)), stored) << name;
+        EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::Restored) << name;
+    }
+    EXPECT_THAT(log.errors, SizeIs(number));
+    EXPECT_FALSE(OldUserQuestion::IsOpen());
+
+    // Progress that may go back: a festival started over, the village left, a lesson to be taken again.
+    json played = late;
+    played["chapters"][6]["isUnlocked"] = true;
+    played["chapters"][6]["machines"][0]["lv"] = 3;
+    RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(played.dump()));
+    played["chapters"][6]["isUnlocked"] = false;
+    played["chapters"][6]["machines"][0]["lv"] = 0;
+    played["chapters"][4]["machines"][0]["lv"] = 4;
+    RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(played.dump()));
+    json history = NinetyMinutes("PlayerRecordInfo");
+    RestartWith("PlayerRecordInfo", PlayerPrefsHelper::Encode(history.dump()));
+    Unpass(history, GuideId::ShowManagerButton);
+    RestartWith("PlayerRecordInfo", PlayerPrefsHelper::Encode(history.dump()));
+    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None);
+    EXPECT_EQ(saves->Load<PlayerInfo>()->chapters[4]->machines[0]->lv, 4);
+    EXPECT_THAT(log.errors, SizeIs(number));
+
+    Unpass(history, GuideId::FirstManager);
+    RestartWith("PlayerRecordInfo", PlayerPrefsHelper::Encode(history.dump()));
+    EXPECT_THAT(saves->Load<PlayerRecordInfo>()->GuidePass, Contains(GuideId::FirstManager));
+}
+
+TEST_F(Saves, ASaveOlderThanTheTablesIsFilledInAndWithoutACopyKeepsWhatItCan) {
+    // The copy was made before the tables grew, as was the entry.
+    json late = NinetyMinutes("PlayerInfo");
+    Cut(late["chapters"], std::ssize(late["chapters"]) - 1);
+    Cut(late["managers"], std::ssize(late["managers"]) - 1);
+    RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(late.dump()));
+    RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(late.dump()));
+    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None);
+    const auto player = saves->Load<PlayerInfo>();
+    player->AddMissingRecords();
+    EXPECT_THAT(player->chapters, SizeIs(DicStatic::m_chapters.size()));
+    EXPECT_THAT(player->managers, SizeIs(DicStatic::m_managers.size()));
+
+    // Without any copy, what is left is kept and the rest is a new game's.
+    saves->DeleteAllData();
+    Cut(late["chapters"], 1);
+    late["gem"] = nullptr;
+    late["orderCoin"] = 7;
+    RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(late.dump()));
+    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::Lost);
+    EXPECT_EQ(saves->Load<PlayerInfo>()->orderCoin, 7);
+    EXPECT_EQ(saves->Load<PlayerInfo>()->chapters.at(0)->machines.at(0)->lv, late["chapters"][0]["machines"][0]["lv"]);
+    Restart();
+    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None) << "kept whole, so set aside only once";
+}
+
+TEST_F(Saves, AStartThatFailsOnItsSaveTriesTheCopyThenANewGameAndAtLastLeavesItAsFound) {
+    OldUserQuestion::Close();
+    SaveGems(100);
+    Restart();
+    SaveGems(300);
+    Store().Flush();
+    const auto found = Store().Get("PlayerInfo");
+
+    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+    EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 100);
+    EXPECT_EQ(Store().Get("PlayerInfo.damaged-1"), found);
+    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::Restored);
+    EXPECT_FALSE(OldUserQuestion::IsOpen());
+
+    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+    EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 20) << "a new game";
+    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::Lost);
+    EXPECT_TRUE(OldUserQuestion::IsOpen());
+    saves->KeepGoodCopy();
+    EXPECT_EQ(FillFromJson<PlayerInfo>(PlayerPrefsHelper::Decode(*Store().GetFromGoodCopy("PlayerInfo")))->gem, 100);
+
+    EXPECT_FALSE(saves->TryNextCopy("the yard is on fire"));
+    Restart();
+    EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 300);
+    EXPECT_FALSE(Store().Has("PlayerInfo.damaged-1"));
+    EXPECT_THAT(log.errors,
+                Contains(HasSubstr("PlayerInfo was set aside as PlayerInfo.damaged-1: the yard is on fire")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WorldText.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/UiSpace.h"
 #include "player/PlayerRecordModel.h"
 #include "progression/model/GuideManager.h"
@@ -62,6 +63,20 @@ TEST_F(Hud, FiguresFromTheSceneKeepClearOfTheMenus) {
     EXPECT_GT(room.width, 0.0f);
     hud->Close();
     EXPECT_EQ(WorldText::Room(), Rect(0, 0, 1, 1));
+    Screen::SetPixelSize(720, 1280);
+}
+
+// While the guide follows a vehicle, its fast-forward button stands over the scene, clear of the menu's buttons.
+TEST_F(Hud, TheFastForwardButtonLeavesTheMenuWhole) {
+    const Ref<SceneObject> guide = Template::Get("guidepanel").Instantiate(Mgr::uiMgr->GetUIRoot());
+    for (const glm::ivec2 size : {glm::ivec2(720, 1280), glm::ivec2(540, 1170), glm::ivec2(1150, 1450)}) {
+        SCOPED_TRACE(size.x);
+        Screen::SetPixelSize(size.x, size.y);
+        RunFrames(2);
+        const Rect button = UiSpace::ScreenRect(*guide->Find("AcceptBtn"));
+        const Rect shop = UiSpace::ScreenRect(*hud->m_panel->Owner().Find("Bottom/MainMenu/Shop"));
+        EXPECT_GT(button.y, shop.Max().y);
+    }
     Screen::SetPixelSize(720, 1280);
 }
 
@@ -137,6 +152,19 @@ TEST_F(Bubbles, AnIdHasOneBubbleWhichFollowsItsTargetAndTheZoom) {
     RunFrames();
     EXPECT_EQ(Shown().size(), 1u);
     EXPECT_FALSE(arrow);
+}
+
+// Figures that rise from the scene keep clear of the bubbles, which cover it.
+TEST_F(Bubbles, TheSceneIsToldWhereTheyShow) {
+    Add({.BType = BubbleType::Upgrade, .RubbleId = 2});
+    RunFrames();
+    ASSERT_EQ(WorldText::KeepOut().size(), 1u);
+    const Rect arrow = UiSpace::ScreenRect(Shown().front()->Owner());
+    EXPECT_EQ(WorldText::KeepOut().front().Center(), Vec2(arrow.Center().x, Screen::Size().y - arrow.Center().y));
+
+    EvtDispatcher::Trigger(Events::DestoryAllBubble);
+    RunFrames();
+    EXPECT_TRUE(WorldText::KeepOut().empty());
 }
 
 TEST_F(Bubbles, OnlyAHousesRingStaysAndItPaysOnlyWhenFull) {

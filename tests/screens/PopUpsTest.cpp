@@ -1,6 +1,7 @@
 #include "data/Const.h"
 #include "data/DicStatic.h"
 #include "engine/core/Paths.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiSpace.h"
 #include "factory/model/MachineModel.h"
 #include "factory/scene/OfflineTimeCounter.h"
@@ -89,7 +90,7 @@ TEST_F(Hints, OnesInQuickSuccessionNeverCoverEachOther) {
         PromptPopPanel::ShowStr("Done");
 
         bool overlapped = false;
-        for (int frame = 0; frame < 300 && !overlapped; ++frame) {
+        for (int frame = 0; frame < 600 && !overlapped; ++frame) {
             const auto panel = Mgr::uiMgr->Get<PromptPopPanel>();
             if (!panel) break;
             std::vector<Rect> shown;
@@ -107,6 +108,25 @@ TEST_F(Hints, OnesInQuickSuccessionNeverCoverEachOther) {
             RunFrames();
         }
         RunSeconds(2);
+        EXPECT_EQ(Mgr::uiMgr->Get<PromptPopPanel>(), nullptr);
+    }
+}
+
+// The address of a link that nothing could open is given in a hint, and must stay up long enough to be taken down.
+TEST_F(Hints, StayWholeForAsLongAsTheyTakeToRead) {
+    const struct {
+        const char* text;
+        float wholeFor, goneBy;
+    } cases[] = {{"Not enough money", 1.2f, 2.5f},
+                 {"Could not open a browser. Our privacy policy is at https://quellan.example/privacy", 6.5f, 8},
+                 {"ブラウザを開けませんでした。プライバシーポリシーはこちら", 4.2f, 6}};
+    for (const auto& [text, wholeFor, goneBy] : cases) {
+        SCOPED_TRACE(text);
+        PromptPopPanel::ShowStr(text);
+        const Ref<SceneObject> hint = Mgr::uiMgr->Get<PromptPopPanel>()->m_go->Child(1);
+        RunSeconds(wholeFor);
+        EXPECT_EQ(hint->GetComponent<CanvasGroup>()->Alpha(), 1);
+        RunSeconds(goneBy - wholeFor);
         EXPECT_EQ(Mgr::uiMgr->Get<PromptPopPanel>(), nullptr);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Registry.h"
 #include "engine/scene/Component.h"
@@ -30,6 +31,10 @@ public:
     /// until the screen over the scene says otherwise.
     static void SetRoom(const Rect& share) { room_ = share; }
     static const Rect& Room() { return room_; }
+    /// What the screen over the scene shows there, in pixels from the screen's top left: a figure that rises and goes
+    /// keeps clear of it rather than showing behind it. Nothing until the screen says otherwise.
+    static void SetKeepOut(std::vector<Rect> places) { keepOut_ = std::move(places); }
+    static const std::vector<Rect>& KeepOut() { return keepOut_; }
     /// How far a box centred on `centre`, with half its size `half`, must move to lie within `room`; a box larger
     /// than the room is centred on it.
     static Vec2 ShiftInto(const Rect& room, Vec2 centre, Vec2 half);
@@ -44,11 +49,14 @@ public:
 
     /// The share of its size that is left.
     float Remaining() const;
+    /// On the game's clock.
+    double EnabledAt() const { return enabledAt_; }
     /// Set only when asked for, which an undrawn game never does.
     const TextBlock& Block();
 
 private:
     static inline Rect room_{0, 0, 1, 1};
+    static inline std::vector<Rect> keepOut_;
     Rect shownRect_{};
 
     void OnEnable() override;

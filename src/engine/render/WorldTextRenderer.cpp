@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 #include <optional>
+#include <vector>
 
 #include "engine/render/Frame.h"
 #include "engine/render/Screen.h"
@@ -54,16 +55,50 @@ std::optional<Vec3> KeptInView(const Frame& frame, Vec3 centre, Vec3 width, Vec3
     return inWorld(across, width, shift) + inWorld(along, height, shift);
 }
 
-/// The pixels, from the screen's top left, that a text facing the camera spans.
+/// Between figures that one has moved apart: above each other, and side by side as a share of their height, for two
+/// figures in a row read as one.
+constexpr float kGapPixels = 4;
+constexpr float kGapBesideShare = 0.5f;
+
+/// From the screen's top left.
+Vec2 Pixel(const Frame& frame, Vec3 point) {
+    const Vec2 clip(frame.screenProjection * Vec4(point, 1));
+    return Vec2(clip.x + 1, 1 - clip.y) / 2.0f * Screen::Size();
+}
+
+/// The pixels that a text facing the camera spans.
 Rect OnScreen(const Frame& frame, Vec3 centre, Vec3 width, Vec3 height) {
-    const auto pixel = [&](Vec3 point) {
-        const Vec2 clip(frame.screenProjection * Vec4(point, 1));
-        return Vec2(clip.x + 1, 1 - clip.y) / 2.0f * Screen::Size();
-    };
-    const Vec2 middle = pixel(centre);
-    const Vec2 half =
-        glm::abs(pixel(centre + width / 2.0f) - middle) + glm::abs(pixel(centre + height / 2.0f) - middle);
+    const Vec2 middle = Pixel(frame, centre);
+    const Vec2 half = glm::abs(Pixel(frame, centre + width / 2.0f) - middle) +
+                      glm::abs(Pixel(frame, centre + height / 2.0f) - middle);
     return Rect::FromCorners(middle - half, middle + half);
+}
+
+/// How far a text facing the camera must rise to clear every one of `taken` that it overlaps, and the figures among
+/// them, from `firstFigure` on, by a gap. `shown` is where it shows, and moves with it.
+Vec3 Clearing(const Frame& frame, Vec3 centre, Vec3 up, Rect& shown, const std::vector<Rect>& taken,
+              size_t firstFigure) {
+    const float pixelsPerUnit = Pixel(frame, centre).y - Pixel(frame, centre + up).y;
+    if (pixelsPerUnit <= 0) return Vec3(0);
+    const float beside = shown.height * kGapBesideShare;
+    const auto overlapped = [&]() -> const Rect* {
+        for (size_t index = 0; index < taken.size(); ++index) {
+            const Vec2 gap(index < firstFigure ? 0 : beside, 0);
+            const Rect near = Rect::FromCorners(taken[index].Min() - gap, taken[index].Max() + gap);
+            if (!shown.Intersection(near).IsEmpty()) return &taken[index];
+        }
+        return nullptr;
+    };
+    float rise = 0;
+    // Each step clears one and only rises, so it ends within as many steps as there are others.
+    for (size_t step = 0; step <= taken.size(); ++step) {
+        const Rect* other = overlapped();
+        if (!other) break;
+        const float pixels = shown.Max().y - other->y + kGapPixels;
+        shown.y -= pixels;
+        rise += pixels;
+    }
+    return up * (rise / pixelsPerUnit);
 }
 
 }  // namespace
@@ -73,7 +108,20 @@ WorldTextRenderer::WorldTextRenderer() : program_(kVertex, kFragment) {}
 void WorldTextRenderer::Gather(const Frame& frame) {
     atlas_.Trim();
     for (Batch& batch : batches_) batch.Clear();
-    WorldText::ForEach([&](WorldText& text) { Add(text, frame); });
+    taken_ = WorldText::KeepOut();
+    // A figure that rises and goes, such as a payment, keeps out of the way of those that stay and of those that
+    // came before it: two machines side by side, or one paying in quick succession, would otherwise run their figures
+    // into one.
+    std::vector<WorldText*> passing;
+    WorldText::ForEach([&](WorldText& text) {
+        if (text.floating && text.lifetime > 0) {
+            passing.push_back(&text);
+        } else {
+            Add(text, frame);
+        }
+    });
+    std::ranges::stable_sort(passing, std::less(), &WorldText::EnabledAt);
+    for (WorldText* text : passing) Add(*text, frame);
 }
 
 void WorldTextRenderer::Draw(const Frame& frame, const GlStream& stream) {
@@ -108,7 +156,14 @@ void WorldTextRenderer::Add(WorldText& text, const Frame& frame) {
         if (!shift) return;
         centre += *shift;
     }
-    if (text.floating) text.SetShownRect(OnScreen(frame, centre, right * block.extent.x, down * block.extent.y));
+    if (text.floating) {
+        Rect shownRect = OnScreen(frame, centre, right * block.extent.x, down * block.extent.y);
+        if (text.lifetime > 0) {
+            centre += Clearing(frame, centre, -glm::normalize(down), shownRect, taken_, WorldText::KeepOut().size());
+        }
+        text.SetShownRect(shownRect);
+        taken_.push_back(shownRect);
+    }
     const float emPixels = std::pow(kSizeStep, std::ceil(std::log(em * frame.pixelsPerUnit) / std::log(kSizeStep)));
     const float sharpness = emPixels / block.fontSize;
 

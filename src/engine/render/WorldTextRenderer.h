@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/render/Batch.h"
 #include "engine/render/Gl.h"
 #include "engine/ui/UiAtlas.h"
@@ -28,4 +29,6 @@ private:
     UiAtlas atlas_;
     std::deque<GlTexture> pages_;
     std::vector<Batch> batches_;
+    /// Where the floating texts gathered so far show, in pixels from the screen's top left.
+    std::vector<Rect> taken_;
 };

@@ -23,4 +23,9 @@ std::shared_ptr<Record> FromJson(std::string_view text);
 template <class Record>
 std::shared_ptr<Record> FillFromJson(std::string_view text);
 
+/// The same, from a text that must be whole: it holds every member that the game writes, each of its kind, with no
+/// null where the game writes a record or a value. Throws, naming the first member that is not, when it is not.
+template <class Record>
+std::shared_ptr<Record> FillFromWholeJson(std::string_view text);
+
 }  // namespace CFramework

@@ -115,6 +115,42 @@ void Read(const json& in, std::string_view name, T& value) {
     }
 }
 
+/// Throws unless `in` is what the game writes for a value like `model`. The game writes every field, and null only
+/// for a nested record that is missing; one that the constructor makes is never missing.
+template <class T>
+void RequireWhole(const json& in, std::string_view name, const T& model) {
+    if constexpr (std::same_as<T, bool>) {
+        Require(in.is_boolean(), name);
+    } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
+        Require(in.is_number_integer(), name);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        Require(in.is_number(), name);
+    } else if constexpr (std::same_as<T, std::string>) {
+        Require(in.is_string(), name);
+    } else if constexpr (Shared<T>) {
+        if (in.is_null()) {
+            if (model) throw std::runtime_error(fmt::format("\"{}\" is null", name));
+        } else if (model) {
+            RequireWhole(in, name, *model);
+        } else {
+            RequireWhole(in, name, typename T::element_type{});
+        }
+    } else if constexpr (List<T>) {
+        Require(in.is_array(), name);
+        typename T::value_type element{};
+        if constexpr (Shared<typename T::value_type>)
+            element = std::make_shared<typename T::value_type::element_type>();
+        for (const json& member : in) RequireWhole(member, name, element);
+    } else {
+        Require(in.is_object(), name);
+        VisitFields(model, [&](std::string_view fieldName, const auto& field) {
+            const auto member = in.find(fieldName);
+            if (member == in.end()) throw std::runtime_error(fmt::format("\"{}\" lacks \"{}\"", name, fieldName));
+            RequireWhole(*member, fieldName, field);
+        });
+    }
+}
+
 /// Rewrites `stored` so that reading it over the new-game values gives the merged record.
 inline void PrepareToFill(json& stored, const json& constructed, const BaseSaveInfo& record) {
     for (const auto& [name, value] : constructed.items()) {
@@ -143,15 +179,30 @@ std::shared_ptr<Record> FromJson(std::string_view text) {
     return record;
 }
 
+namespace record_json {
+
 template <class Record>
-std::shared_ptr<Record> FillFromJson(std::string_view text) {
-    auto stored = nlohmann::json::parse(text);
-    record_json::Require(stored.is_object(), Record::kEntry);
+std::shared_ptr<Record> Fill(json stored) {
+    Require(stored.is_object(), Record::kEntry);
     auto record = NewRecord<Record>();
-    record_json::PrepareToFill(stored, nlohmann::json::parse(ToJson(Record())), *record);
-    record_json::Read(stored, Record::kEntry, *record);
+    PrepareToFill(stored, json::parse(ToJson(Record())), *record);
+    Read(stored, Record::kEntry, *record);
     record->Validate();
     return record;
+}
+
+}  // namespace record_json
+
+template <class Record>
+std::shared_ptr<Record> FillFromJson(std::string_view text) {
+    return record_json::Fill<Record>(nlohmann::json::parse(text));
+}
+
+template <class Record>
+std::shared_ptr<Record> FillFromWholeJson(std::string_view text) {
+    auto stored = nlohmann::json::parse(text);
+    record_json::RequireWhole(stored, Record::kEntry, Record());
+    return record_json::Fill<Record>(std::move(stored));
 }
 
 }  // namespace CFramework
@@ -160,6 +211,7 @@ std::shared_ptr<Record> FillFromJson(std::string_view text) {
     template std::string CFramework::ToJson(const Record&); \
     template std::shared_ptr<Record> CFramework::FromJson<Record>(std::string_view)
 
-#define QUELLAN_SAVE_ENTRY(Record) \
-    QUELLAN_JSON(Record);          \
-    template std::shared_ptr<Record> CFramework::FillFromJson<Record>(std::string_view)
+#define QUELLAN_SAVE_ENTRY(Record)                                                       \
+    QUELLAN_JSON(Record);                                                                \
+    template std::shared_ptr<Record> CFramework::FillFromJson<Record>(std::string_view); \
+    template std::shared_ptr<Record> CFramework::FillFromWholeJson<Record>(std::string_view)

@@ -14,16 +14,6 @@ std::string UnusedKey(const std::string& key) {
         if (std::string aside = fmt::format("{}.damaged-{}", key, number); !Store().Has(aside)) return aside;
 }
 
-/// Why the stored text cannot be read, or nothing when it can.
-std::optional<std::string> FaultOf(const std::string& stored, void (*parse)(std::string_view)) {
-    try {
-        parse(PlayerPrefsHelper::Decode(stored));
-        return std::nullopt;
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-}
-
 }  // namespace
 
 const std::shared_ptr<SettingInfo>& SaveManager::Settings() {
@@ -31,24 +21,33 @@ const std::shared_ptr<SettingInfo>& SaveManager::Settings() {
     return settings_;
 }
 
-SaveManager::Recovery SaveManager::Recover(const std::string& key, void (*parse)(std::string_view)) {
-    const auto stored = Store().Get(key);
-    if (stored) {
-        const auto fault = FaultOf(*stored, parse);
-        if (!fault) return Recovery::NotNeeded;
-        const std::string aside = UnusedKey(key);
-        Log::Error(fmt::format("The save entry {} cannot be read and was set aside as {}: {}", key, aside, *fault));
-        Store().Set(aside, *stored);
-        Store().Delete(key);
-    }
+std::optional<std::string> SaveManager::StoredEntry(const std::string& key) { return Store().Get(key); }
 
-    // Play never removes an entry, so one that only the copy has was lost to damage too.
-    if (const auto copy = Store().GetFromGoodCopy(key); copy && !FaultOf(*copy, parse)) {
-        Store().Set(key, *copy);
-        Log::Warning(fmt::format("{} was restored from the last good copy", key));
-        return Recovery::Restored;
-    }
-    if (!stored) return Recovery::NotNeeded;
+std::vector<std::string> SaveManager::CopiesOf(const std::string& key) { return Store().GetFromGoodCopies(key); }
+
+void SaveManager::SetAside(const std::string& key, const std::string& stored, const std::string& fault) {
+    const std::string aside = UnusedKey(key);
+    Log::Error(fmt::format("The save entry {} cannot be used and was set aside as {}: {}", key, aside, fault));
+    Store().Set(aside, stored);
+    Store().Delete(key);
+}
+
+SaveManager::Recovery SaveManager::Restore(const std::string& key, const std::string& copy) {
+    Store().Set(key, copy);
+    Log::Warning(fmt::format("{} was restored from the last good copy", key));
+    NoteMended(key, Recovery::Restored);
+    return Recovery::Restored;
+}
+
+SaveManager::Recovery SaveManager::KeepWhatCanBeRead(const std::string& key, const std::string& json) {
+    PlayerPrefsHelper::SetData(key, json);
+    Log::Warning(fmt::format("{} has no good copy, so it keeps what could be read over the defaults", key));
+    NoteMended(key, Recovery::Lost);
+    return Recovery::Lost;
+}
+
+SaveManager::Recovery SaveManager::Forget(const std::string& key) {
     Log::Warning(fmt::format("{} has no good copy, so it starts from the defaults", key));
+    NoteMended(key, Recovery::Lost);
     return Recovery::Lost;
 }

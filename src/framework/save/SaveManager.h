@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "framework/save/PlayerPrefsHelper.h"
 #include "framework/save/RecordJson.h"
 #include "framework/save/SaveTransaction.h"
@@ -57,16 +61,93 @@ public:
 protected:
     enum class Recovery { NotNeeded, Restored, Lost };
 
-    /// Sets an unreadable entry aside and puts its last good copy in its place, or else leaves it
-    /// missing. Takes effect on disk with the next flush.
-    template <class Record>
-    Recovery Recover() {
-        return Recover(GetPath<Record>(), [](std::string_view json) { FillFromJson<Record>(json); });
+    /// Takes nothing for a loss: for records that may go back as well as forward.
+    struct NoLoss {
+        template <class Record>
+        std::optional<std::string> operator()(const Record& /*now*/, const Record& /*copy*/) const {
+            return std::nullopt;
+        }
+    };
+
+    /// Sets an entry aside that is unreadable, not whole, or has lost what `losesProgress` finds it lacks beside the
+    /// newest good copy, and puts the newest copy that is whole in its place. Without one, an entry that was readable
+    /// keeps what it holds over the new-game values, and any other is left missing. Takes effect on disk with the next
+    /// flush.
+    template <class Record, class Loss = NoLoss>
+    Recovery Recover(Loss losesProgress = {}) {
+        const std::string key = GetPath<Record>();
+        std::optional<std::string> copy;
+        std::shared_ptr<Record> copied;
+        bool looked = false;
+        const auto lookForCopy = [&] {
+            if (std::exchange(looked, true)) return;
+            for (std::string& stored : CopiesOf(key)) {
+                if (!FaultOf(stored, copied)) {
+                    copy = std::move(stored);
+                    return;
+                }
+            }
+        };
+
+        const auto stored = StoredEntry(key);
+        bool isReadable = false;
+        if (stored) {
+            std::shared_ptr<Record> record;
+            auto fault = FaultOf(*stored, record);
+            if (!fault) {
+                lookForCopy();
+                if (copy) fault = losesProgress(*record, *copied);
+                if (!fault) return Recovery::NotNeeded;
+            } else {
+                isReadable = IsReadable<Record>(*stored);
+            }
+            SetAside(key, *stored, *fault);
+        }
+        lookForCopy();
+        if (copy) return Restore(key, *copy);
+        if (!stored) return Recovery::NotNeeded;
+        if (isReadable)
+            return KeepWhatCanBeRead(key, ToJson(*FillFromJson<Record>(PlayerPrefsHelper::Decode(*stored))));
+        return Forget(key);
     }
 
-private:
-    static Recovery Recover(const std::string& key, void (*parse)(std::string_view json));
+    /// Damage that was found and mended since the start, in the order of the entries.
+    struct Mended {
+        std::string key;
+        Recovery outcome;
+    };
+    const std::vector<Mended>& MendedEntries() const { return mended_; }
+    void NoteMended(std::string key, Recovery outcome) { mended_.push_back({std::move(key), outcome}); }
 
+private:
+    template <class Record>
+    static std::optional<std::string> FaultOf(const std::string& stored, std::shared_ptr<Record>& record) {
+        try {
+            record = FillFromWholeJson<Record>(PlayerPrefsHelper::Decode(stored));
+            return std::nullopt;
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    }
+
+    template <class Record>
+    static bool IsReadable(const std::string& stored) {
+        try {
+            FillFromJson<Record>(PlayerPrefsHelper::Decode(stored));
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    static std::optional<std::string> StoredEntry(const std::string& key);
+    static std::vector<std::string> CopiesOf(const std::string& key);
+    static void SetAside(const std::string& key, const std::string& stored, const std::string& fault);
+    Recovery Restore(const std::string& key, const std::string& copy);
+    Recovery KeepWhatCanBeRead(const std::string& key, const std::string& json);
+    Recovery Forget(const std::string& key);
+
+    std::vector<Mended> mended_;
     const IMgr& loadMgr_;
     std::shared_ptr<SettingInfo> settings_;
 };

@@ -25,6 +25,14 @@ std::optional<std::string> Find(const SqliteTable::Entries& entries, const std::
     return entry == entries.end() ? std::nullopt : std::optional(entry->second);
 }
 
+constexpr std::chrono::hours kDay(24);
+
+bool IsMissingOrDayOld(const fs::path& file) {
+    std::error_code failed;
+    const auto written = fs::last_write_time(file, failed);
+    return failed || fs::file_time_type::clock::now() - written >= kDay;
+}
+
 /// A disk that fails for a moment is given a few more tries, which only a failing start waits for.
 constexpr int kReadAttempts = 4;
 constexpr std::chrono::milliseconds kReadPause(150);
@@ -74,8 +82,10 @@ bool Exists(const fs::path& file) {
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(const fs::path& folder)
-    : lock_(Created(folder)), file_(folder / "preferences.sqlite3"), goodCopy_(folder / "preferences.good.sqlite3") {
-    for (const fs::path& store : {file_, goodCopy_})
+    : lock_(Created(folder)),
+      file_(folder / "preferences.sqlite3"),
+      copies_{folder / "preferences.good.sqlite3", folder / "preferences.day-old.sqlite3"} {
+    for (const fs::path& store : {file_, copies_[kNewest], copies_[kDayOld]})
         for (const char* companion : {"", "-wal", "-shm", "-journal"}) RefuseSpecialFile(store.string() + companion);
 
     bool isOwnLayout = true;
@@ -102,7 +112,10 @@ SqlitePreferences::SqlitePreferences(const fs::path& folder)
     }
 
     // An empty store beside a copy was cut to nothing, or killed halfway through a repair.
-    for (auto& [key, value] : ReadGoodCopy()) Set(key, std::move(value));
+    for (const Copy copy : {kNewest, kDayOld}) {
+        for (const auto& [key, value] : ReadGoodCopy(copy)) Set(key, value);
+        if (!entries_.empty()) break;
+    }
     if (!entries_.empty())
         Log::Warning("The saved game was restored from its last good copy");
     else if (damaged_)
@@ -126,7 +139,11 @@ void SqlitePreferences::Delete(const std::string& key) {
 void SqlitePreferences::DeleteAll() {
     for (const auto& entry : entries_) unflushed_.insert(entry.first);
     entries_.clear();
-    if (!stopped_) fs::remove(goodCopy_);
+    if (stopped_) return;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        fs::remove(copies_[copy]);
+        copyEntries_[copy].reset();
+    }
 }
 
 bool SqlitePreferences::Flush() {
@@ -161,29 +178,42 @@ void SqlitePreferences::SetDatabaseAside() {
 void SqlitePreferences::KeepGoodCopy() {
     if (entries_.empty() || stopped_) return;
     try {
-        WriteFile(goodCopy_, SqliteTable::Image(entries_));
+        // A rename keeps the time at which the copy was written, the time that its age counts from.
+        if (fs::exists(copies_[kNewest]) && IsMissingOrDayOld(copies_[kDayOld])) {
+            fs::rename(copies_[kNewest], copies_[kDayOld]);
+            copyEntries_[kDayOld] = std::move(copyEntries_[kNewest]);
+        }
+        copyEntries_[kNewest].reset();
+        WriteFile(copies_[kNewest], SqliteTable::Image(entries_));
     } catch (const std::exception& error) {
         Log::Error(fmt::format("No copy of the saved game could be kept: {}", error.what()));
     }
 }
 
-std::optional<std::string> SqlitePreferences::GetFromGoodCopy(const std::string& key) const {
-    return Find(ReadGoodCopy(), key);
+std::vector<std::string> SqlitePreferences::GetFromGoodCopies(const std::string& key) const {
+    std::vector<std::string> found;
+    for (const Copy copy : {kNewest, kDayOld})
+        if (auto entry = Find(ReadGoodCopy(copy), key)) found.push_back(std::move(*entry));
+    return found;
 }
 
-SqliteTable::Entries SqlitePreferences::ReadGoodCopy() const {
+const SqliteTable::Entries& SqlitePreferences::ReadGoodCopy(Copy copy) const {
+    auto& entries = copyEntries_[copy];
+    if (entries) return *entries;
+    const fs::path& file = copies_[copy];
     try {
-        if (Exists(goodCopy_)) return Retried([&] { return SqliteTable::Read(goodCopy_); });
+        entries = Exists(file) ? Retried([&] { return SqliteTable::Read(file); }) : SqliteTable::Entries();
     } catch (const StoreUnavailable& error) {
         // The copy may be whole, and the store may wait for it: neither is written before the next start.
         stopped_ = true;
-        throw Unreachable(goodCopy_.parent_path(), error);
+        throw Unreachable(file.parent_path(), error);
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("The copy {} cannot be read: {}", goodCopy_.string(), error.what()));
+        Log::Error(fmt::format("The copy {} cannot be read: {}", file.string(), error.what()));
         std::error_code stayed;
-        fs::rename(goodCopy_, UnusedName(goodCopy_, "damaged"), stayed);
+        fs::rename(file, UnusedName(file, "damaged"), stayed);
+        entries.emplace();
     }
-    return {};
+    return *entries;
 }
 
 }  // namespace platform

@@ -25,18 +25,22 @@ public:
     void DeleteAll() override;
     bool Flush() override;
     void KeepGoodCopy() override;
-    std::optional<std::string> GetFromGoodCopy(const std::string& key) const override;
+    std::vector<std::string> GetFromGoodCopies(const std::string& key) const override;
 
     /// Every flush fails, as on a disk that refuses to write.
     bool refuseWrites = false;
 
 private:
-    SqliteTable::Entries ReadGoodCopy() const;
+    /// The copy kept at the last good start, and one kept at least a day before it.
+    enum Copy { kNewest, kDayOld, kCopies };
+
+    const SqliteTable::Entries& ReadGoodCopy(Copy copy) const;
     void SetDatabaseAside();
 
     FolderLock lock_;
     std::filesystem::path file_;
-    std::filesystem::path goodCopy_;
+    std::filesystem::path copies_[kCopies];
+    mutable std::optional<SqliteTable::Entries> copyEntries_[kCopies];  ///< Read when first asked for.
     SqliteTable::Entries entries_;
     std::set<std::string> unflushed_;
     std::optional<SqliteTable> table_;  ///< Opened by the first flush, and again after a failed one.

@@ -38,6 +38,9 @@ inline constexpr int WorkshopIntro = 62;
 inline constexpr int WorkshopOffers = 63;
 inline constexpr int SpecialOffer = 64;
 inline constexpr int TakeFreeBox = 65;
+
+/// The lessons of a new factory, taken again when the player moves on before they have met their managers.
+inline constexpr int kRetakenInANewChapter[] = {41, 42, 43, 44, ShowManagerButton, 56};
 inline constexpr int SpinBox = 66;
 inline constexpr int CollectBox = 67;
 inline constexpr int TapConstructionSite = 68;

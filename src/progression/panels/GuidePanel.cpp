@@ -32,7 +32,8 @@ constexpr Vec2 kFingertip{0.28f, -0.24f};
 constexpr float kRoomForHand = 96;
 
 /// Where the text rests above the screen's foot: higher while the focus is in the upper half, lower while it is in the
-/// lower half, so that it keeps clear of the focus either way.
+/// lower half, so that it keeps clear of the focus either way. While a vehicle is followed the fast-forward button
+/// stands below it, and it keeps the higher rest.
 constexpr float kDescriptionRest = 300;
 constexpr float kDescriptionLowRest = 150;
 /// From the middle of a focus so low that the text cannot go beneath it, to the foot of the text above it.
@@ -173,7 +174,7 @@ void GuidePanel::PlaceDescription(const std::optional<Rect>& focus) {
     const float screenTop = RectTransform::Of(*m_go).Height() / 2;
     const float height = m_panel->DescNode->Height();
     float y = kDescriptionRest - screenTop;
-    if (focus && focus->Center().y < 0) {
+    if (focus && focus->Center().y < 0 && !IsFollowing()) {
         y = kDescriptionLowRest - screenTop;
         if (focus->Center().y - height - kAboveLowFocus < y) y = focus->Center().y + kAboveLowFocus;
     }

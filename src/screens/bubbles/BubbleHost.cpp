@@ -1,6 +1,9 @@
 #include "screens/bubbles/BubbleHost.h"
 
+#include "engine/render/Screen.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UiSpace.h"
 #include "screens/bubbles/BubbleKinds.h"
 
 QUELLAN_COMPONENT(BubbleHost);
@@ -23,7 +26,19 @@ void BubbleHost::OnBound() {
 
 void BubbleHost::OnLateUpdate() {
     for (const auto& [id, arrow] : std::exchange(withdrawnArrows_, {})) Discard(arrow->Owner());
+    // A payment's figure rising from a machine would show behind the machine's arrow.
+    std::vector<Rect> places;
+    const float screenHeight = Screen::Size().y;
+    for (const auto& [id, bubble] : shown_) {
+        if (!bubble || !bubble->Owner().IsActive()) continue;
+        const Rect place = UiSpace::ScreenRect(bubble->Owner());
+        places.push_back(
+            Rect::FromCorners({place.x, screenHeight - place.Max().y}, {place.Max().x, screenHeight - place.y}));
+    }
+    WorldText::SetKeepOut(std::move(places));
 }
+
+void BubbleHost::OnReleased() { WorldText::SetKeepOut({}); }
 
 void BubbleHost::AddBubble(const Payload& payload) {
     if (payload.Count() == 0) return;

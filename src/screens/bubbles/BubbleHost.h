@@ -15,6 +15,7 @@ private:
 
     void OnBound() override;
     void OnLateUpdate() override;
+    void OnReleased() override;
 
     void AddBubble(const Payload& payload);
     void DestroyBubble(const Payload& payload);

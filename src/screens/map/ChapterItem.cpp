@@ -27,8 +27,6 @@ QUELLAN_COMPONENT(ChapterItemCom);
 
 namespace {
 
-constexpr int kNewChapterSteps[] = {41, 42, 43, 44, GuideId::ShowManagerButton, 56};
-
 bool HasChest(const ChapterModel& chapter) { return chapter.GetChestId() != -1; }
 
 /// The journey to a new chapter ends by giving its chest.
@@ -66,7 +64,7 @@ void MoveInto(ChapterModel& chapter) {
     GuideManager::Ins().NextGuideModel(false);
     SupermarketManager::Inst().FinishOrder();
     if (GuideManager::isPass(GuideId::ShowManagerButton)) return;
-    for (const int step : kNewChapterSteps) DataStatic::playerRecord->DelGuidePass(step);
+    for (const int step : GuideId::kRetakenInANewChapter) DataStatic::playerRecord->DelGuidePass(step);
 }
 
 }  // namespace

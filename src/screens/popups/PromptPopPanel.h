@@ -18,9 +18,11 @@ public:
 
     static void ShowStr(std::string text);
 
+    void Init() override;
+
 private:
     void AddHint(std::string text);
-    void MakeRoomFor(SceneObject& hint);
+    void MakeRoom();
     void PopFinish(const Ref<SceneObject>& hint);
 
     /// The hints on screen, oldest first.

@@ -3,6 +3,7 @@
 #include "framework/events/EvtDispatcher.h"
 
 void RevenueStatic::Init() {
+    OnDispose();  // A start that failed on its save starts again.
     reporters_.push_back(std::make_unique<TotalAdsRevenue001Reporter>());
     reporters_.push_back(std::make_unique<QzAdImpressionReporter>());
     reporters_.push_back(std::make_unique<AdImpressionReporter>());

@@ -18,8 +18,6 @@ QUELLAN_COMPONENT(BoxItemCom);
 
 namespace {
 
-constexpr Color kUsedUp{1, 0, 0, 1};
-
 struct CardLook {
     const char* face;
     const char* head;
@@ -112,8 +110,8 @@ void BoxItem::DrawAdvert() {
     const FreeOfferState state = ShopSales::FreeStateOf(*itemInfo_);
     ADBtnCom& button = *m_panel->RewardBtn;
     button.isClose = !state.IsAvailable();
-    button.SetUsable(state.coolDown <= 0);
-    button.Btn->SetTitleColor(state.IsUsedUp() ? kUsedUp : Color::White());
+    // Once the day's are taken it does nothing until tomorrow, and looks it: grey, and the count says why.
+    button.SetUsable(state.IsAvailable());
     button.SetTitle(Localize("ShopPanel_FREETIME", state.takenToday, state.dailyLimit));
     coolDown_.Start(state.coolDown);
     const bool isGems = itemInfo_->Type() == ShopItemType::Gem;

@@ -63,7 +63,8 @@ ConstructionManager& ConstructionManager::Inst() {
 }
 
 void ConstructionManager::Init() {
-    if (std::exchange(init_, true)) return;
+    // Not done until it is through: a start that failed on its save starts again.
+    if (init_) return;
     DataStatic::player->InitConstructionModel();
     model_ = DataStatic::player->VModel();
     model_->UpdateBlueprintInfo();
@@ -74,6 +75,7 @@ void ConstructionManager::Init() {
     if (GetAllOrders().empty()) RefreshOrders();
     if (FirstWith(GetAllOrders(), &ConstructionOrderModel::GetDrawId, -1)) DealPictures(GetAllOrders());
     SupportBehavior::AddUpdateAction(Bind(this, &ConstructionManager::OnUpdate));
+    init_ = true;
 }
 
 void ConstructionManager::Destory() {

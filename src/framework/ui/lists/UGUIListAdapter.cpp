@@ -112,6 +112,13 @@ Vec3 UGUIListAdapter::PositionShowing(int index, bool needCenter) {
     const float beyond = between ? (overhang(index) + overhang(index + 1)) / 2 : overhang(index);
     Vec3 position(0);
     position[axis] = view / 2 + std::max(beyond, 0.0f);
+    // A row taller than the view, or centred beside a tall neighbour, would slide its head out of the top of the
+    // view: it stops with its top edge at the view's.
+    if (axis == 1) {
+        SceneObject& row = *itemPool_[index]->gameObject;
+        const float headAtTop = view / 2 - row.LocalPosition().y - RectTransform::Of(row).Size().y / 2;
+        position.y = std::min(position.y, headAtTop);
+    }
     return position;
 }
 
