@@ -40,8 +40,9 @@ damage: packages
 	cmake --build build/sanitize --target quellan-playtest assets
 	python3 tools/damage/sweep.py --seed $(or $(SEED),1)
 
-# Ninety minutes of the newcomer on each seed, side by side, every price weighed against the income of its moment:
-# one JSON line on standard output, the same as tables on standard error. docs/content.md says what each figure means.
+# Ninety minutes of the newcomer on each seed, then on to day 8 in the soak's sittings, side by side, every price and
+# reward weighed against the income of its moment: one JSON line on standard output, the same as tables on standard
+# error. docs/content.md says what each figure means.
 ECONOMY_SEEDS ?= 1 2 3
 economy: configure
 	cmake --build $(BUILD) --target quellan-playtest

@@ -21,7 +21,8 @@ struct Entry {
 };
 
 /// Names what the changes made while it lives are for, such as "machine level" or "order"; the innermost one names.
-/// `what` must outlive it, as a literal does.
+/// `what` must outlive it, as a literal does. It never lives across a routine's wait: what is bought meanwhile would
+/// be named as its, and weighed at its moment.
 class Source {
 public:
     explicit Source(std::string_view what, int subject = -1);

@@ -6,6 +6,7 @@
 #include "features/construction/model/ConstructionManager.h"
 #include "features/orders/model/OrderManager.h"
 #include "platform/desktop/SqliteTable.h"
+#include "player/Ledger.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
 #include "progression/model/GuideManager.h"
@@ -39,9 +40,9 @@ protected:
         EvtDispatcher::Trigger(Events::UpdateAutoOrderStage);
     }
 
-    static std::shared_ptr<OrderModel> DeliverFirstOffer() {
+    static std::shared_ptr<OrderModel> DeliverFirstOffer(bool isDoubled = false) {
         const auto order = Offers().at(0);
-        Board().AcceptOrderById(order->GetOrderId(), false);
+        Board().AcceptOrderById(order->GetOrderId(), isDoubled);
         Board().SetOrderByOrderId(order->GetOrderId(), order->GetTarNum());
         return order;
     }
@@ -114,6 +115,24 @@ TEST_F(Orders, AClaimPaysAsShownOrDoubledAndACancelPaysNothing) {
         EXPECT_EQ(Offers().size(), 3u);
     }
     EXPECT_EQ(DataStatic::playerRecord->GetOrderFinishedNum(), 2);
+}
+
+// An order's money doubled for an advert, when it was accepted or when it is claimed, is a reward of its own kind.
+TEST_F(Orders, TheLedgerTellsADoubledOrderFromOneThatPaysOnce) {
+    const struct {
+        bool acceptedDoubled, claimedDoubled;
+        const char* source;
+    } cases[] = {{false, false, "order"}, {true, false, "doubled order"}, {false, true, "doubled order"}};
+    for (const auto& c : cases) {
+        const auto order = DeliverFirstOffer(c.acceptedDoubled);
+        std::vector<std::string> heard;
+        Ledger::Listen(Unowned([&](const Ledger::Entry& entry) {
+            if (entry.currency == CurrencyType::Money) heard.emplace_back(entry.source);
+        }));
+        Board().CompleteOrderById(order->GetOrderId(), c.claimedDoubled);
+        Ledger::Listen(nullptr);
+        EXPECT_THAT(heard, ElementsAre(c.source)) << c.acceptedDoubled << c.claimedDoubled;
+    }
 }
 
 TEST_F(Orders, AClaimReachesTheDiskWholeAtTheEndOfItsFrame) {

@@ -91,6 +91,49 @@ class Report(unittest.TestCase):
         self.assertEqual(figures["festival_first_prize"]["played_median_min"], 2)
         self.assertEqual(figures["festival_notes"]["purchases"], 1)
 
+    def test_the_later_window_takes_the_factories_on_days_3_to_8_of_the_whole_run(self):
+        figures = self.figures(
+            line(10, "machine level", -60, subject=2, level=1, day=1),
+            end(60),
+            line(100, "machine level", -120, subject=2, level=2, day=2),
+            line(200, "machine level", -0.5, subject=2, level=3, day=3),
+            line(300, "machine level", -29.5, subject=2, level=4, day=8),
+            line(310, "speed level", -6, subject=2, day=5),
+            line(320, "machine level", -6, chapter=9, kind="festival", subject=2, level=1, day=5),
+            line(330, "order", 600, day=5),
+            line(400, "machine level", -240, subject=2, level=5, day=9),
+            end(500))
+        later = figures["later_days"]
+        self.assertEqual(figures["level_median_s"], 60)
+        self.assertEqual((later["purchases"], later["level_median_s"], later["speed_median_s"]), (3, 15, 6))
+        self.assertEqual(later["under_1s_share"], 0.333)
+        self.assertEqual(later["kinds"]["machine level"]["count"], 2)
+
+    def test_each_reward_in_minutes_of_the_income_of_its_moment(self):
+        figures = self.figures(
+            *[line(t, "order", 60 * minutes, day=t) for t, minutes in enumerate([1, 2, 3, 4, 5, 6, 7, 8, 9, 10], 1)],
+            line(20, "doubled order", 4680, income=60, chapter=2, day=4),
+            line(21, "visitor", 300, income=None),
+            # Purchases and production are not rewards; a festival's are its own.
+            line(22, "machine level", -6000, subject=2, level=1),
+            line(23, "production", 60000),
+            line(24, "order", 120, chapter=9, kind="festival", day=5),
+            end(60))
+        rewards = figures["reward_minutes"]
+        self.assertLessEqual({"order", "doubled order", "visitor"}, set(rewards["factory"]))
+        self.assertEqual((rewards["factory"]["helicopter"]["count"], rewards["factory"]["helicopter"]["median_min"]),
+                         (0, None), "a source that never paid has a row of its own")
+        self.assertNotIn("machine level", rewards["factory"])
+        self.assertNotIn("production", rewards["factory"])
+        order = rewards["factory"]["order"]
+        self.assertEqual((order["count"], order["median_min"], order["p90_min"], order["largest_min"]),
+                         (10, 5.5, 9.1, 10))
+        self.assertEqual(rewards["factory"]["doubled order"]["largest_at"], {"run": "1", "day": 4, "chapter": 2})
+        self.assertEqual(rewards["factory"]["doubled order"]["largest_min"], 78)
+        self.assertEqual((rewards["factory"]["visitor"]["count"], rewards["factory"]["visitor"]["unpriced"],
+                          rewards["factory"]["visitor"]["largest_min"]), (1, 1, None))
+        self.assertEqual(rewards["festival"]["order"]["median_min"], 2)
+
     def test_a_run_that_never_ended_is_an_error(self):
         with self.assertRaises(ValueError):
             self.figures(line(1, "truck", -10))

@@ -32,6 +32,11 @@ TUTORIAL_MACHINE, TUTORIAL_CHAPTER, TUTORIAL_LEVELS = 0, 0, 25
 HOLD_LEVEL = 25
 # A festival's income target reached; its first is the first prize.
 PRIZE = "festival prize"
+# The sources that pay money, by the ledger's names: each has a row of the rewards' figures, paid or not.
+REWARD_SOURCES = ("mission", "order", "doubled order", "visitor", "advert", "scarecrow", "slot machine", "helicopter",
+                  "yard", "offline", "chest", "piggy bank", "vending machine")
+# The factories' second window: these days of play, both counted.
+LATER_DAYS = (3, 8)
 CURRENCY_NAMES = {"Money": "money", "Star": "order coins", "Gem": "gems", "ConstructionPoints": "hammers",
                   "Honor": "honor", "VillageCoin": "village coins"}
 
@@ -122,6 +127,60 @@ def money_figures(entries):
     }
 
 
+def window_figures(factory):
+    """What both windows tell of the factories' purchases: the kinds' medians, the share under a second and the spread."""
+    figures = money_figures(factory)
+    kinds = figures["kinds"]
+    return {
+        "level_median_s": kinds.get("machine level", {}).get("median"),
+        "speed_median_s": kinds.get("speed level", {}).get("median"),
+        "under_1s_share": figures["under_1s_share"],
+        "p10_s": figures["p10_s"],
+        "p90_s": figures["p90_s"],
+        "kinds": kinds,
+    }
+
+
+def is_factory_money(entry):
+    return entry.get("kind") == "factory" and entry.get("currency") == "Money"
+
+
+def later_window(runs):
+    """The factories' purchases and grants on the later days, from the whole of each run."""
+    first, last = LATER_DAYS
+    factory = [e for run, _, _ in runs for e in run if is_factory_money(e) and first <= e.get("day", 0) <= last]
+    return {"days": list(LATER_DAYS), "purchases": sum(is_purchase(e) for e in factory), **window_figures(factory)}
+
+
+def reward_figures(runs, names, kind):
+    """For each source of money that is not production, what it paid in minutes of the income of its moment, from the
+    whole of each run in that kind of chapter: count, median, p90 and the largest, with where it was paid."""
+    paid = {source: [] for source in REWARD_SOURCES}
+    for (run, _, _), name in zip(runs, names):
+        for entry in run:
+            if entry.get("kind") != kind or entry.get("currency") != "Money" or is_purchase(entry):
+                continue
+            if entry["source"] == "production":
+                continue
+            seconds = seconds_of_income(entry)
+            paid.setdefault(entry["source"], []).append((None if seconds is None else seconds / 60, name, entry))
+    figures = {}
+    for source, rewards in sorted(paid.items()):
+        priced = [(minutes, name, e) for minutes, name, e in rewards if minutes is not None]
+        minutes = [m for m, _, _ in priced]
+        largest = max(priced, key=lambda item: item[0], default=None)
+        figures[source] = {
+            "count": len(rewards),
+            "unpriced": len(rewards) - len(priced),
+            "median_min": round_or_none(median(minutes)),
+            "p90_min": round_or_none(percentile(minutes, 0.9)),
+            "largest_min": round_or_none(largest[0]) if largest else None,
+            "largest_at": {"run": largest[1], "day": largest[2].get("day"), "chapter": largest[2]["chapter"]}
+            if largest else None,
+        }
+    return figures
+
+
 def round_or_none(value, digits=3):
     """To that many significant figures."""
     if value is None or value == 0:
@@ -146,8 +205,9 @@ def report(runs, names=None):
     entries = [e for run, _ in firsts for e in run]
     minutes = sum(first for _, first in firsts)
     everything = [e for run, _, _ in runs for e in run]
-    factory = [e for e in entries if e.get("kind") == "factory" and e["currency"] == "Money"]
+    factory = [e for e in entries if is_factory_money(e)]
     figures = money_figures(factory)
+    first_window = window_figures(factory)
     kinds = figures["kinds"]
     kind_median = lambda kind: kinds.get(kind, {}).get("median")
     missions = [seconds_of_income(e) for e in factory if e["source"] == "mission" and not is_purchase(e)]
@@ -164,11 +224,11 @@ def report(runs, names=None):
         "seeds": len(runs),
         "minutes": round(minutes, 1),
         "minutes_in_all": round(sum(whole for _, _, whole in runs), 1),
-        "level_median_s": kind_median("machine level"),
-        "speed_median_s": kind_median("speed level"),
-        "under_1s_share": figures["under_1s_share"],
-        "p10_s": figures["p10_s"],
-        "p90_s": figures["p90_s"],
+        "level_median_s": first_window["level_median_s"],
+        "speed_median_s": first_window["speed_median_s"],
+        "under_1s_share": first_window["under_1s_share"],
+        "p10_s": first_window["p10_s"],
+        "p90_s": first_window["p90_s"],
         "purchases_per_minute": round(sum(is_purchase(e) for e in entries) / minutes, 2) if minutes else None,
         "machine_unlock_median_min": round_or_none(median(
             [seconds_of_income(e) / 60 for e in factory if e["source"] == "machine unlock" and is_purchase(e)
@@ -179,6 +239,8 @@ def report(runs, names=None):
         "longest_wait_s": round(max((longest_wait(run, m) for run, m in firsts), default=0.0)),
         "kinds": kinds,
         "rewards": figures["rewards"],
+        "later_days": later_window(runs),
+        "reward_minutes": {kind: reward_figures(runs, names, kind) for kind in ("factory", "festival")},
         "hold_levels": hold_figures(runs, names),
         "festival_first_prize": first_prizes(prizes, names),
         "festival_notes": money_figures(festival) if festival else None,
@@ -263,6 +325,24 @@ def markdown(figures):
     lines += ["", "Factory purchases by kind, in time of income:", ""] + kind_table(figures["kinds"])
     lines += ["", "Money earned, by source: " + ", ".join(
         f"{source} {share:.1%}" for source, share in figures["rewards"].items()) + ", the rest production"]
+    later = figures["later_days"]
+    first_day, last_day = later["days"]
+    lines += ["", f"Factories on days {first_day} to {last_day}, beside the first "
+              f"{show(figures['minutes'] / figures['seeds'])} minutes: {later['purchases']} purchases", "",
+              f"| Figure | First minutes | Days {first_day} to {last_day} |", "|---|---|---|"]
+    for key in ("level_median_s", "speed_median_s", "under_1s_share", "p10_s", "p90_s"):
+        lines.append(f"| `{key}` | {show(figures[key])} | {show(later[key])} |")
+    lines += ["", f"Factory purchases by kind on days {first_day} to {last_day}, in time of income:", ""]
+    lines += kind_table(later["kinds"])
+    lines += ["", f"Money rewards in minutes of the income of their moment, from all "
+              f"{show(figures['minutes_in_all'])} minutes played:", "",
+              "| Chapter kind | Source | Count | Median | p90 | Largest | Largest paid |", "|---|---|---|---|---|---|---|"]
+    for kind, sources in figures["reward_minutes"].items():
+        for source, row in sources.items():
+            at = row["largest_at"]
+            where = f"{at['run']}, day {at['day']}, chapter {at['chapter']}" if at else "-"
+            lines.append(f"| {kind} | {source} | {row['count']} | {show(row['median_min'])} | {show(row['p90_min'])} | "
+                         f"{show(row['largest_min'])} | {where} |")
     lines += ["", f"Holding the upgrade button of a newest machine once it is unlocked, from all "
               f"{show(figures['minutes_in_all'])} minutes played:", "",
               f"| Chapter kind | Unlocks | Median levels | Reach {HOLD_LEVEL} | Those that reach it |",

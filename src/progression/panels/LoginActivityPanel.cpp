@@ -69,8 +69,11 @@ void LoginActivityPanel::UpdateView() {
 }
 
 Routine LoginActivityPanel::HandOut(PropList rewards) {
-    const Ledger::Source source("login");
-    DataStatic::player->AddProp(rewards, false);
+    {
+        // Closed before the wait: whatever is bought meanwhile is not the gift's.
+        const Ledger::Source source("login");
+        DataStatic::player->AddProp(rewards, false);
+    }
     DataStatic::player->Save();
     if (std::ranges::none_of(rewards, &PropModel::IsChest)) {
         co_await RealSeconds(kRevealDelay);

@@ -23,6 +23,7 @@ constexpr double kSecondsPerMinute = 60;
 /// Only the houses that are built and open earn.
 constexpr bool kOpenHousesOnly = true;
 constexpr double kProductionSeconds = 10;
+constexpr double kSecondsPerDay = 86400;
 
 std::string_view KindOf(const ChapterModel& chapter) {
     switch (chapter.GetChapterType()) {
@@ -71,9 +72,13 @@ public:
 
     /// A purchase is weighed against the income from before it took effect: a new machine must not make itself cheap.
     void Open() {
+        openedChapter_ = DataStatic::player->GetCurrentNormalChapter()->GetId();
         openedMoneyIncome_ = IncomeIn(CurrencyType::Money);
         openedVillageIncome_ = IncomeIn(CurrencyType::VillageCoin);
     }
+
+    /// The day of play, counted from the first, which begins at the script's start.
+    int Day() const { return static_cast<int>((Clock::Now() - play_->options.start) / kSecondsPerDay) + 1; }
 
     void Hear(const Ledger::Entry& entry) {
         const ChapterModel& chapter = *DataStatic::player->GetCurrentNormalChapter();
@@ -85,13 +90,14 @@ public:
         }
         nlohmann::ordered_json line{
             {"t", play_->progress.playedSeconds},
+            {"day", Day()},
             {"chapter", chapter.GetId()},
             {"kind", KindOf(chapter)},
             {"currency", EnumName(entry.currency)},
             {"change", entry.change.ToDouble()},
             {"source", entry.source.empty() ? "other" : entry.source},
         };
-        if (const auto income = IncomeAtOpening(entry)) line["income"] = *income;
+        if (const auto income = IncomeAtOpening(entry, chapter)) line["income"] = *income;
         if (entry.subject >= 0) line["subject"] = entry.subject;
         if (entry.source == "machine level") {
             const auto machine = FirstWith(chapter.machines, &MachineModel::GetId, entry.subject);
@@ -107,8 +113,13 @@ public:
             const auto& [chapterId, currency] = where;
             const auto chapter = DataStatic::player->GetChapterModelByIndex(chapterId);
             const nlohmann::ordered_json line{
-                {"t", play_->progress.playedSeconds}, {"chapter", chapterId}, {"kind", chapter ? KindOf(*chapter) : ""},
-                {"currency", EnumName(currency)},     {"change", amount},     {"source", "production"},
+                {"t", play_->progress.playedSeconds},
+                {"day", Day()},
+                {"chapter", chapterId},
+                {"kind", chapter ? KindOf(*chapter) : ""},
+                {"currency", EnumName(currency)},
+                {"change", amount},
+                {"source", "production"},
             };
             fmt::print("{}\n", line.dump());
         }
@@ -145,6 +156,7 @@ private:
             const auto played = play_->progress.chapterMinutes.find(std::to_string(chapter.GetId()));
             const nlohmann::ordered_json line{
                 {"t", play_->progress.playedSeconds},
+                {"day", Day()},
                 {"chapter", chapter.GetId()},
                 {"kind", KindOf(chapter)},
                 {"source", "festival prize"},
@@ -158,14 +170,16 @@ private:
         }
     }
 
-    std::optional<double> IncomeAtOpening(const Ledger::Entry& entry) const {
-        if (entry.source.empty()) return IncomeIn(entry.currency);
+    /// A change is weighed against the income of the place where it is made, never that of a place since left.
+    std::optional<double> IncomeAtOpening(const Ledger::Entry& entry, const ChapterModel& chapter) const {
+        if (entry.source.empty() || openedChapter_ != chapter.GetId()) return IncomeIn(entry.currency);
         if (entry.currency == CurrencyType::Money) return openedMoneyIncome_;
         if (entry.currency == CurrencyType::VillageCoin) return openedVillageIncome_;
         return std::nullopt;
     }
 
     const Play* play_;
+    int openedChapter_ = -1;
     std::optional<double> openedMoneyIncome_;
     std::optional<double> openedVillageIncome_;
     Life life_;

@@ -43,9 +43,11 @@ void Report(const OrderModel& order, const char* event, const char* materialEven
 void PayRewards(const OrderModel& order, bool isDouble) {
     for (PropPtr reward : order.GetRVProps()) {
         if (isDouble) reward->SetMultiple(reward->GetMultiple() * 2);
+        // Doubled for an advert when it was accepted, or when it is claimed.
+        const bool isDoubled = reward->GetMultiple() > 1;
         // The player's grant ignores the multiplier of money.
         if (reward->GetPropId() == Const::Money) reward = PropModel::New(Const::Money, reward->ToMultiple());
-        const Ledger::Source source("order");
+        const Ledger::Source source(isDoubled ? "doubled order" : "order");
         DataStatic::player->AddProp(reward, !order.IsAuto());
     }
 }
