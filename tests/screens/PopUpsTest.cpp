@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiSpace.h"
 #include "factory/model/MachineModel.h"
+#include "factory/model/ManagerModel.h"
 #include "factory/scene/OfflineTimeCounter.h"
 #include "features/village/model/VillageHouseModel.h"
 #include "framework/utils/NumberUtils.h"
@@ -65,6 +66,22 @@ TEST_F(Reveal, OneThatEndsByOpeningAnotherShowsThatToo) {
     RunSeconds(1);
     Tap();
     EXPECT_THAT(done, ElementsAre(2));
+}
+
+// A card that a reveal shows names the bonus its manager pays, and before the hire that is none: the level-0 figure
+// that his skill holds ("X1.5") is paid to no one, and the hire brings another.
+TEST_F(Reveal, AManagersCardShowsNoBonusBeforeTheHire) {
+    constexpr int kJohnsCard = 30;
+    const auto bonus = [] { return Panel()->m_panel->ManagerCard->Find("ManagerBg/AddInfoBg"); };
+    GetPropsPanel::OpenUI({PropModel::New(kJohnsCard, 1)}, false, "", nullptr);
+    EXPECT_FALSE(bonus()->IsActiveSelf());
+
+    const auto john = Player().GetManagerById(0);
+    john->SetUsedCardNum(1);
+    john->SetLv(1);
+    GetPropsPanel::OpenUI({PropModel::New(kJohnsCard, 1)}, false, "", nullptr);
+    EXPECT_TRUE(bonus()->IsActiveSelf());
+    EXPECT_EQ(bonus()->Find<Text>("AddInfo/Num")->GetText(), "X2");
 }
 
 using Hints = NewGame;

@@ -95,7 +95,8 @@ void ManagerNode::ShowView(const std::shared_ptr<ManagerModel>& manager) {
     m_panel->Find<Image>("")->SetRaycastTarget(false);
     ShowPortrait();
     ShowCards(false);
-    ShowBonus(UpgradeLooks::MoneyIcon(), manager->GetCurrentAddPlus());
+    // Before the hire the level-0 figure is paid to no one, so the card shows no bonus, as in the managers' list.
+    ShowBonus(UpgradeLooks::MoneyIcon(), manager->IsUnlocked() ? manager->GetCurrentAddPlus() : 0);
     SetShown(m_panel->ProgressBgImg, true);
     SetShown(m_panel->LevelImg, false);
     SetShown(m_panel->LvUpIconImg, false);
