@@ -3,6 +3,7 @@
 #include "factory/model/ManagerModel.h"
 #include "features/village/model/VillageHouseModel.h"
 #include "framework/events/EvtDispatcher.h"
+#include "framework/utils/NumberUtils.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
 #include "player/PlayerModel.h"
@@ -72,7 +73,7 @@ void PlayerModel::ManagerLevelUp(int id) {
     const Ledger::Source source("manager");
     ReduceRes(cost);
     manager->SetUnusedCardNum(manager->GetUnusedCardNum() - cards);
-    manager->SetUsedCardNum(manager->GetusedCardNum() + cards);
+    manager->SetUsedCardNum(NumberUtils::SaturatedAdd(manager->GetusedCardNum(), cards));
     manager->SetLv(manager->GetLv() + 1);
 
     auto& missions = MissionManager::Inst();

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "factory/model/ChapterModel.h"
 #include "framework/events/EvtDispatcher.h"
+#include "framework/utils/NumberUtils.h"
 #include "platform/GameService.h"
 #include "player/PlayerModel.h"
 #include "progression/model/AchievementModel.h"
@@ -35,7 +36,8 @@ int PlayerModel::GetDailyMissionsLv(int id) { return DailyMissionLv(id); }
 std::vector<int> PlayerModel::GetDailyMissionsId() const { return info_->dailyMissionsId; }
 
 void PlayerModel::AddDailyMissionsLv(int id) {
-    ++DailyMissionLv(id);
+    int& level = DailyMissionLv(id);
+    level = NumberUtils::SaturatedAdd(level, 1);
     Save();
 }
 

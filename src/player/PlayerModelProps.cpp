@@ -54,13 +54,13 @@ void GrantConsumable(const PropModel& prop, bool needShow) {
 void GrantExperience(const PlayerModel& player, const PropModel& prop) {
     if (static_cast<ItemType>(prop.GetType2()) != ItemType::Exp) return;
     if (const auto house = player.GetVillageHouseById(prop.GetQuality())) {
-        house->SetExp(house->GetExp() + prop.GetPropNumToInt());
+        house->SetExp(NumberUtils::SaturatedAdd(house->GetExp(), prop.GetPropNumToInt()));
     }
 }
 
 void GrantCards(const PlayerModel& player, const PropModel& prop) {
     if (const auto manager = player.GetManagerById(prop.GetType2())) {
-        manager->SetUnusedCardNum(manager->GetUnusedCardNum() + prop.GetPropNumToInt());
+        manager->SetUnusedCardNum(NumberUtils::SaturatedAdd(manager->GetUnusedCardNum(), prop.GetPropNumToInt()));
     }
 }
 
@@ -118,7 +118,7 @@ void PlayerModel::GrantHouseDebris(const PropModel& prop) {
     const auto house = GetVillageHouseById(prop.GetType2());
     if (!house) return;
     const int slot = prop.GetQuality();
-    house->SetHouseDebris(slot, house->GetHouseDebris(slot) + prop.GetPropNumToInt());
+    house->SetHouseDebris(slot, NumberUtils::SaturatedAdd(house->GetHouseDebris(slot), prop.GetPropNumToInt()));
     if (!constructionModel_) return;
     if (const auto blueprint = constructionModel_->GetBlueprintModel(house->GetId())) blueprint->UpdateBarsh();
 }

@@ -12,6 +12,7 @@
 #include "factory/model/ChapterModel.h"
 #include "framework/services/Mgr.h"
 #include "framework/utils/AppUtils.h"
+#include "framework/utils/NumberUtils.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
@@ -77,10 +78,6 @@ std::string TotalsText(const Totals& totals, char joiner) {
     return text;
 }
 
-int SaturatedSum(int a, int b) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, INT32_MIN, INT32_MAX));
-}
-
 /// Remote texts may be empty or broken; either reads as an object without members.
 json ObjectOf(const std::string& text) {
     json value = json::parse(text, nullptr, false);
@@ -144,7 +141,7 @@ void PlayerRecordModel::RecordDaily(const DailyCounter& counter) {
     if (DataStatic::player->GetIsAtActivityChapter()) return;
     int& count = (*info).*counter.count;
     std::string& lastTime = (*info).*counter.lastTime;
-    count = Info::DateOf(lastTime).Date() == Clock::Now().Date() ? count + 1 : 1;
+    count = Info::DateOf(lastTime).Date() == Clock::Now().Date() ? NumberUtils::SaturatedAdd(count, 1) : 1;
     MissionManager::Inst().AddMissionCurrentValueByType(eMissionType::Daily, counter.mission, MissionModel::kAnyParam);
     lastTime = Now();
     Save();
@@ -175,7 +172,7 @@ DateTime PlayerRecordModel::GetMissionDate() const { return Info::DateOf(info->m
 bool PlayerRecordModel::Signup() {
     if (!CanSignup()) return false;
     info->lastSignupDate = Now();
-    ++info->signupDays;
+    info->signupDays = NumberUtils::SaturatedAdd(info->signupDays, 1);
     RefreshMissionDate();
     if (CanResetLastManagerSellDate()) ResetLastManagerSellDate();
     return true;
@@ -279,13 +276,14 @@ std::string PlayerRecordModel::GetAdjustToken(const std::string& name) const {
 
 void PlayerRecordModel::AddIapTimes(const std::string& key) {
     if (key == "-1") return;
-    ++TotalOf(iapTimes_, key);
+    int& times = TotalOf(iapTimes_, key);
+    times = NumberUtils::SaturatedAdd(times, 1);
     info->iapTimes = TotalsText(iapTimes_, '_');
 }
 
 void PlayerRecordModel::AddUsedRecources(const std::string& key, int value) {
     int& total = TotalOf(usedResources_, key);
-    total = SaturatedSum(total, value);
+    total = NumberUtils::SaturatedAdd(total, value);
     info->usedResources = TotalsText(usedResources_, '_');
 }
 

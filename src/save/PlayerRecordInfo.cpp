@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "framework/localization/SystemLanguage.h"
+#include "framework/utils/NumberUtils.h"
 #include "platform/Device.h"
 
 namespace {
@@ -42,8 +43,8 @@ bool PlayerRecordInfo::CanSignup() const {
 
 bool PlayerRecordInfo::CountRewardAD() {
     const bool runGoesOn = DaysFromNow(lastWatchADTime) < 2;
-    ++rewardVideoWatchedNum;
-    watchVideoNumToday = runGoesOn ? watchVideoNumToday + 1 : 1;
+    rewardVideoWatchedNum = NumberUtils::SaturatedAdd(rewardVideoWatchedNum, 1);
+    watchVideoNumToday = runGoesOn ? NumberUtils::SaturatedAdd(watchVideoNumToday, 1) : 1;
     lastWatchADTime = Clock::Now().ToString();
     return runGoesOn;
 }

@@ -5,6 +5,7 @@
 #include "factory/model/ChapterModel.h"
 #include "factory/scene/ChapterCom.h"
 #include "features/construction/model/ConstructionManager.h"
+#include "framework/utils/NumberUtils.h"
 #include "platform/Device.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
@@ -34,7 +35,7 @@ int PlayTimeBeforeThisRun() {
 
 void RecordPlayTime() {
     PlayerRecordModel& record = *DataStatic::playerRecord;
-    const int seconds = PlayTimeBeforeThisRun() + static_cast<int>(Clock::Time());
+    const int seconds = NumberUtils::SaturatedAdd(PlayTimeBeforeThisRun(), static_cast<int>(Clock::Time()));
     if (record.GetGameTime() > 0 && record.GetGameTime() != seconds) record.SetGameTime(seconds);
 }
 

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Routine.h"
 #include "support/Frames.h"
 #include "support/LogSpy.h"
@@ -126,6 +129,40 @@ TEST(DateTime, ReadsRealDatesOnly) {
     EXPECT_EQ(DateTime().ToString(), "0001-01-01 00:00:00");
     for (const char* bad : {"", "2026-02-29", "2026-13-01", "2026-01-01 24:00:00", "2026-01", "2026-01-01 x", "-1"}) {
         EXPECT_FALSE(DateTime::Parse(bad)) << bad;
+    }
+}
+
+TEST(DateTime, WritesOnlyWhatItReadsHoweverFarTheClockIsOff) {
+    const DateTime lastSecond(9999, 12, 31, 23, 59, 59);
+    for (const auto& [moment, text] : {std::pair(lastSecond, "9999-12-31 23:59:59"),
+                                       {lastSecond.AddSeconds(1), "9999-12-31 23:59:59"},
+                                       {lastSecond.AddDays(400'000), "9999-12-31 23:59:59"},
+                                       {DateTime().AddSeconds(-1), "0001-01-01 00:00:00"},
+                                       {DateTime().AddDays(-400'000), "0001-01-01 00:00:00"}}) {
+        EXPECT_EQ(moment.ToString(), text);
+        EXPECT_TRUE(DateTime::Parse(moment.ToString())) << moment.ToString();
+    }
+}
+
+TEST(Paths, TheSavesGoUnderAnAbsoluteDataHomeOrElseUnderTheUsersOwnHome) {
+    const std::filesystem::path own = getpwuid(getuid())->pw_dir;
+    const auto set = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+    struct Case {
+        const char* dataHome;
+        const char* home;
+        std::filesystem::path folder;
+    };
+    for (const auto& [dataHome, home, folder] : std::vector<Case>{
+             {"/srv/data", "/home/ann", "/srv/data/quellan"},
+             {"relative/data", "/home/ann", "/home/ann/.local/share/quellan"},
+             {"", "/home/ann", "/home/ann/.local/share/quellan"},
+             {nullptr, nullptr, own / ".local/share/quellan"},
+             {nullptr, ".", own / ".local/share/quellan"},
+             {"data", "", own / ".local/share/quellan"},
+         }) {
+        set("XDG_DATA_HOME", dataHome);
+        set("HOME", home);
+        EXPECT_EQ(Paths::DefaultData(), folder) << (dataHome ? dataHome : "unset") << ", " << (home ? home : "unset");
     }
 }
 

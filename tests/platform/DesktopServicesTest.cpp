@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/Paths.h"
+#include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopLinks.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/EventLog.h"
@@ -41,6 +42,36 @@ TEST(EventLog, StaysWithinItsCapacityAndKeepsTheNewestLines) {
     for (int i = 0; i < 200; ++i) log.Append({{"n", i}, {"text", "not UTF-8: \xff"}});
     EXPECT_LT(file_size(file) + std::filesystem::file_size(file.string() + ".old"), 1200);
     EXPECT_THAT(*ReadFile(file), testing::HasSubstr(R"("n":199)"));
+}
+
+TEST(DesktopDevice, ALocaleThatIsNotUtf8GivesWayToTheNextOneThatIsOrToEnglish) {
+    struct Variable {
+        const char* name;
+        const char* value;
+        bool kept;
+    };
+    struct Case {
+        std::vector<Variable> variables;
+        const char* language;
+    };
+    const std::vector<Case> cases = {
+        {{{"LC_ALL", "fr_FR.\xff\xfe", false}, {"LANG", "de_DE.UTF-8", true}}, "de_DE"},
+        // An overlong form; a surrogate.
+        {{{"LC_MESSAGES", "fr_FR.\xc0\xaf", false}, {"LANG", "\xed\xa0\x80", false}}, "en_US"},
+        {{{"LANGUAGE", "de\xe9", false}, {"LC_ALL", "ja_JP.UTF-8", true}}, "ja_JP"},
+        // Beyond U+10FFFF.
+        {{{"LC_ALL", "pt_BR.UTF-8@\xf4\x90\x80\x80", false}}, "en_US"},
+        {{{"LANG", "zh_CN.UTF-8", true}, {"LC_TIME", "\xff", false}, {"LANGUAGE", "zh_CN:\xe6\x97\xa5", true}},
+         "zh_CN"},
+    };
+    for (const Case& test : cases) {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_TIME", "LANG"}) unsetenv(name);
+        for (const Variable& variable : test.variables) setenv(variable.name, variable.value, 1);
+        platform::DropUnreadableLocale();
+        EXPECT_EQ(platform::DesktopDevice().LanguageTag(), test.language) << test.variables.front().value;
+        for (const Variable& variable : test.variables)
+            EXPECT_EQ(std::getenv(variable.name) != nullptr, variable.kept) << variable.name << " " << variable.value;
+    }
 }
 
 TEST(DesktopNotifications, ShowsWhatIsDueWithoutTheFrameLoopAndNothingThatWasCancelled) {

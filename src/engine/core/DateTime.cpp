@@ -68,7 +68,12 @@ DateTime DateTime::Date() const {
 }
 
 std::string DateTime::ToString() const {
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
+    // A clock far off must still leave dates that the next start can read.
+    static const DateTime first(1, 1, 1);
+    static const DateTime last(9999, 12, 31, 23, 59, 59);
+    const DateTime shown = std::clamp(*this, first, last);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", shown.Year(), shown.Month(), shown.Day(), shown.Hour(),
+                       shown.Minute(), shown.Second());
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {

@@ -31,7 +31,7 @@ public:
     /// The midnight that began this day.
     DateTime Date() const;
     double EpochSeconds() const { return *this - DateTime(1970, 1, 1); }
-    /// "yyyy-MM-dd HH:mm:ss".
+    /// "yyyy-MM-dd HH:mm:ss". A moment before the year 1 or after 9999 is written as the nearest one that Parse reads.
     std::string ToString() const;
 
     [[nodiscard]] DateTime AddSeconds(double seconds) const;

@@ -1,5 +1,8 @@
 #include "engine/core/Paths.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -13,14 +16,31 @@ fs::path& ChosenDataFolder() {
     return folder;
 }
 
-fs::path DefaultDataFolder() {
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome)
-        return fs::path(dataHome) / "quellan";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/quellan";
+/// A relative folder would move with the folder that the game was started from, and the saves with it.
+std::optional<fs::path> AbsoluteFolder(const char* folder) {
+    if (folder == nullptr || !fs::path(folder).is_absolute()) return std::nullopt;
+    return fs::path(folder);
+}
+
+fs::path HomeFolder() {
+    if (const auto home = AbsoluteFolder(std::getenv("HOME"))) return *home;
+    constexpr std::size_t kEntrySize = 16'384;
+    std::string buffer(kEntrySize, '\0');
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found) {
+        if (const auto home = AbsoluteFolder(found->pw_dir)) return *home;
+    }
+    throw std::runtime_error("there is no home folder to keep the saves in: set HOME, or give --data-dir");
 }
 
 }  // namespace
+
+fs::path Paths::DefaultData() {
+    // XDG_DATA_HOME counts only when it is absolute.
+    if (const auto dataHome = AbsoluteFolder(std::getenv("XDG_DATA_HOME"))) return *dataHome / "quellan";
+    return HomeFolder() / ".local/share/quellan";
+}
 
 fs::path Paths::Program() { return fs::read_symlink("/proc/self/exe"); }
 
@@ -30,7 +50,7 @@ const fs::path& Paths::Assets() {
 }
 
 const fs::path& Paths::Data() {
-    if (ChosenDataFolder().empty()) SetData(DefaultDataFolder());
+    if (ChosenDataFolder().empty()) SetData(DefaultData());
     return ChosenDataFolder();
 }
 

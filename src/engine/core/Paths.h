@@ -13,6 +13,9 @@ const std::filesystem::path& Assets();
 /// The player's folder: $XDG_DATA_HOME/quellan unless SetData chose another. Made when first asked for.
 const std::filesystem::path& Data();
 void SetData(const std::filesystem::path& folder);
+/// $XDG_DATA_HOME/quellan, or else ~/.local/share/quellan, the home folder being HOME or the user's own. Either
+/// counts only when it is absolute. Throws when there is no home folder at all.
+std::filesystem::path DefaultData();
 /// The running program's own file.
 std::filesystem::path Program();
 

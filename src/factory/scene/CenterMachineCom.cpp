@@ -15,6 +15,7 @@
 #include "factory/scene/TransportTruckCom.h"
 #include "framework/events/EvtDispatcher.h"
 #include "framework/utils/Extend.h"
+#include "framework/utils/NumberUtils.h"
 #include "framework/utils/RandomUtils.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
@@ -151,7 +152,8 @@ void CenterMachineCom::AddQuellanCase() {
     box->SetSpline(newQuellanCaseOutSpline_, kChuteSpeed);
 
     MissionManager::Inst().AddMissionCurrentValueByType(eMissionType::complete, eMissionChildType::Prop, kCropCaseProp);
-    DataStatic::playerRecord->SetProducedQuellanNum(DataStatic::playerRecord->GetProducedQuellanNum() + 1);
+    DataStatic::playerRecord->SetProducedQuellanNum(
+        NumberUtils::SaturatedAdd(DataStatic::playerRecord->GetProducedQuellanNum(), 1));
 }
 
 void CenterMachineCom::OnCaseArrived(SceneObject& box) {

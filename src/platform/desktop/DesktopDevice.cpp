@@ -1,8 +1,12 @@
 #include "platform/desktop/DesktopDevice.h"
 
+#include <unistd.h>
+
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -20,7 +24,43 @@ std::string RequireFirstLine(const char* path) {
     throw std::runtime_error(std::string("Cannot read ") + path);
 }
 
+/// As strict as the SVG library is: no overlong form, no surrogate, nothing above U+10FFFF.
+bool IsUtf8(std::string_view text) {
+    constexpr std::array<char32_t, 5> kLeast{0, 0, 0x80, 0x800, 0x10000};
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80U          ? 1
+                                   : lead >> 5U == 0x6U  ? 2
+                                   : lead >> 4U == 0xEU  ? 3
+                                   : lead >> 3U == 0x1EU ? 4
+                                                         : 0;
+        if (length == 0 || at + length > text.size()) return false;
+        char32_t code = length == 1 ? lead : lead & (0x7FU >> length);
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            if ((next & 0xC0U) != 0x80U) return false;
+            code = code << 6U | (next & 0x3FU);
+        }
+        if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        at += length;
+    }
+    return true;
+}
+
+bool IsLocaleVariable(std::string_view name) { return name == "LANG" || name == "LANGUAGE" || name.starts_with("LC_"); }
+
 }  // namespace
+
+void DropUnreadableLocale() {
+    std::vector<std::string> unreadable;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view setting = *entry;
+        const std::string_view name = setting.substr(0, setting.find('='));
+        if (name.size() < setting.size() && IsLocaleVariable(name) && !IsUtf8(setting.substr(name.size() + 1)))
+            unreadable.emplace_back(name);
+    }
+    for (const std::string& name : unreadable) unsetenv(name.c_str());
+}
 
 std::string DesktopDevice::LanguageTag() const {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

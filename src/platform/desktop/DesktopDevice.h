@@ -4,6 +4,10 @@
 
 namespace platform {
 
+/// Unsets each locale variable that is not UTF-8 text, which the SVG library cannot bear. The language is then the
+/// next one that can be read, or English. Must come before any library reads the locale.
+void DropUnreadableLocale();
+
 /// A Linux desktop. It counts as online even without a network, because none of its services needs one.
 class DesktopDevice final : public Device {
 public:

@@ -24,6 +24,8 @@ void NotifyDesktop(const Notification& notification) {
 
 void ProvideDesktopServices(Audience audience) {
     using std::make_unique;
+    // Before any library has read the locale.
+    DropUnreadableLocale();
     const std::filesystem::path& data = Paths::Data();
 
     // First, so that a second game on this folder stops before it has touched anything in it.

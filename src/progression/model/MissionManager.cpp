@@ -12,6 +12,7 @@
 #include "factory/model/ManagerModel.h"
 #include "factory/model/QuellanFieldModel.h"
 #include "framework/events/EvtDispatcher.h"
+#include "framework/utils/NumberUtils.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
 #include "player/PlayerModel.h"
@@ -233,7 +234,7 @@ void MissionManager::ComplereMissionByMissionId(int missionId) {
 
 void MissionManager::CountFinishedDay() {
     PlayerRecordModel& record = *DataStatic::playerRecord;
-    record.SetCCADTasksTimes(record.GetCCADTasksTimes() + 1);
+    record.SetCCADTasksTimes(NumberUtils::SaturatedAdd(record.GetCCADTasksTimes(), 1));
     record.SetLCADTasksDate(Clock::Now().ToString());
     Log::Info(fmt::format("[CCADTasksTimes] = {}", record.GetCCADTasksTimes()));
     Log::Info(fmt::format("[LCADTasksDate] = {}", record.GetLCADTasksDate()));

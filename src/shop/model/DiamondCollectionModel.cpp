@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "framework/events/EvtDispatcher.h"
 #include "framework/time/SupportBehavior.h"
+#include "framework/utils/NumberUtils.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
 #include "player/PlayerModel.h"
@@ -51,14 +52,14 @@ int DiamondCollectionModel::CurrentDiamond() const {
 void DiamondCollectionModel::AddDiamondCost(int costDiamond) {
     if (!GuideManager::isPass(GuideId::ChestOpened)) return;
     costDiamond = std::max(costDiamond, 0);
-    info_->DiamondCost += costDiamond;
+    info_->DiamondCost = NumberUtils::SaturatedAdd(info_->DiamondCost, costDiamond);
     Collect(costDiamond / DIAMOND_REWARD_COUNT, false);
 }
 
 void DiamondCollectionModel::AddMachineReward(int rewardDiamond) {
     if (!GuideManager::isPass(GuideId::ChestOpened)) return;
     rewardDiamond = std::max(rewardDiamond, 0);
-    info_->MachineReward += rewardDiamond;
+    info_->MachineReward = NumberUtils::SaturatedAdd(info_->MachineReward, rewardDiamond);
     Collect(rewardDiamond, true);
 }
 

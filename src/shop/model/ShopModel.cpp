@@ -9,6 +9,7 @@
 #include "framework/events/EvtDispatcher.h"
 #include "framework/services/Mgr.h"
 #include "framework/utils/AppUtils.h"
+#include "framework/utils/NumberUtils.h"
 #include "framework/utils/TimeUtils.h"
 #include "platform/Store.h"
 #include "player/DataStatic.h"
@@ -145,7 +146,7 @@ void ShopModel::BuyProduct(const ShopItemPtr& itemInfo, Callback<bool> cb) {
 
 void ShopModel::UpdateBuyProductInfo(const std::string& productId) {
     ProductInfo& bought = PurchaseOf(productId);
-    ++bought.Times;
+    bought.Times = NumberUtils::SaturatedAdd(bought.Times, 1);
     bought.LastBuyTime = TimeUtils::GetDateTimeStr();
     WriteHistory();
     DataStatic::playerRecord->AddIapTimes(productId);
@@ -241,7 +242,7 @@ int ShopModel::GetWatchADFreeChestToday() {
 }
 
 void ShopModel::AddWatchADFreeChestToday() {
-    ++info_->watchADFreeChestToday;
+    info_->watchADFreeChestToday = NumberUtils::SaturatedAdd(info_->watchADFreeChestToday, 1);
     Save();
 }
 
@@ -261,7 +262,7 @@ FreeOfferState ShopModel::GetFreeGemState() {
 int ShopModel::GetWatchADFreeGemToday() { return CountOfToday(info_->watchADFreeGemToday, CanRefreshADFreeGemNum()); }
 
 void ShopModel::AddWatchADFreeGemToday() {
-    ++info_->watchADFreeGemToday;
+    info_->watchADFreeGemToday = NumberUtils::SaturatedAdd(info_->watchADFreeGemToday, 1);
     Save();
 }
 
@@ -287,7 +288,9 @@ int ShopModel::GetLastDisGiftIndex() {
 void ShopModel::UpdateDiscountGiftBag() {
     using enum DiscountGiftbagId;
     if (!IsBeforeToday(StoredDate(info_->LastDisTime))) return;
-    auto next = static_cast<DiscountGiftbagId>((info_->LastDisGiftIndex + 1) % static_cast<int>(Count));
+    const int last = info_->LastDisGiftIndex;
+    auto next = static_cast<DiscountGiftbagId>(
+        last >= 0 && last < static_cast<int>(Count) ? (last + 1) % static_cast<int>(Count) : 0);
     if (next == NewcomerGiftPackage && !GetShopGiftItemCanBuyById(Const::NewcomerGiftShopId)) next = VIPClub;
     if (next == VIPClub && HasNoad()) next = DailyChestsPackage;
     info_->LastDisGiftIndex = static_cast<int>(next);

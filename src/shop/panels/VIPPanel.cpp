@@ -30,7 +30,8 @@ void Pay(const BigInt& reward) {
     ComeBackIn(Const::VipCD);
     const Ledger::Source source("visitor");
     DataStatic::player->AddMoney(reward, true);
-    DataStatic::playerRecord->SetGFundingTimes(DataStatic::playerRecord->GetGFundingTimes() + 1);
+    DataStatic::playerRecord->SetGFundingTimes(
+        NumberUtils::SaturatedAdd(DataStatic::playerRecord->GetGFundingTimes(), 1));
     if (IsFirstVisit()) {
         GuideManager::Ins().NextGuideModel(true);
         EvtDispatcher::Trigger(Events::InspectGuide);

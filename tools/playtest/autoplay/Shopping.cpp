@@ -88,6 +88,8 @@ void AddForklifts(std::vector<Purchase>& list, const ChapterModel& chapter) {
     int group = 0;
     for (const int kind : {ToWashers, ToLines, FirstWarehouse, SecondWarehouse}) {
         const auto forklift = chapter.GetForkliftModelByForkliftId(kind);
+        // A kind that the chapter lacks, as a save with forklifts of no table row has, gets no group in the menu.
+        if (!forklift) continue;
         const std::string rows =
             fmt::format("MachineVechiclesPanel/**/ScollRect/ViewPort/Content/Row{}/Content", group++);
         if (forklift->GetNeedManagerId() < 0 && !forklift->IsMaxLv()) {

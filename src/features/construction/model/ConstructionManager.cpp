@@ -12,6 +12,7 @@
 #include "framework/events/EvtDispatcher.h"
 #include "framework/services/Mgr.h"
 #include "framework/time/SupportBehavior.h"
+#include "framework/utils/NumberUtils.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
@@ -126,7 +127,7 @@ void ConstructionManager::UnlockVillage() {
 }
 
 void ConstructionManager::AccelUnlockTime(int seconds) {
-    model_->SetAccelTime(model_->GetAccelTime() + seconds);
+    model_->SetAccelTime(NumberUtils::SaturatedAdd(model_->GetAccelTime(), seconds));
     UpdateUnlockTime();
     SaveAndAnnounce();
     Report(Const::RV_G, Format("PassConstruction_{0}", EnumName(GetConstructionStage())));
@@ -177,7 +178,7 @@ PropList ConstructionManager::GetOrderAllCostProps(int orderId) const {
 int ConstructionManager::GetMaxTarStage(int orderId) const {
     const auto order = GetOrderModelById(orderId);
     if (!order) return 1;
-    int target = order->GetStage() + 1;
+    int target = NumberUtils::SaturatedAdd(order->GetStage(), 1);
     while (target < Const::MaxConstructionOrderStage &&
            DataStatic::player->HasEnoughProps(order->GetTargetProps(order->GetStage(), target + 1))) {
         ++target;
@@ -233,7 +234,7 @@ bool ConstructionManager::UpdateOrderStage() {
 }
 
 void ConstructionManager::FinishStage(ConstructionOrderModel& order) {
-    order.SetStage(order.GetStage() + 1);
+    order.SetStage(NumberUtils::SaturatedAdd(order.GetStage(), 1));
     order.SetAccelTime(0);
     order.SetBuildTime(order.IsBuilding() ? TimeUtils::GetDateTimeStr() : "");
     orderBuildTime_ = order.IsBuilding() ? order.GetTotalTime() : 0;
@@ -262,7 +263,7 @@ void ConstructionManager::ClaimOrder(int orderId) {
     if (const auto house = player.GetVillageHouseById(order->GetHouseId())) house->SetCanUnlock(true);
 
     const bool isFirst = GetCompOrderNum() == 0;
-    SetComOrderNum(GetCompOrderNum() + 1);
+    SetComOrderNum(NumberUtils::SaturatedAdd(GetCompOrderNum(), 1));
     RefreshOrders();
     const Ledger::Source source("yard");
     player.AddProp(order->GetRewardProps(), true);

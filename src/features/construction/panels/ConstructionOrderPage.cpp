@@ -7,6 +7,7 @@
 #include "features/construction/model/ConstructionManager.h"
 #include "features/construction/panels/MaterialRows.h"
 #include "features/orders/panels/OrderPanel.h"
+#include "framework/utils/NumberUtils.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
@@ -162,8 +163,9 @@ void ConstructionOrderPage::Build() {
 
 void ConstructionOrderPage::SkipByAdvert() {
     RewardedAdvert::ReportAndWatch("PassConstructionTime", Unowned([order = order_] {
-                                       Yard().AccelBuildOrder(order->GetOrderId(),
-                                                              order->GetAccelTime() + kAdvertSkipSeconds);
+                                       Yard().AccelBuildOrder(
+                                           order->GetOrderId(),
+                                           NumberUtils::SaturatedAdd(order->GetAccelTime(), kAdvertSkipSeconds));
                                    }));
 }
 

@@ -11,6 +11,7 @@
 #include "framework/events/EvtDispatcher.h"
 #include "framework/services/Mgr.h"
 #include "framework/time/SupportBehavior.h"
+#include "framework/utils/NumberUtils.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
 #include "player/PlayerModel.h"
@@ -259,12 +260,12 @@ void OrderManager::CompleteOrderById(int orderId, bool isDouble) {
     PayRewards(*order, isDouble);
     if (order->IsVillage()) {
         ConstructionManager& yard = ConstructionManager::Inst();
-        yard.SetOrderNum((yard.GetOrderNum() + 1) % 2);
+        yard.SetOrderNum((yard.GetOrderNum() % 2 + 1) % 2);
     }
     RemoveOrderByOrderId(orderId, true);
 
     PlayerRecordModel& record = *DataStatic::playerRecord;
-    record.SetOrderFinishedNum(record.GetOrderFinishedNum() + 1);
+    record.SetOrderFinishedNum(NumberUtils::SaturatedAdd(record.GetOrderFinishedNum(), 1));
     if (order->IsAuto()) return;
     Report(*order, Const::COMPLETER_ORDER, Const::COMPLETER_MaterialOrder);
     MissionManager::Inst().AddMissionCurrentValueByType(eMissionType::complete, eMissionChildType::Order, 1);

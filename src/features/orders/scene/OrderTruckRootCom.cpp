@@ -10,6 +10,7 @@
 #include "features/orders/scene/OrderTruckCom.h"
 #include "framework/events/EvtDispatcher.h"
 #include "framework/time/SupportBehavior.h"
+#include "framework/utils/NumberUtils.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
@@ -38,7 +39,8 @@ void OrderTruckRootCom::Receive(const PropModel& load) {
     order->SetValue(delivered);
     OrderManager::Ins().SetOrderByOrderId(order->GetOrderId(), delivered);
     if (delivered == target)
-        DataStatic::playerRecord->SetSelledQuellanNum(DataStatic::playerRecord->GetSoldQuellanNum() + target);
+        DataStatic::playerRecord->SetSelledQuellanNum(
+            NumberUtils::SaturatedAdd(DataStatic::playerRecord->GetSoldQuellanNum(), target));
 }
 
 void OrderTruckRootCom::RecountStock() {

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "factory/model/ForkliftModel.h"
 #include "framework/events/EvtDispatcher.h"
+#include "framework/utils/NumberUtils.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
@@ -75,4 +76,6 @@ DateTime SuperMarketModel::GetLastFreeSlotTime() {
 void SuperMarketModel::RecordLastFreeSlotTime() { info_->lastFreeSlotTime = TimeUtils::GetDateTimeStr(); }
 int SuperMarketModel::GetUsedFreeSlotToday() const { return info_->freeSlotToday; }
 void SuperMarketModel::ResetUsedFreeSlotToday() { info_->freeSlotToday = 0; }
-void SuperMarketModel::AddUsedFreeSlotToday() { ++info_->freeSlotToday; }
+void SuperMarketModel::AddUsedFreeSlotToday() {
+    info_->freeSlotToday = NumberUtils::SaturatedAdd(info_->freeSlotToday, 1);
+}

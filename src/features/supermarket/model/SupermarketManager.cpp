@@ -10,6 +10,7 @@
 #include "framework/services/Mgr.h"
 #include "framework/time/SupportBehavior.h"
 #include "framework/ui/IUIManager.h"
+#include "framework/utils/NumberUtils.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
@@ -253,7 +254,8 @@ void SupermarketManager::ProduceBonus(int points) {
     AdvanceGuideUntil(GuideId::SupermarketSale);
     if (sold == 0 || IsMaxLimit()) return;
 
-    DataStatic::playerRecord->SetCSOrderProps(DataStatic::playerRecord->GetCSOrderProps() + sold);
+    DataStatic::playerRecord->SetCSOrderProps(
+        NumberUtils::SaturatedAdd(DataStatic::playerRecord->GetCSOrderProps(), sold));
     DataStatic::player->CheckAchiByAchiType(AchievementType::Sellout, "shopprop", -1);
     SetCurConstructionPoints(CurConstructionPoints() + credit);
     model_->SetSupermProduceLastTime(TimeUtils::GetDateTimeStr());

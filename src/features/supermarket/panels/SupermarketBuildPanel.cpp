@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "features/supermarket/model/SuperMarketModel.h"
 #include "features/supermarket/panels/SupermarketPanel.h"
+#include "framework/utils/NumberUtils.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
 #include "player/PlayerModel.h"
@@ -20,7 +21,7 @@ SuperMarketModel& Market() { return *DataStatic::player->SMModel(); }
 bool IsStarted() { return Market().GetUnlockCompleteTime() != SuperMarketModel::kNotStarted; }
 
 void ShortenBuild() {
-    Market().SetAccelTime(Market().GetAccelTime() + Const::SupermarketAcceptTime);
+    Market().SetAccelTime(NumberUtils::SaturatedAdd(Market().GetAccelTime(), Const::SupermarketAcceptTime));
     DataStatic::player->Save();
     EvtDispatcher::Trigger(Events::UpdateSupermarketInfo);
 }

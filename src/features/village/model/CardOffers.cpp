@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "factory/model/ManagerModel.h"
 #include "framework/services/Mgr.h"
+#include "framework/utils/NumberUtils.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
 #include "player/PlayerModel.h"
@@ -50,7 +51,7 @@ void CardOffers::Buy(const std::shared_ptr<ManagerSellModel>& offer) {
     PlayerModel& player = *DataStatic::player;
     const auto manager = player.GetManagerById(offer->Id);
     player.SellManagerModelByOrder(offer->Order);
-    manager->SetUnusedCardNum(manager->GetUnusedCardNum() + 1);
+    manager->SetUnusedCardNum(NumberUtils::SaturatedAdd(manager->GetUnusedCardNum(), 1));
     const Ledger::Source source("village cards");
     player.AddProp(PropModel::New(Const::VillageCoin, -kCardPrice), false);
     player.Save();

@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "features/workshop/model/WorkshopManager.h"
 #include "features/workshop/panels/WorkShopPanel.h"
+#include "framework/utils/NumberUtils.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
 #include "player/PlayerModel.h"
@@ -21,7 +22,7 @@ constexpr const char* kPlacement = "WorkShopBuildAccept";
 WorkshopManager& Workshop() { return WorkshopManager::Inst(); }
 
 void ShortenBuild() {
-    Workshop().SetAccelTime(Workshop().GetAccelTime() + Const::WSAcceptTime);
+    Workshop().SetAccelTime(NumberUtils::SaturatedAdd(Workshop().GetAccelTime(), Const::WSAcceptTime));
     if (Workshop().GetUnlockCompleteTime() == 0) return Workshop().UnlockWorkShop();
     DataStatic::player->Save();
     EvtDispatcher::Trigger(Events::RefreshWorkShop);

@@ -76,7 +76,7 @@ void VendingMachine::OnClick() {
     const Ledger::Source source("vending machine");
     BoundChapter::Pay(moneys_);
     BoundChapter::ShowMoney(Owner().Position() + kEffectOffset, moneys_);
-    DataStatic::playerRecord->SetGVMTimes(DataStatic::playerRecord->GetGVMTimes() + 1);
+    DataStatic::playerRecord->SetGVMTimes(NumberUtils::SaturatedAdd(DataStatic::playerRecord->GetGVMTimes(), 1));
     DataStatic::player->CheckAchiByAchiType(AchievementType::GetReward, AchievementParamType::Vendingmachine, -1);
     time_ = curPer_ = 0;
     moneys_ = 0;
