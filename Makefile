@@ -4,7 +4,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
-.PHONY: all run test sanitize bench soak economy endurance format check-format tidy configure packages clean
+.PHONY: all run test sanitize bench soak damage economy endurance format check-format tidy configure packages clean
 
 all: configure
 	cmake --build $(BUILD)
@@ -30,6 +30,15 @@ bench: configure
 soak: configure
 	cmake --build $(BUILD) --target quellan-playtest
 	$(BUILD)/bin/quellan-playtest --seed $(or $(SEED),1) tests/soak/two-weeks.play
+
+# Real saves damaged in every way we know, each met by the sanitizer build: one table on standard output.
+# docs/playtest.md says what each column means; SEED=N draws other cases.
+damage: packages
+	@test -f build/release/build.ninja || cmake --preset release
+	@test -f build/sanitize/build.ninja || cmake --preset sanitize
+	cmake --build build/release --target quellan-playtest assets
+	cmake --build build/sanitize --target quellan-playtest assets
+	python3 tools/damage/sweep.py --seed $(or $(SEED),1)
 
 # Ninety minutes of the newcomer on each seed, then on to day 8 in the soak's sittings, side by side, every price and
 # reward weighed against the income of its moment: one JSON line on standard output, the same as tables on standard

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -113,9 +114,13 @@ struct ConstructionOrderInfo : BaseSaveInfo {
     std::string BuildTime;
     int AccelTime = 0;
     int Lv = 1;
+    /// The income a minute when the money reward was rolled, on which it is paid in proportion to the income of the
+    /// claim; empty in a record from before it was kept, whose reward is paid as rolled.
+    std::string RewardIncome;
 
     QUELLAN_FIELDS(OrderId, HouseId, DrawId, ConsumeProps, RewardProps, Stage, TarStage, IsAccept, IsInit, BuildTime,
-                   AccelTime, Lv);
+                   AccelTime, Lv, RewardIncome);
+    static constexpr std::array<std::string_view, 1> kAddedLater{"RewardIncome"};
 
     /// Keeps `OrderId`.
     void InitDefault() override;

@@ -1,9 +1,11 @@
 #include "data/Const.h"
 #include "data/DicStatic.h"
+#include "factory/model/MachineModel.h"
 #include "factory/model/ManagerModel.h"
 #include "features/construction/model/BlueprintModel.h"
 #include "features/construction/model/ConstructionManager.h"
 #include "features/village/model/VillageHouseModel.h"
+#include "framework/utils/NumberUtils.h"
 #include "player/PropModel.h"
 #include "support/game/EventSpy.h"
 #include "support/game/NewGame.h"
@@ -145,6 +147,33 @@ TEST_F(Construction, RewardsAreRolledOnceAndRaisedByTheGrade) {
 
     DicStatic::GetConstructOrder(0)->Rewards = "71_99";
     EXPECT_EQ(Texts(ConstructionOrderModel(better.GetInfo()).GetRewardProps()), Texts(better.GetRewardProps()));
+}
+
+// A house takes up to an hour to build, in which the income may grow a millionfold, or the player move to a chapter
+// that earns a millionth as much.
+TEST_F(Construction, MoneyIsPaidInMinutesOfTheIncomeWhenClaimed) {
+    DicStatic::GetConstructOrder(0)->Rewards = "1_3,71_10";
+    const int id = AcceptAnOrder();
+    const auto minutes = [] {
+        const BigInt money = PropModel::Find(Accepted().GetRewardProps(), Const::Money)->GetPropNum();
+        return money.ToDouble() / Player().GetSumIncome().ToDouble();
+    };
+    const double rolled = minutes();
+    Player().GetMachineById(0)->SetIncomLv(40);
+    EXPECT_NEAR(minutes(), rolled, rolled * 0.01);
+
+    Player().GetChapterModelByIndex(1)->UnlockChapter(Chapter().GetChapterInfo());
+    Player().Save();
+    Restart();
+    ASSERT_EQ(Chapter().GetId(), 1);
+    Player().GetMachineById(0)->SetIncomLv(45);
+    EXPECT_NEAR(minutes(), rolled, rolled * 0.01);
+    EXPECT_EQ(PropModel::Find(Accepted().GetRewardProps(), Const::Honor)->GetPropNum(), 11);
+
+    const BigInt shown = PropModel::Find(Accepted().GetRewardProps(), Const::Money)->GetPropNum();
+    const BigInt before = Player().GetCurrentMoney();
+    Yard().ClaimOrder(id);
+    EXPECT_EQ(Player().GetCurrentMoney() - before, shown);
 }
 
 TEST_F(Construction, AClaimIsPaidOnceAndOnlyTheFirstBringsVillageCoins) {

@@ -315,12 +315,18 @@ TEST_F(Saves, AnEntryThatIsEmptiedCutOrBehindItsCopyIsRestoredFromIt) {
     played["chapters"][6]["machines"][0]["lv"] = 0;
     played["chapters"][4]["machines"][0]["lv"] = 4;
     RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(played.dump()));
+    // A yard order from before its reward's income was kept.
+    json older = NewYardOrder();
+    older.erase("RewardIncome");
+    played["ConstructionInfo"]["OrderInfos"] = {older};
+    RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(played.dump()));
     json history = NinetyMinutes("PlayerRecordInfo");
     RestartWith("PlayerRecordInfo", PlayerPrefsHelper::Encode(history.dump()));
     Unpass(history, GuideId::ShowManagerButton);
     RestartWith("PlayerRecordInfo", PlayerPrefsHelper::Encode(history.dump()));
     EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None);
     EXPECT_EQ(saves->Load<PlayerInfo>()->chapters[4]->machines[0]->lv, 4);
+    EXPECT_THAT(saves->Load<PlayerInfo>()->ConstructionInfo->OrderInfos, SizeIs(1));
     EXPECT_THAT(log.errors, SizeIs(number));
 
     Unpass(history, GuideId::FirstManager);

@@ -57,4 +57,14 @@ printf 'boot\nexpect gems == 817\n' >"$work/kept.play"
 failing_reads preferences.sqlite3 pread64 1..3 "$bin/quellan-playtest" --data-dir "$data" "$work/kept.play" 2>"$work/said" ||
     fail "a read error that passed cost the game"
 "$bin/quellan-playtest" --data-dir "$data" "$work/kept.play" 2>"$work/said" || fail "the next start lost the game"
+
+# One read that fails anywhere in a start, its checks of the store among them, costs nothing either; one in the first
+# save is told and tried again.
+printf 'allow cannot be saved\nboot\nexpect gems == 817\n' >"$work/once.play"
+for when in $(seq 1 24); do
+    cp "$work/whole.sqlite3" "$data/preferences.sqlite3"
+    failing_reads preferences.sqlite3 pread64 "$when" "$bin/quellan-playtest" --data-dir "$data" "$work/once.play" \
+        2>"$work/said" || fail "a read that failed once, read number $when, cost the game"
+    if ls "$data" | grep -q damaged; then fail "an intact save was set aside when read number $when failed"; fi
+done
 if ls "$data" | grep -q damaged; then fail "an intact save was set aside"; fi

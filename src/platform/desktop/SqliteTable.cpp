@@ -88,6 +88,15 @@ bool ForbidsWriting(const fs::path& file) {
     return version > kWalVersion;
 }
 
+/// A read that fails once halfway through makes the check report damage that is not there; damage stays.
+bool PassesIntegrityCheck(sqlite3* db) {
+    constexpr int kChecks = 2;
+    for (int check = 0; check < kChecks; ++check)
+        if (Statement statement(db, "PRAGMA integrity_check(1)"); statement.Step() && statement.Text(0) == "ok")
+            return true;
+    return false;
+}
+
 /// The tables, views, triggers and indexes, in one line.
 std::string SchemaOf(sqlite3* db) {
     std::string schema;
@@ -142,8 +151,7 @@ SqliteTable::Entries SqliteTable::Read(const fs::path& file, bool* isOwnLayout) 
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     table.Execute("PRAGMA locking_mode = EXCLUSIVE");
 
-    if (Statement check(db, "PRAGMA integrity_check(1)"); !check.Step() || check.Text(0) != "ok")
-        throw std::runtime_error("it fails its integrity check");
+    if (!PassesIntegrityCheck(db)) throw std::runtime_error("it fails its integrity check");
 
     if (ForbidsWriting(file)) throw std::runtime_error("its header is damaged");
 

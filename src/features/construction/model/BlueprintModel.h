@@ -23,7 +23,7 @@ public:
     int GetStarLevel() const { return order_.GetStarLevel(); }
     const std::string& GetUnlockStr() const { return order_.GetUnlockStr(); }
     PropList GetAllCostProps() const { return order_.GetAllCostProps(); }
-    const PropList& GetRewardProps() const { return order_.GetRewardProps(); }
+    PropList GetRewardProps() const { return order_.GetRewardProps(); }
     float GetMaxTime() const { return order_.GetMaxTime(); }
     const ModelList<SkillModel>& GetSkillModels() const { return order_.GetSkillModels(); }
 

@@ -106,6 +106,20 @@ void ConstructionOrderModel::SetConsumeProps(PropList props) {
 
 PropPtr ConstructionOrderModel::GetConsumeProp(int propId) const { return PropModel::Find(consumeProps_, propId); }
 
+PropList ConstructionOrderModel::GetRewardProps() const {
+    const auto rolledOn = BigInt::TryParse(info_->RewardIncome);
+    const BigInt income = DataStatic::player->GetSumIncome();
+    // Where nothing earns, such as the village, it pays as rolled.
+    if (!rolledOn || *rolledOn <= 0 || income <= 0) return rewardProps_;
+    PropList rewards;
+    for (const PropPtr& reward : rewardProps_) {
+        rewards.push_back(reward->GetPropId() == Const::Money
+                              ? PropModel::New(Const::Money, reward->GetPropNum() * income / *rolledOn)
+                              : reward);
+    }
+    return rewards;
+}
+
 void ConstructionOrderModel::SetRewardProps(PropList props) {
     info_->RewardProps = PropModel::Model2Info(props);
     rewardProps_ = std::move(props);
@@ -181,6 +195,7 @@ void ConstructionOrderModel::InitRewardProps() {
     if (rewards.empty()) {
         rewards = PropModel::ParseList(data_->Rewards, ',');
         for (const PropPtr& reward : rewards) reward->SetPropNum(RollReward(*reward));
+        info_->RewardIncome = DataStatic::player->GetSumIncome().ToString();
     }
     SetRewardProps(std::move(rewards));
 }

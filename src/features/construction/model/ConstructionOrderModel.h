@@ -11,7 +11,7 @@ class SkillModel;
 struct ConstructOrderData;
 
 /// One village house to be built at the yard, in four timed stages that each take materials. Its rewards are rolled
-/// once, when the order is made, and kept in its record.
+/// once, when the order is made, and kept in its record, with the income that its money was rolled on.
 class ConstructionOrderModel {
 public:
     /// A new order, whose own skills have the level `lv`.
@@ -70,7 +70,10 @@ public:
     void SetConsumeProps(PropList props);
     /// Null for a material that the house does not use.
     PropPtr GetConsumeProp(int propId) const;
-    const PropList& GetRewardProps() const { return rewardProps_; }
+    /// As they would be paid now: a money reward is worth as many minutes of today's income as it was of the income
+    /// it was rolled on, for a house takes up to an hour to build, in which the income may grow a millionfold or the
+    /// player move to another chapter.
+    PropList GetRewardProps() const;
     void SetRewardProps(PropList props);
     /// The amounts on which the order board scales its rewards of paint and boards.
     PropList GetMaxMaterialProps() const;
