@@ -248,6 +248,8 @@ struct PlayerInfo : BaseSaveInfo {
 
     void InitDefault() override;
     void Validate() const override;
+    /// Every chapter holds a record of each machine row and each field, whether it is unlocked or not.
+    void ValidateRows() const override;
     /// What this record lacks that an earlier one, `copy`, had and play never takes away: a record of a chapter, a
     /// machine, a field or a manager; an unlocked chapter, a machine level or a manager level. Only the chapters of
     /// `steadyChapters` are held to their unlocks and levels, for the others go back when they start again.

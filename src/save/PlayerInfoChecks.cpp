@@ -145,3 +145,27 @@ void PlayerInfo::Validate() const {
     if (!chapters.empty() && std::ranges::none_of(chapters, &ChapterInfo::isUnlocked))
         throw std::runtime_error("no chapter is unlocked");
 }
+
+void PlayerInfo::ValidateRows() const {
+    const auto ids = [](const auto& records, auto key) {
+        std::set<int> held;
+        for (const auto& record : records)
+            if (record) held.insert((*record).*key);
+        return held;
+    };
+    const ChapterInfo* first = nullptr;
+    for (const auto& chapter : chapters) {
+        if (!chapter) continue;
+        if (chapter->machines.empty()) throw std::runtime_error(fmt::format("chapter {} has no machines", chapter->id));
+        if (chapter->quellanFields.empty())
+            throw std::runtime_error(fmt::format("chapter {} has no fields", chapter->id));
+        if (!first) {
+            first = chapter.get();
+            continue;
+        }
+        if (ids(chapter->machines, &MachineInfo::dataId) != ids(first->machines, &MachineInfo::dataId))
+            throw std::runtime_error(fmt::format("chapters {} and {} hold other machines", first->id, chapter->id));
+        if (ids(chapter->quellanFields, &QuellanFieldInfo::id) != ids(first->quellanFields, &QuellanFieldInfo::id))
+            throw std::runtime_error(fmt::format("chapters {} and {} hold other fields", first->id, chapter->id));
+    }
+}

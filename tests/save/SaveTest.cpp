@@ -360,6 +360,38 @@ TEST_F(Saves, ASaveOlderThanTheTablesIsFilledInAndWithoutACopyKeepsWhatItCan) {
     EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None) << "kept whole, so set aside only once";
 }
 
+TEST_F(Saves, WithoutACopyRowsCutFromAChapterAreToldAndAGrownTableIsNot) {
+    const json late = NinetyMinutes("PlayerInfo");
+    const auto eachChapter = [](json& player, const std::function<void(json&)>& change) {
+        for (json& chapter : player["chapters"]) change(chapter);
+    };
+    const std::pair<const char*, std::function<void(json&)>> damages[] = {
+        {"every chapter's machines emptied",
+         [&](json& player) { eachChapter(player, [](json& chapter) { chapter["machines"] = json::array(); }); }},
+        {"one chapter's machines cut", [](json& player) { Cut(player["chapters"][1]["machines"], 3); }},
+        {"every chapter's fields emptied",
+         [&](json& player) { eachChapter(player, [](json& chapter) { chapter["quellanFields"] = json::array(); }); }},
+        {"one chapter's fields cut", [](json& player) { Cut(player["chapters"][0]["quellanFields"], 1); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        saves->DeleteAllData();
+        json damaged = late;
+        damage(damaged);
+        const std::string stored = PlayerPrefsHelper::Encode(damaged.dump());
+        RestartWith("PlayerInfo", stored);
+        EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::Lost) << name;
+        EXPECT_TRUE(Store().Get("PlayerInfo.damaged-1") == stored) << name << " is set aside";
+        EXPECT_EQ(saves->Load<PlayerInfo>()->chapters.at(0)->money, late["chapters"][0]["money"]) << name;
+    }
+
+    // A save made before the machine table grew lacks its last row in every chapter alike.
+    saves->DeleteAllData();
+    json older = late;
+    eachChapter(older, [](json& chapter) { chapter["machines"].erase(std::prev(chapter["machines"].end())); });
+    RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(older.dump()));
+    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None);
+}
+
 TEST_F(Saves, AStartThatFailsOnItsSaveTriesTheCopyThenANewGameAndAtLastLeavesItAsFound) {
     OldUserQuestion::Close();
     SaveGems(100);

@@ -27,6 +27,10 @@ struct BaseSaveInfo {
     /// Throws when a record that was read from outside holds something the game cannot run on.
     virtual void Validate() const {}
 
+    /// Throws when a record read whole lacks rows that the game always writes. A record that is only merged over the
+    /// new-game values is spared, so that it keeps what it holds.
+    virtual void ValidateRows() const {}
+
     /// Whether the constructor gives this text a value. Where it does not, an entry that lacks the
     /// text takes the new-game one.
     virtual bool ConstructsText(std::string_view /*field*/) const { return false; }

@@ -215,7 +215,9 @@ template <class Record>
 std::shared_ptr<Record> FillFromWholeJson(std::string_view text) {
     auto stored = nlohmann::json::parse(text);
     record_json::RequireWhole(stored, Record::kEntry, Record());
-    return record_json::Fill<Record>(std::move(stored));
+    auto record = record_json::Fill<Record>(std::move(stored));
+    record->ValidateRows();
+    return record;
 }
 
 }  // namespace CFramework
