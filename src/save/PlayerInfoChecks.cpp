@@ -72,7 +72,9 @@ void Check(const SupermarketInfo& market) {
 }
 
 void Check(const ChapterInfo& chapter) {
-    chapter.GetMoney();
+    // Nothing is ever spent that is not in hand.
+    if (chapter.GetMoney() < 0)
+        throw std::runtime_error(fmt::format("chapter {} holds {} money", chapter.id, chapter.money));
     CheckAmounts({chapter.maxIncome, chapter.sumIncome});
     CheckIds(chapter.machines, &MachineInfo::dataId, "machine");
     CheckIds(chapter.quellanFields, &QuellanFieldInfo::id, "field");

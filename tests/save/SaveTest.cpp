@@ -276,6 +276,7 @@ TEST_F(Saves, AnEntryThatIsEmptiedCutOrBehindItsCopyIsRestoredFromIt) {
         {"managers null", [](json& player) { player["managers"] = nullptr; }},
         {"managers cut", [](json& player) { Cut(player["managers"], 2); }},
         {"gems null", [](json& player) { player["gem"] = nullptr; }},
+        {"money below nothing", [](json& player) { player["chapters"][1]["money"] = "-99999999999999999999"; }},
         {"a member gone", [](json& player) { player["chapters"][0]["centerMachineInfo"].erase("incomeLv"); }},
         {"a manager behind", [](json& player) { player["managers"][0]["lv"] = 0; }},
         {"a machine behind", [](json& player) { player["chapters"][2]["machines"][0]["lv"] = 1; }},
