@@ -91,6 +91,7 @@ class Judge(unittest.TestCase):
                                 managers=()), "more"),
             ("one machine lower than both", dict(levels=(8, 4), passed=(5, 8, 10), money=("80000", "300")), "more"),
             ("a guide forgotten", dict(levels=(9, 4), passed=(8, 10), money=("80000", "300")), "more"),
+            ("every guide passed at once", dict(levels=(9, 4), passed=(9999,), money=("80000", "300")), "nothing"),
         ]:
             with self.subTest(name):
                 self.assertEqual(verdict.judge(verdict.progress(start(**reached)), self.now, self.last)[0], lost)

@@ -108,9 +108,15 @@ def progress(start):
     return figures
 
 
+# The game's own mark that every lesson is passed, which it also writes when a guide's record was lost.
+EVERY_GUIDE = "guide 9999"
+
+
 def judge(reached, now, last):
     """'nothing' when every figure is at least now's, 'last session' when each is at least the lower of now's and the
     last session's, else 'more'; with the figures that fell below."""
+    if reached.get(EVERY_GUIDE):
+        reached = dict(reached, **{name: 1 for name in {**now, **last} if name.startswith("guide ")})
     below_now = [name for name, value in now.items() if reached.get(name, 0) < value]
     if not below_now:
         return "nothing", []
