@@ -44,6 +44,7 @@ refused LoginActivity '^1,' 's/,[0-9]+_[0-9]+/,987_1/' 'Props refers to 987, whi
 refused LoginActivity '^1,' 's/,([0-9]+)_[0-9]+/,\1_3000000000/' 'in 32 bits'
 refused Manager '^0,' 's/,[0-9]+_[0-9]+/,987_0/' 'Skill refers to 987'
 refused Manager '^18,' 's/,13_0$/,12_0/' 'needs an AdvancedProperties skill of Type 11'
+refused Manager '^20,' 's/,0\|10\|/,5|10|/' 'the first house owner, with 1 card and no order coins'
 refused Chapter '^1,' 's/1:/2:/' 'one of the codes 1, 15, 71'
 refused Machine '^3,' 's/^3,2/3,4/' 'an earlier machine'
 refused WorkShopItem '^2,' 's/^2/99/' 'must be number 2'

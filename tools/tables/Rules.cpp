@@ -233,6 +233,7 @@ void Managers(Checker& c) {
     constexpr int kFirstSellingSkill = 7;
     const auto& managers = c.data.m_ManagerData;
     c.Keys(managers, &ManagerData::Id, {11, 12, 13, 14, 15, 16, 17, 18, Const::SupermarketManagerId, kYardManager});
+    const auto firstOwner = std::ranges::find(managers, kHouseOwner, [](const auto& row) { return row->ManagerType; });
     c.Each(managers, [&](const ManagerData& row) {
         c.Require(row.Id == row.ManagerId, "Id and ManagerId must be equal");
         c.Between("Star", row.Star, 0, 2);
@@ -261,6 +262,11 @@ void Managers(Checker& c) {
             c.Require(row.ManagerType == 0 && row.PositionId == 1 && row.UpgradeCard[0] == 1 &&
                           row.UpgradeRes[0] <= kTutorialOrderCoins,
                       "the tutorial hires the first row for the first washer, with 1 card and at most 12 order coins");
+        // By the village's lesson the factories' managers may have taken every order coin, and the lesson holds the
+        // player in the village until the hire.
+        if (firstOwner != managers.end() && &row == firstOwner->get())
+            c.Require(row.UpgradeCard[0] == 1 && row.UpgradeRes[0] == 0,
+                      "the village's lesson hires the first house owner, with 1 card and no order coins");
     });
     c.Require(Count(managers, [](const auto& row) { return row->ManagerType == kWarehouse; }) == 1,
               "there must be exactly one warehouse manager");
