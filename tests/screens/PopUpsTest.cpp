@@ -11,6 +11,7 @@
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
 #include "progression/model/GuideManager.h"
+#include "progression/model/RotationActivityManager.h"
 #include "screens/offline/OfflinePanel.h"
 #include "screens/popups/GetPropsPanel.h"
 #include "screens/popups/PromptPopPanel.h"
@@ -203,6 +204,20 @@ TEST_F(OfflineEarnings, StepAsideForTheShopOnlyWhileItIsOpen) {
     EXPECT_TRUE(panel->IsShown());
     EXPECT_EQ(panel->Reward(), reward) << "the absence was priced when the panel opened";
     EXPECT_EQ(Player().GetCurrentMoney(), 0);
+}
+
+// The bag of what was earned away is drawn in the money of the chapter that earned it, as the bar above it is: a
+// festival pays in its own notes.
+TEST_F(OfflineEarnings, AreShownInTheMoneyOfTheChapterThatEarnedThem) {
+    const auto picture = [&] { return panel->m_panel->MoneyIcon->SpriteName(); };
+    EXPECT_THAT(picture(), testing::EndsWith("_Normal"));
+
+    RotationActivityManager& festival = RotationActivityManager::Inst();
+    Player().GetChapterModelByIndex(festival.GetRelevanceChapterId())->SetUnlock(true);
+    festival.UnlockActivity();
+    ASSERT_EQ(Player().GetCurrentNormalChapter()->GetThemeType(), ThemeType::Deongaree) << "the winter festival";
+    panel->SetData(300);
+    EXPECT_THAT(picture(), testing::EndsWith("_Deongaree"));
 }
 
 struct VillageOfflineEarnings : NewGame {

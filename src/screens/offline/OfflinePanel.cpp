@@ -2,6 +2,9 @@
 
 #include "data/Const.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Sprites.h"
+#include "factory/model/ChapterModel.h"
+#include "framework/utils/AppUtils.h"
 #include "framework/utils/NumberUtils.h"
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
@@ -28,6 +31,15 @@ const char* Placement() { return InVillage() ? "Village_OfflineReward" : "Double
 
 PropPtr Payment(const BigInt& amount) {
     return PropModel::New(InVillage() ? Const::VillageCoin : Const::Money, amount);
+}
+
+/// Money in the colours of the chapter that earned it, as the bar above shows it: a festival pays in its own notes.
+std::string PaymentPicture(const PropModel& payment) {
+    const std::string picture = payment.GetBigIconUrl();
+    if (payment.GetPropId() != Const::Money) return picture;
+    const ThemeType chapter = DataStatic::player->GetCurrentNormalChapter()->GetThemeType();
+    const std::string themed = picture + "_" + EnumName(AppUtils::GetThemeType(ThemeImgType::Crash2, chapter));
+    return Sprites::Exists(themed) ? themed : picture;
 }
 
 bool IsOfflineManagerForSale() {
@@ -94,7 +106,7 @@ void OfflinePanel::UpdateView() {
     Mgr::analyMgr->Event(Format(Const::RV_S, Placement()));
 
     OfflinePanelCom& view = *m_panel;
-    view.MoneyIcon->SetSprite(Payment(reward_)->GetBigIconUrl());
+    view.MoneyIcon->SetSprite(PaymentPicture(*Payment(reward_)));
     view.MoneyNum->SetText(StringUtils::GetNumStr(reward_));
     view.WaitTime->SetText(Localize("OfflinePanel_TimeLimit", limitHours));
     view.Desc->SetText(Localize("OfflinePanel_RewardDes", FormatTime(offlineMins_), FormatTime(counted)));
