@@ -38,6 +38,15 @@ public:
     /// read a copy.
     virtual std::vector<std::string> GetFromGoodCopies(const std::string& key) const = 0;
 
+    /// Saves that the store had made were missing when it opened, and cannot be given back.
+    enum class Loss {
+        None,
+        LatestSaves,    ///< It went on from an earlier save that it still held.
+        SinceGoodCopy,  ///< It held nothing, and went on from the newest good copy.
+        Everything,     ///< It held nothing, and no copy was left.
+    };
+    virtual Loss LossAtOpen() const = 0;
+
     std::optional<std::string> GetFromGoodCopy(const std::string& key) const {
         auto copies = GetFromGoodCopies(key);
         return copies.empty() ? std::nullopt : std::optional(std::move(copies.front()));

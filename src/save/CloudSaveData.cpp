@@ -1,5 +1,9 @@
 #include "save/CloudSaveData.h"
 
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Paths.h"
 #include "framework/services/Mgr.h"
 #include "player/DataStatic.h"
@@ -34,9 +38,16 @@ void CloudSaveData::Save() { WriteFile(StagingFile(), ToJson(Live())); }
 void CloudSaveData::Load(std::string_view body) {
     if (body.empty()) return;
     const auto loaded = FromJson<CloudSaveData>(body);
-    VisitFields(*loaded, [](std::string_view name, const auto& record) {
+    // Held to what a save on the disk is held to: a record emptied or cut would pass for a new game's.
+    const auto stored = nlohmann::json::parse(body);
+    VisitFields(*loaded, [&](std::string_view name, const auto& record) {
         if (!record) throw std::runtime_error(std::string(name) + " is missing");
-        record->Validate();
+        using Record = typename std::remove_cvref_t<decltype(record)>::element_type;
+        try {
+            FillFromWholeJson<Record>(stored.at(name).dump());
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{} is not whole: {}", name, error.what()));
+        }
     });
 
     const CloudSaveData before = Live();

@@ -146,7 +146,12 @@ bool GameSaveManager::TryNextCopy(const std::string& failure) {
 }
 
 GameSaveManager::Damage GameSaveManager::GetDamage() const {
-    Damage damage = Damage::None;
+    using Loss = platform::Preferences::Loss;
+    const Loss loss = Store().LossAtOpen();
+    if (loss == Loss::Everything) return Damage::Afresh;
+    Damage damage = loss == Loss::SinceGoodCopy ? Damage::Restored
+                    : loss == Loss::LatestSaves ? Damage::LatestSavesMissing
+                                                : Damage::None;
     for (const Mended& mended : MendedEntries()) {
         if (mended.outcome == Recovery::Lost) return Damage::Lost;
         damage = Damage::Restored;

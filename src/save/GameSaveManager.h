@@ -25,8 +25,9 @@ public:
     /// false. Takes effect at once.
     bool TryNextCopy(const std::string& failure);
 
-    /// How much of the save had to be mended since the start, to be told to the player.
-    enum class Damage { None, Restored, Lost };
+    /// How much of the save had to be mended or was missing since the start, to be told to the player: the latest
+    /// saves missing, a part put back as it stood at the last start, a part started afresh, or the whole game.
+    enum class Damage { None, LatestSavesMissing, Restored, Lost, Afresh };
     Damage GetDamage() const;
 
     bool HasRecord(eRecord key) const;

@@ -64,10 +64,16 @@ constexpr float kSaveNoticeSeconds = 8;
 /// Once the loading picture has gone: the player is told of every save that had to be mended, not only the log.
 void TellOfMendedSave() {
     EvtDispatcher::RemoveListener(Events::LoadPanelRemove, TellOfMendedSave);
-    const GameSaveManager::Damage damage = Mgr::saveMgr->GetDamage();
-    if (damage == GameSaveManager::Damage::None) return;
-    TipPanel::Show(Localize(damage == GameSaveManager::Damage::Restored ? "SaveNotice_Restored" : "SaveNotice_Lost"),
-                   kSaveNoticeSeconds);
+    using Damage = GameSaveManager::Damage;
+    const char* notice = nullptr;
+    switch (Mgr::saveMgr->GetDamage()) {
+        case Damage::None: return;
+        case Damage::LatestSavesMissing: notice = "SaveNotice_Earlier"; break;
+        case Damage::Restored: notice = "SaveNotice_Restored"; break;
+        case Damage::Lost: notice = "SaveNotice_Lost"; break;
+        case Damage::Afresh: notice = "SaveNotice_Afresh"; break;
+    }
+    TipPanel::Show(Localize(notice), kSaveNoticeSeconds);
 }
 
 void OnFirstChapterBound() {

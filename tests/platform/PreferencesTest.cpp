@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <functional>
 
 #include "engine/core/Paths.h"
 #include "platform/desktop/SqlitePreferences.h"
@@ -156,6 +157,7 @@ TEST(Preferences, AKillAtAnyInstantKeepsEveryFinishedFlushAndNoHalfOfOne) {
         saved = std::stoi(store.Get("game").value_or("0"));
         ASSERT_THAT(saved, testing::AnyOf(finished, finished + 1)) << "round " << round;
         ASSERT_TRUE(store.Get("game") == store.Get("twin")) << "round " << round;
+        ASSERT_EQ(store.LossAtOpen(), SqlitePreferences::Loss::None) << "round " << round;
     }
     EXPECT_GT(saved, 0);
     EXPECT_THAT(log.errors, IsEmpty());
@@ -187,6 +189,82 @@ TEST(Preferences, ADamagedDatabaseIsSetAsideAndRestoredFromTheCopy) {
     EXPECT_THAT(log.notes, Contains(HasSubstr("defaults")));
     Store("anew");
     EXPECT_EQ(Stored(), "anew");
+}
+
+TEST(Preferences, SavesMissingAtTheStartAreToldOnceAndNeitherAKillNorADamagedMarkIsTakenForALoss) {
+    using Loss = SqlitePreferences::Loss;
+    const fs::path log = Database().string() + "-wal";
+    const fs::path copy = Paths::Data() / "preferences.good.sqlite3";
+    const fs::path mark = Paths::Data() / "preferences.mark";
+    const auto rewrite = [](const fs::path& file, std::function<std::string(std::string)> change) {
+        return [=] { WriteFile(file, change(*ReadFile(file))); };
+    };
+    struct Case {
+        const char* damage;
+        std::function<void()> apply;
+        const char* stored;
+        Loss loss;
+    };
+    const Case cases[] = {
+        {"none", [] {}, "newer", Loss::None},
+        {"the log deleted", [&] { fs::remove(log); }, "older", Loss::LatestSaves},
+        {"the log cut to nothing", [&] { WriteFile(log, ""); }, "older", Loss::LatestSaves},
+        {"the log cut to 100 bytes", rewrite(log, [](std::string bytes) { return bytes.substr(0, 100); }), "older",
+         Loss::LatestSaves},
+        {"a bit of the log's last save flipped",
+         rewrite(log,
+                 [](std::string bytes) { return bytes.replace(bytes.size() - 100, 1, 1, ~bytes[bytes.size() - 100]); }),
+         "older", Loss::LatestSaves},
+        {"the log replaced by garbage", [&] { WriteFile(log, std::string(9000, '\x5A')); }, "older", Loss::LatestSaves},
+        {"the save cut to nothing",
+         [&] {
+             fs::remove(log);
+             WriteFile(Database(), "");
+         },
+         "copied", Loss::SinceGoodCopy},
+        {"the save and its copy cut to nothing",
+         [&] {
+             fs::remove(log);
+             WriteFile(Database(), "");
+             WriteFile(copy, "");
+         },
+         "nothing", Loss::Everything},
+        {"the mark replaced by garbage", [&] { WriteFile(mark, std::string(24, 'x')); }, "newer", Loss::None},
+        {"a folder in the mark's place",
+         [&] {
+             fs::remove(mark);
+             fs::create_directory(mark);
+         },
+         "newer", Loss::None},
+        {"none, but the game deleted everything",
+         [] {
+             SqlitePreferences store(Paths::Data());
+             store.DeleteAll();
+             store.Flush();
+         },
+         "nothing", Loss::None},
+    };
+    for (const Case& test : cases) {
+        for (const fs::path& thing : fs::directory_iterator(Paths::Data())) fs::remove_all(thing);
+        Store("copied", true);
+        Store("older");
+        StoreAndDie("newer");
+        ASSERT_TRUE(fs::exists(log)) << "the last save lives only in the log";
+        test.apply();
+
+        LogSpy spy;
+        {
+            const SqlitePreferences store(Paths::Data());
+            EXPECT_EQ(store.LossAtOpen(), test.loss) << test.damage;
+        }
+        EXPECT_EQ(Stored(), test.stored) << test.damage;
+        const bool isMarkDamaged = std::string_view(test.damage).find("mark") != std::string_view::npos;
+        if (test.loss != Loss::None || isMarkDamaged) {
+            EXPECT_THAT(spy.notes, Contains(HasSubstr(isMarkDamaged ? "mark of the last save" : "sav"))) << test.damage;
+        }
+        Store("after");
+        EXPECT_EQ(SqlitePreferences(Paths::Data()).LossAtOpen(), Loss::None) << test.damage << ": told once";
+    }
 }
 
 TEST(Preferences, TheCopyThatANewOneReplacesIsKeptForADayAndStandsInWhenTheNewestIsDamaged) {

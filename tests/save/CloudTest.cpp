@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "platform/desktop/LocalGameService.h"
 #include "player/DataStatic.h"
 #include "save/CloudManager.h"
@@ -53,6 +55,13 @@ protected:
         player->gem = gems;
         return ToJson(
             CloudSaveData{player, NewRecord<TutorialInfo>(), NewRecord<PlayerRecordInfo>(), NewRecord<ShopInfo>()});
+    }
+
+    /// A record that reads, but as `{}`: on the disk, such a record is taken for damage.
+    static std::string Emptied(const std::string& body, const char* record) {
+        auto whole = nlohmann::json::parse(body);
+        whole[record] = nlohmann::json::object();
+        return whole.dump();
     }
 
     static std::string Copy(const std::string& body, int playedSeconds = 0) {
@@ -174,9 +183,13 @@ TEST_F(Cloud, OfConflictingCopiesTheLongestPlayedThenTheNewestWinsAndNoneIsDestr
 
 TEST_F(Cloud, AnUnreadableCopyReplacesNothing) {
     const std::string body = BodyWith(777);
-    const std::string copies[] = {"torn", Copy(body.substr(0, body.size() / 2)), Copy("[]"),
+    const std::string copies[] = {"torn",
+                                  Copy(body.substr(0, body.size() / 2)),
+                                  Copy("[]"),
                                   Copy(body.substr(0, body.find(",\"shopInfo\"")) + ",\"shopInfo\":null}"),
-                                  Copy(std::string(body).insert(body.find("\"money\":\"") + 9, "x"))};
+                                  Copy(std::string(body).insert(body.find("\"money\":\"") + 9, "x")),
+                                  Copy(Emptied(body, "playerInfo")),
+                                  Copy(Emptied(body, "shopInfo"))};
     for (const std::string& copy : copies) {
         log.errors.clear();
         WriteFile(File(), copy);

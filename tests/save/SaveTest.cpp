@@ -1,3 +1,4 @@
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "Settings.h"
@@ -391,6 +392,58 @@ TEST_F(Saves, WithoutACopyRowsCutFromAChapterAreToldAndAGrownTableIsNot) {
     eachChapter(older, [](json& chapter) { chapter["machines"].erase(std::prev(chapter["machines"].end())); });
     RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(older.dump()));
     EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None);
+}
+
+TEST_F(Saves, SavesThatTheStoreLacksAtTheStartAreToldOnce) {
+    using Damage = GameSaveManager::Damage;
+    namespace fs = std::filesystem;
+    const fs::path save = Paths::Data() / "preferences.sqlite3";
+    const fs::path copy = Paths::Data() / "preferences.good.sqlite3";
+    const fs::path dayOld = Paths::Data() / "preferences.day-old.sqlite3";
+    const auto saveGems = [&](int gems) {
+        const auto player = saves->Load<PlayerInfo>();
+        player->gem = gems;
+        saves->Save(player);
+        Store().Flush();
+    };
+    struct Case {
+        const char* damage;
+        std::function<void(const std::string& earlier)> apply;
+        int gems;
+        Damage told;
+    };
+    const Case cases[] = {
+        {"none", [](const std::string&) {}, 300, Damage::None},
+        {"the save put back as it was before its last saves",
+         [&](const std::string& earlier) {
+             fs::remove(save.string() + "-wal");
+             WriteFile(save, earlier);
+         },
+         200, Damage::LatestSavesMissing},
+        {"the save cut to nothing", [&](const std::string&) { WriteFile(save, ""); }, 200, Damage::Restored},
+        {"the save and its copies cut to nothing",
+         [&](const std::string&) {
+             for (const fs::path& file : {save, copy, dayOld}) WriteFile(file, "");
+         },
+         NewRecord<PlayerInfo>()->gem, Damage::Afresh},
+    };
+    for (const Case& test : cases) {
+        saveGems(100);
+        Restart();
+        saveGems(200);
+        platform::Withdraw<platform::Preferences>();
+        const std::string earlier = *ReadFile(save);
+        Restart();
+        saveGems(300);
+        platform::Withdraw<platform::Preferences>();
+        test.apply(earlier);
+
+        Restart();
+        EXPECT_EQ(saves->GetDamage(), test.told) << test.damage;
+        EXPECT_EQ(saves->Load<PlayerInfo>()->gem, test.gems) << test.damage;
+        Restart();
+        EXPECT_EQ(saves->GetDamage(), Damage::None) << test.damage;
+    }
 }
 
 TEST_F(Saves, AStartThatFailsOnItsSaveTriesTheCopyThenANewGameAndAtLastLeavesItAsFound) {

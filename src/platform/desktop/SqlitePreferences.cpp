@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -72,6 +73,23 @@ void RefuseSpecialFile(const fs::path& file) {
         "{} is {}, where the game keeps its save. Move it away, then start the game again", file.string(), kind));
 }
 
+/// The count of the store's saves, kept in a row of its own that the game never sees.
+const std::string kSaveCount = "preferences.saves";
+
+/// Takes the count out of what a store holds: 0 when it has none, as before its first save, and nothing when the row
+/// cannot be read.
+std::optional<std::uint64_t> TakeSaveCount(SqliteTable::Entries& entries, const fs::path& file) {
+    const auto row = entries.find(kSaveCount);
+    if (row == entries.end()) return 0;
+    const std::string text = std::move(row->second);
+    entries.erase(row);
+    std::uint64_t count = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (failure == std::errc() && end == text.data() + text.size() && !text.empty()) return count;
+    Log::Warning(fmt::format("The count of saves in {} cannot be read and is ignored", file.string()));
+    return std::nullopt;
+}
+
 bool Exists(const fs::path& file) {
     std::error_code failure;
     const bool exists = fs::exists(file, failure);
@@ -84,6 +102,7 @@ bool Exists(const fs::path& file) {
 SqlitePreferences::SqlitePreferences(const fs::path& folder)
     : lock_(Created(folder)),
       file_(folder / "preferences.sqlite3"),
+      mark_(folder / "preferences.mark"),
       copies_{folder / "preferences.good.sqlite3", folder / "preferences.day-old.sqlite3"} {
     for (const fs::path& store : {file_, copies_[kNewest], copies_[kDayOld]})
         for (const char* companion : {"", "-wal", "-shm", "-journal"}) RefuseSpecialFile(store.string() + companion);
@@ -106,20 +125,37 @@ SqlitePreferences::SqlitePreferences(const fs::path& folder)
         damaged_ = true;
         for (const auto& entry : entries_) unflushed_.insert(entry.first);
     }
+    const std::optional<std::uint64_t> stored = TakeSaveCount(entries_, file_);
+    const std::optional<std::uint64_t> marked = mark_.Read();
+    saves_ = std::max(stored.value_or(0), marked.value_or(0));
+    const bool isBehindMark = stored && marked && *marked > *stored;
     if (!entries_.empty()) {
+        if (isBehindMark) {
+            loss_ = Loss::LatestSaves;
+            Log::Warning(
+                fmt::format("The last {} saves of the game are missing from {}, so it goes on from an "
+                            "earlier save",
+                            *marked - *stored, file_.string()));
+            unflushed_.insert(kSaveCount);  // Counted again by the first save, so that it is told once.
+        }
         if (damaged_) Flush();
         return;
     }
 
     // An empty store beside a copy was cut to nothing, or killed halfway through a repair.
     for (const Copy copy : {kNewest, kDayOld}) {
-        for (const auto& [key, value] : ReadGoodCopy(copy)) Set(key, value);
+        for (const auto& [key, value] : ReadGoodCopy(copy))
+            if (key != kSaveCount) Set(key, value);
         if (!entries_.empty()) break;
     }
-    if (!entries_.empty())
+    if (!entries_.empty()) {
+        loss_ = Loss::SinceGoodCopy;
         Log::Warning("The saved game was restored from its last good copy");
-    else if (damaged_)
+    } else if (damaged_ || isBehindMark) {
+        loss_ = Loss::Everything;
         Log::Warning("There is no good copy of the saved game, so it starts from the defaults");
+    }
+    if (loss_ != Loss::None) unflushed_.insert(kSaveCount);
     Flush();
 }
 
@@ -153,7 +189,16 @@ bool SqlitePreferences::Flush() {
         if (unflushed_.empty()) return true;
         if (refuseWrites) throw std::runtime_error("the disk refuses to write");
         if (!table_) table_.emplace(file_);
-        table_->Write(entries_, unflushed_);
+        // Counted in the same transaction, so that the count is never ahead of the saves.
+        const auto count = entries_.insert_or_assign(kSaveCount, std::to_string(saves_ + 1)).first;
+        unflushed_.insert(kSaveCount);
+        try {
+            table_->Write(entries_, unflushed_);
+        } catch (...) {
+            entries_.erase(count);
+            throw;
+        }
+        entries_.erase(count);
     } catch (const std::exception& error) {
         table_.reset();
         // The game saves many times a minute; one line for each outage is enough.
@@ -162,6 +207,7 @@ bool SqlitePreferences::Flush() {
         return false;
     }
     unflushed_.clear();
+    mark_.Write(++saves_);
     if (std::exchange(failing_, false)) Log::Info("The game is being saved again");
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Preferences.h"
 #include "platform/desktop/Files.h"
+#include "platform/desktop/SaveMark.h"
 #include "platform/desktop/SqliteTable.h"
 
 namespace platform {
@@ -26,6 +27,7 @@ public:
     bool Flush() override;
     void KeepGoodCopy() override;
     std::vector<std::string> GetFromGoodCopies(const std::string& key) const override;
+    Loss LossAtOpen() const override { return loss_; }
 
     /// Every flush fails, as on a disk that refuses to write.
     bool refuseWrites = false;
@@ -39,6 +41,9 @@ private:
 
     FolderLock lock_;
     std::filesystem::path file_;
+    SaveMark mark_;
+    std::uint64_t saves_ = 0;  ///< The flushes that have reached the store, this game's and every one before.
+    Loss loss_ = Loss::None;
     std::filesystem::path copies_[kCopies];
     mutable std::optional<SqliteTable::Entries> copyEntries_[kCopies];  ///< Read when first asked for.
     SqliteTable::Entries entries_;
