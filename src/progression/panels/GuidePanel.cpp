@@ -26,6 +26,8 @@ constexpr Vec3 kSceneFocusLift{0, 1.5f, 0};
 constexpr Vec2 kFocusMargin{16, 16};
 /// A target that stays away for this long has gone with its panel, and the step would hold the player for good.
 constexpr float kLostTargetSeconds = 3;
+/// How long a target may lie off the screen, once nothing presses, before the camera goes back to it.
+constexpr float kOffScreenSeconds = 0.5f;
 
 /// Off the middle of the focus, in fractions of its size, where the hand leaves a caption or a price readable.
 constexpr Vec2 kFingertip{0.28f, -0.24f};
@@ -83,6 +85,7 @@ void GuidePanel::UpdateTarget() {
     StopAccept();
     clickTime_ = 0;
     secondsOutOfSight_ = 0;
+    secondsOffScreen_ = 0;
     sceneTarget_ = GuideTarget::Find(guideModel_->TargetStr());
     if (sceneTarget_.object) {
         if (!IsFollowing()) {
@@ -109,6 +112,7 @@ void GuidePanel::UpdateView() {
 void GuidePanel::Update() {
     UpdateFocusingPos();
     secondsOutOfSight_ = hasTarget_ && !IsTargetInSight() ? secondsOutOfSight_ + Clock::DeltaTime() : 0;
+    KeepTargetOnScreen();
 
     if (IsFollowing()) {
         Follow();
@@ -117,6 +121,17 @@ void GuidePanel::Update() {
     } else if (secondsOutOfSight_ > kLostTargetSeconds) {
         GuideManager::Ins().FinishGuide(true);
     }
+}
+
+// A pan still under way when the step began carries the camera off the target, and the overlay lets no pan through: the
+// player could never reach the target again.
+void GuidePanel::KeepTargetOnScreen() {
+    const bool isAway = sceneTarget_.object && !IsFollowing() && IsTargetInSight() && !Input::PointerHeld() &&
+                        !RectTransform::Of(*m_go).Area().Contains(Focus().Center());
+    secondsOffScreen_ = isAway ? secondsOffScreen_ + Clock::DeltaTime() : 0;
+    if (secondsOffScreen_ < kOffScreenSeconds) return;
+    secondsOffScreen_ = 0;
+    CameraMovementController::MoveTo(sceneTarget_.object->Position());
 }
 
 // Offline earnings, adverts and the clouds open above the guide, and their taps are not meant for it.

@@ -52,6 +52,7 @@ private:
     void UpdateTarget();
     void UpdateView();
     void Update();
+    void KeepTargetOnScreen();
 
     bool IsFollowing() const { return sceneTarget_.isVehicle; }
     bool IsUppermostAt(Vec2 screenPoint) const;
@@ -75,5 +76,6 @@ private:
     /// True for the whole step, even if its target goes away.
     bool hasTarget_ = false;
     float secondsOutOfSight_ = 0;
+    float secondsOffScreen_ = 0;
     int clickTime_ = 0;
 };
