@@ -60,5 +60,6 @@ void CloudSaveData::Load(std::string_view body) {
     // The player chose this game, which may be behind the copy of the one it replaced: the next start must not take
     // it for damage.
     SaveTransaction::ShowToReaders();
+    Mgr::saveMgr->NoteCloudCopyTaken();
     Mgr::saveMgr->KeepGoodCopy();
 }

@@ -147,12 +147,15 @@ bool GameSaveManager::TryNextCopy(const std::string& failure) {
 
 GameSaveManager::Damage GameSaveManager::GetDamage() const {
     using Loss = platform::Preferences::Loss;
-    const Loss loss = Store().LossAtOpen();
+    // The cloud's copy took the place of every record that the game is built on: what the store lost of them is not
+    // the player's loss.
+    const Loss loss = isCloudCopyTaken_ ? Loss::None : Store().LossAtOpen();
     if (loss == Loss::Everything) return Damage::Afresh;
     Damage damage = loss == Loss::SinceGoodCopy ? Damage::Restored
                     : loss == Loss::LatestSaves ? Damage::LatestSavesMissing
                                                 : Damage::None;
     for (const Mended& mended : MendedEntries()) {
+        if (isCloudCopyTaken_ && std::ranges::count(kStartRecords, mended.key) > 0) continue;
         if (mended.outcome == Recovery::Lost) return Damage::Lost;
         damage = Damage::Restored;
     }

@@ -30,6 +30,9 @@ public:
     enum class Damage { None, LatestSavesMissing, Restored, Lost, Afresh };
     Damage GetDamage() const;
 
+    /// The player took the cloud's copy of their game in place of the one that the store held.
+    void NoteCloudCopyTaken() { isCloudCopyTaken_ = true; }
+
     bool HasRecord(eRecord key) const;
     std::optional<std::string> GetValue(eRecord key) const;
     void SetRecord(eRecord key, std::string value);
@@ -51,4 +54,5 @@ private:
     std::vector<SetAside> failedStart_;
     int copiesTried_ = 0;
     bool hasTriedNewGame_ = false;
+    bool isCloudCopyTaken_ = false;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "framework/save/BaseSaveInfo.h"
 
 /// The save record of the shop: passes, coupons and what was bought.
@@ -22,6 +25,8 @@ struct ShopInfo : BaseSaveInfo {
     QUELLAN_FIELDS(hasNoAds, hasOfflineManager, watchADFreeChestToday, lastWatchADFreeChestTime, watchADFreeGemToday,
                    lastWatchADFreeGemTime, BuyProduct, Coupons, OfflineBonus, ShopId2ProductId, LastDisGiftIndex,
                    LastDisTime);
+    /// Copies from before the shop kept its product list lack it; the shop model fills it in.
+    static constexpr std::array<std::string_view, 1> kAddedLater{"ShopId2ProductId"};
 
     void InitDefault() override;
     bool ConstructsText(std::string_view) const override { return true; }

@@ -236,6 +236,12 @@ TEST(Preferences, SavesMissingAtTheStartAreToldOnceAndNeitherAKillNorADamagedMar
              fs::create_directory(mark);
          },
          "newer", Loss::None},
+        {"a pipe in the mark's place",
+         [&] {
+             fs::remove(mark);
+             ASSERT_EQ(mkfifo(mark.c_str(), 0600), 0);
+         },
+         "newer", Loss::None},
         {"none, but the game deleted everything",
          [] {
              SqlitePreferences store(Paths::Data());

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "data/Const.h"
 #include "platform/desktop/LocalGameService.h"
 #include "player/DataStatic.h"
 #include "save/CloudManager.h"
@@ -199,6 +200,34 @@ TEST_F(Cloud, AnUnreadableCopyReplacesNothing) {
         EXPECT_EQ(saves->Load<PlayerInfo>()->gem, kNewGameGems);
         EXPECT_TRUE(OldUserQuestion::IsOpen());
     }
+}
+
+// Copies from before the shop kept its product list lack it, and the shop fills it in.
+TEST_F(Cloud, ACopyWhoseShopLacksItsProductListIsTakenAndTheShopFillsItIn) {
+    auto body = nlohmann::json::parse(BodyWith(777));
+    body["shopInfo"].erase("ShopId2ProductId");
+    WriteFile(File(), Copy(body.dump()));
+    Download();
+    EXPECT_EQ(Gems(), 777);
+    EXPECT_EQ(DataStatic::GetShopInfo()->ShopId2ProductId, Const::SHOP_IAP_PRODUCTIDS);
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+// The player who takes the cloud's game at the start has their game back, whatever the local save had lost.
+TEST_F(Cloud, ALostSaveTakenBackFromTheCloudIsNotToldAsLost) {
+    DataStatic::GetPlayerInfo()->gem = 777;
+    EXPECT_EQ(Upload(), true);
+    Restart();
+    platform::Withdraw<platform::Preferences>();
+    for (const char* file : {"preferences.sqlite3", "preferences.good.sqlite3", "preferences.day-old.sqlite3"})
+        WriteFile(Paths::Data() / file, "");
+    Restart();
+    DataStatic::Init();
+    ASSERT_EQ(saves->GetDamage(), GameSaveManager::Damage::Afresh);
+    ASSERT_TRUE(OldUserQuestion::IsOpen());
+    Download();
+    EXPECT_EQ(Gems(), 777);
+    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None);
 }
 
 TEST_F(Cloud, AMutatedBodyIsTakenWholeOrNotAtAllAndTheGameStartsAgain) {

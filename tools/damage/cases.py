@@ -11,6 +11,7 @@ from typing import Callable, Optional
 
 MAIN = "preferences.sqlite3"
 COPY = "preferences.good.sqlite3"
+MARK = "preferences.mark"
 INT_MIN, INT_MAX = -2**31, 2**31 - 1
 
 
@@ -479,5 +480,12 @@ def make_cases(seed, bases, fields=1.0):
         seconds = round(chance.uniform(1.5, 8), 2)
         base = chance.choice(late)
         add(Case(f"{base}: killed after {seconds} s", "kill", base, prerun=("timed", seconds), start=300))
+
+    # The mark of the last save, which only ever costs the word of a loss: drawn last, so that the cases above stay
+    # those that each seed drew before it came.
+    for family, kinds in FILE_DAMAGE.items():
+        for kind, damage in kinds.items():
+            base = chance.choice(late)
+            add(Case(f"{base}: {MARK} {kind}", family, base, on_file(MARK, damage)))
 
     return cases
