@@ -29,7 +29,7 @@
 #include "services/analytics/RevenueStatic.h"
 #include "services/system/VibrationUtils.h"
 #include "services/system/panels/CloudDataPanel.h"
-#include "services/system/panels/TipPanel.h"
+#include "services/system/panels/MendedSavePanel.h"
 
 QUELLAN_COMPONENT(S0);
 
@@ -59,9 +59,8 @@ void LoadGame() {
     Mgr::localizationMgr->ChangeLanguage(DataStatic::playerRecord->GetLanguage());
 }
 
-constexpr float kSaveNoticeSeconds = 8;
-
-/// Once the loading picture has gone: the player is told of every save that had to be mended, not only the log.
+/// Once the loading picture has gone: the player is told of every save that had to be mended, not only the log, and
+/// before the guide or anything else that greets the launch.
 void TellOfMendedSave() {
     EvtDispatcher::RemoveListener(Events::LoadPanelRemove, TellOfMendedSave);
     using Damage = GameSaveManager::Damage;
@@ -73,7 +72,7 @@ void TellOfMendedSave() {
         case Damage::Lost: notice = "SaveNotice_Lost"; break;
         case Damage::Afresh: notice = "SaveNotice_Afresh"; break;
     }
-    TipPanel::Show(Localize(notice), kSaveNoticeSeconds);
+    MendedSavePanel::Show(Localize(notice));
 }
 
 void OnFirstChapterBound() {

@@ -99,7 +99,7 @@ void Newcomer::Dismiss(const std::string& panel) {
     if (Sight::TopPanel() != panel) return;
     if (const auto answer = kAnswers.find(panel); answer != kAnswers.end()) {
         for (const std::string& path : answer->second) Hand::TryPress(play_, Sight::Find(panel + "/" + path));
-    } else if (panel == "GetPropsPanel" || panel == "CloudPanel") {
+    } else if (panel == "GetPropsPanel" || panel == "CloudPanel" || panel == "MendedSavePanel") {
         Hand::Press(play_, Screen::Size() / 2.0f);
     } else {
         Hand::Back(play_);

@@ -18,6 +18,7 @@
 #include "services/debug/TestLocalizationPanel.h"
 #include "services/system/panels/AdvicePanel.h"
 #include "services/system/panels/CloudPanel.h"
+#include "services/system/panels/MendedSavePanel.h"
 #include "services/system/panels/QuitPanel.h"
 #include "services/system/panels/RateUsPanel.h"
 #include "services/system/panels/SettingPanel.h"
@@ -64,6 +65,8 @@ PLAYTEST_COMMAND(Screen, "screen") {
     const std::string name = words.Word();
     if (name == "TipPanel") {
         TipPanel::Show(Localize("LoadingPanel_Desc"));
+    } else if (name == "MendedSavePanel") {
+        MendedSavePanel::Show(Localize("SaveNotice_Lost"));
     } else if (name == "CloudPanel") {
         Mgr::uiMgr->Add<CloudPanel>()->PlaySceneChangeAnim(Localize("MapPanel_ChapterName1"), "Map/chapter_meadow",
                                                            "x100%");

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/ui/Panel.h"
+
+class MendedSavePanelCom final : public ViewCom {
+public:
+    Widget<Button> Shade{this, "Shade"};
+    Widget<Text> Notice{this, "Bg/Text"};
+};
+
+/// Tells the player, once the loading picture has gone, what the start did to a damaged save. It lies over whatever
+/// greets a launch, the guide and the earnings while away among them, which wait beneath it until it has had its time
+/// or the player taps it away.
+class MendedSavePanel final : public UIPanel<MendedSavePanelCom> {
+public:
+    MendedSavePanel() { uiLayer = eUILayer::Waiting; }
+
+    static void Show(std::string notice);
+    using UIPanel::Show;
+
+private:
+    Routine Stay(float seconds);
+};
