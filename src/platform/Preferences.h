@@ -34,22 +34,28 @@ public:
     /// Makes what the store holds now the newest good copy. Older ones are kept as well, so that one damage which
     /// passes for good cannot take every copy.
     virtual void KeepGoodCopy() = 0;
+    /// An entry as a good copy holds it.
+    struct CopiedEntry {
+        std::string value;
+        bool isFromLastStart = true;  ///< In the copy kept at the last good start, rather than an older one.
+    };
     /// The entry in each good copy that holds it, the newest first. Throws `StoreUnavailable` when the disk fails to
     /// read a copy.
-    virtual std::vector<std::string> GetFromGoodCopies(const std::string& key) const = 0;
+    virtual std::vector<CopiedEntry> GetFromGoodCopies(const std::string& key) const = 0;
 
     /// Saves that the store had made were missing when it opened, and cannot be given back.
     enum class Loss {
         None,
-        LatestSaves,    ///< It went on from an earlier save that it still held.
-        SinceGoodCopy,  ///< It held nothing, and went on from the newest good copy.
-        Everything,     ///< It held nothing, and no copy was left.
+        LatestSaves,       ///< It went on from an earlier save that it still held.
+        SinceGoodCopy,     ///< It held nothing, and went on from the newest good copy.
+        SinceEarlierCopy,  ///< It held nothing, nor did the newest good copy: it went on from an older one.
+        Everything,        ///< It held nothing, and no copy was left.
     };
     virtual Loss LossAtOpen() const = 0;
 
     std::optional<std::string> GetFromGoodCopy(const std::string& key) const {
         auto copies = GetFromGoodCopies(key);
-        return copies.empty() ? std::nullopt : std::optional(std::move(copies.front()));
+        return copies.empty() ? std::nullopt : std::optional(std::move(copies.front().value));
     }
 };
 

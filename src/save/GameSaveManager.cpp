@@ -108,9 +108,12 @@ bool GameSaveManager::TryNextCopy(const std::string& failure) {
     while (!hasTriedNewGame_) {
         const int copy = copiesTried_++;
         std::vector<std::optional<std::string>> taken;
+        std::vector<bool> isFromLastStart;
         for (const SetAside& record : failedStart_) {
             auto copies = Store().GetFromGoodCopies(record.key);
-            taken.push_back(copy < std::ssize(copies) ? std::optional(std::move(copies[copy])) : std::nullopt);
+            const bool isThere = copy < std::ssize(copies);
+            taken.push_back(isThere ? std::optional(std::move(copies[copy].value)) : std::nullopt);
+            isFromLastStart.push_back(!isThere || copies[copy].isFromLastStart);
         }
         hasTriedNewGame_ = std::ranges::none_of(taken, [](const auto& entry) { return entry.has_value(); });
         bool isSame = true;
@@ -124,7 +127,7 @@ bool GameSaveManager::TryNextCopy(const std::string& failure) {
                 Store().Set(key, *taken[i]);
             else
                 Store().Delete(key);
-            NoteMended(key, hasTriedNewGame_ ? Recovery::Lost : Recovery::Restored);
+            NoteMended(key, hasTriedNewGame_ ? Recovery::Lost : Recovery::Restored, isFromLastStart[i]);
         }
         if (hasTriedNewGame_) OldUserQuestion::Open();
         Store().Flush();
@@ -151,13 +154,16 @@ GameSaveManager::Damage GameSaveManager::GetDamage() const {
     // the player's loss.
     const Loss loss = isCloudCopyTaken_ ? Loss::None : Store().LossAtOpen();
     if (loss == Loss::Everything) return Damage::Afresh;
-    Damage damage = loss == Loss::SinceGoodCopy ? Damage::Restored
-                    : loss == Loss::LatestSaves ? Damage::LatestSavesMissing
-                                                : Damage::None;
+    Damage damage = loss == Loss::SinceEarlierCopy ? Damage::RestoredFromEarlierStart
+                    : loss == Loss::SinceGoodCopy  ? Damage::Restored
+                    : loss == Loss::LatestSaves    ? Damage::LatestSavesMissing
+                                                   : Damage::None;
     for (const Mended& mended : MendedEntries()) {
         if (isCloudCopyTaken_ && std::ranges::count(kStartRecords, mended.key) > 0) continue;
         if (mended.outcome == Recovery::Lost) return Damage::Lost;
-        damage = Damage::Restored;
+        // A single part put back as it stood at an earlier start would make a notice of the last start untrue.
+        if (damage != Damage::RestoredFromEarlierStart)
+            damage = mended.isFromLastStart ? Damage::Restored : Damage::RestoredFromEarlierStart;
     }
     return damage;
 }

@@ -26,8 +26,9 @@ public:
     bool TryNextCopy(const std::string& failure);
 
     /// How much of the save had to be mended or was missing since the start, to be told to the player: the latest
-    /// saves missing, a part put back as it stood at the last start, a part started afresh, or the whole game.
-    enum class Damage { None, LatestSavesMissing, Restored, Lost, Afresh };
+    /// saves missing, a part put back as it stood at the last start or at one before it, a part started afresh, or the
+    /// whole game.
+    enum class Damage { None, LatestSavesMissing, Restored, RestoredFromEarlierStart, Lost, Afresh };
     Damage GetDamage() const;
 
     /// The player took the cloud's copy of their game in place of the one that the store held.

@@ -69,6 +69,7 @@ void TellOfMendedSave() {
         case Damage::None: return;
         case Damage::LatestSavesMissing: notice = "SaveNotice_Earlier"; break;
         case Damage::Restored: notice = "SaveNotice_Restored"; break;
+        case Damage::RestoredFromEarlierStart: notice = "SaveNotice_RestoredEarlier"; break;
         case Damage::Lost: notice = "SaveNotice_Lost"; break;
         case Damage::Afresh: notice = "SaveNotice_Afresh"; break;
     }

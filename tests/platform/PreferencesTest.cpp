@@ -278,8 +278,8 @@ TEST(Preferences, TheCopyThatANewOneReplacesIsKeptForADayAndStandsInWhenTheNewes
     const fs::path dayOld = Paths::Data() / "preferences.day-old.sqlite3";
     const auto copies = [] {
         std::vector<std::string> kept;
-        for (const std::string& copy : SqlitePreferences(Paths::Data()).GetFromGoodCopies("game"))
-            kept.push_back(copy.substr(0, copy.find('.')));
+        for (const auto& copy : SqlitePreferences(Paths::Data()).GetFromGoodCopies("game"))
+            kept.push_back(copy.value.substr(0, copy.value.find('.')));
         return kept;
     };
     Store("monday", true);

@@ -421,6 +421,20 @@ TEST_F(Saves, SavesThatTheStoreLacksAtTheStartAreToldOnce) {
          },
          200, Damage::LatestSavesMissing},
         {"the save cut to nothing", [&](const std::string&) { WriteFile(save, ""); }, 200, Damage::Restored},
+        // The older copy, not a day old yet, is still the one that the first round kept with 100 gems.
+        {"the save and its newest copy cut to nothing",
+         [&](const std::string&) {
+             for (const fs::path& file : {save, copy}) WriteFile(file, "");
+         },
+         100, Damage::RestoredFromEarlierStart},
+        {"a part of the save and the newest copy damaged",
+         [&](const std::string&) {
+             platform::SqlitePreferences store(Paths::Data());
+             store.Set(PlayerInfo::kEntry, "not a record");
+             store.Flush();
+             WriteFile(copy, "");
+         },
+         100, Damage::RestoredFromEarlierStart},
         {"the save and its copies cut to nothing",
          [&](const std::string&) {
              for (const fs::path& file : {save, copy, dayOld}) WriteFile(file, "");

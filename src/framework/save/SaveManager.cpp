@@ -23,7 +23,9 @@ const std::shared_ptr<SettingInfo>& SaveManager::Settings() {
 
 std::optional<std::string> SaveManager::StoredEntry(const std::string& key) { return Store().Get(key); }
 
-std::vector<std::string> SaveManager::CopiesOf(const std::string& key) { return Store().GetFromGoodCopies(key); }
+std::vector<platform::Preferences::CopiedEntry> SaveManager::CopiesOf(const std::string& key) {
+    return Store().GetFromGoodCopies(key);
+}
 
 void SaveManager::SetAside(const std::string& key, const std::string& stored, const std::string& fault) {
     const std::string aside = UnusedKey(key);
@@ -32,10 +34,10 @@ void SaveManager::SetAside(const std::string& key, const std::string& stored, co
     Store().Delete(key);
 }
 
-SaveManager::Recovery SaveManager::Restore(const std::string& key, const std::string& copy) {
-    Store().Set(key, copy);
-    Log::Warning(fmt::format("{} was restored from the last good copy", key));
-    NoteMended(key, Recovery::Restored);
+SaveManager::Recovery SaveManager::Restore(const std::string& key, const platform::Preferences::CopiedEntry& copy) {
+    Store().Set(key, copy.value);
+    Log::Warning(fmt::format("{} was restored from the {} good copy", key, copy.isFromLastStart ? "last" : "older"));
+    NoteMended(key, Recovery::Restored, copy.isFromLastStart);
     return Recovery::Restored;
 }
 

@@ -9,6 +9,7 @@
 #include "framework/save/SaveTransaction.h"
 #include "framework/save/SettingInfo.h"
 #include "framework/services/IMgr.h"
+#include "platform/Preferences.h"
 
 inline namespace CFramework {
 
@@ -76,13 +77,13 @@ protected:
     template <class Record, class Loss = NoLoss>
     Recovery Recover(Loss losesProgress = {}) {
         const std::string key = GetPath<Record>();
-        std::optional<std::string> copy;
+        std::optional<platform::Preferences::CopiedEntry> copy;
         std::shared_ptr<Record> copied;
         bool looked = false;
         const auto lookForCopy = [&] {
             if (std::exchange(looked, true)) return;
-            for (std::string& stored : CopiesOf(key)) {
-                if (!FaultOf(stored, copied)) {
+            for (auto& stored : CopiesOf(key)) {
+                if (!FaultOf(stored.value, copied)) {
                     copy = std::move(stored);
                     return;
                 }
@@ -115,9 +116,12 @@ protected:
     struct Mended {
         std::string key;
         Recovery outcome;
+        bool isFromLastStart = true;  ///< Restored as it stood at the last good start, rather than an earlier one.
     };
     const std::vector<Mended>& MendedEntries() const { return mended_; }
-    void NoteMended(std::string key, Recovery outcome) { mended_.push_back({std::move(key), outcome}); }
+    void NoteMended(std::string key, Recovery outcome, bool isFromLastStart = true) {
+        mended_.push_back({std::move(key), outcome, isFromLastStart});
+    }
 
 private:
     template <class Record>
@@ -141,9 +145,9 @@ private:
     }
 
     static std::optional<std::string> StoredEntry(const std::string& key);
-    static std::vector<std::string> CopiesOf(const std::string& key);
+    static std::vector<platform::Preferences::CopiedEntry> CopiesOf(const std::string& key);
     static void SetAside(const std::string& key, const std::string& stored, const std::string& fault);
-    Recovery Restore(const std::string& key, const std::string& copy);
+    Recovery Restore(const std::string& key, const platform::Preferences::CopiedEntry& copy);
     Recovery KeepWhatCanBeRead(const std::string& key, const std::string& json);
     Recovery Forget(const std::string& key);
 

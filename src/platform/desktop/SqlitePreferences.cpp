@@ -146,12 +146,12 @@ SqlitePreferences::SqlitePreferences(const fs::path& folder)
     for (const Copy copy : {kNewest, kDayOld}) {
         for (const auto& [key, value] : ReadGoodCopy(copy))
             if (key != kSaveCount) Set(key, value);
-        if (!entries_.empty()) break;
+        if (entries_.empty()) continue;
+        loss_ = copy == kNewest ? Loss::SinceGoodCopy : Loss::SinceEarlierCopy;
+        Log::Warning(fmt::format("The saved game was restored from its copy {}", copies_[copy].string()));
+        break;
     }
-    if (!entries_.empty()) {
-        loss_ = Loss::SinceGoodCopy;
-        Log::Warning("The saved game was restored from its last good copy");
-    } else if (damaged_ || isBehindMark) {
+    if (entries_.empty() && (damaged_ || isBehindMark)) {
         loss_ = Loss::Everything;
         Log::Warning("There is no good copy of the saved game, so it starts from the defaults");
     }
@@ -236,10 +236,10 @@ void SqlitePreferences::KeepGoodCopy() {
     }
 }
 
-std::vector<std::string> SqlitePreferences::GetFromGoodCopies(const std::string& key) const {
-    std::vector<std::string> found;
+std::vector<Preferences::CopiedEntry> SqlitePreferences::GetFromGoodCopies(const std::string& key) const {
+    std::vector<CopiedEntry> found;
     for (const Copy copy : {kNewest, kDayOld})
-        if (auto entry = Find(ReadGoodCopy(copy), key)) found.push_back(std::move(*entry));
+        if (auto entry = Find(ReadGoodCopy(copy), key)) found.push_back({std::move(*entry), copy == kNewest});
     return found;
 }
 

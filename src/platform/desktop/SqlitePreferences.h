@@ -26,7 +26,7 @@ public:
     void DeleteAll() override;
     bool Flush() override;
     void KeepGoodCopy() override;
-    std::vector<std::string> GetFromGoodCopies(const std::string& key) const override;
+    std::vector<CopiedEntry> GetFromGoodCopies(const std::string& key) const override;
     Loss LossAtOpen() const override { return loss_; }
 
     /// Every flush fails, as on a disk that refuses to write.
