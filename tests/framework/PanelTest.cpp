@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "UiFixture.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSpace.h"
@@ -194,6 +195,42 @@ TEST_F(Panels, TheMaskCoversWhatTheSafeAreaLeavesOut) {
     EXPECT_NEAR(UiSpace::ScreenRect(*panel->m_go).y, 60, 0.01);
     EXPECT_NEAR(mask.y, 0, 0.01);
     EXPECT_NEAR(mask.height, Screen::Size().y, 0.01);
+}
+
+// A held button that runs dry opens a pop-up under the finger: the hold ends there, and the pop-up lets the next tap
+// go nowhere until the moment after the finger is lifted has passed.
+TEST_F(Panels, APanelThatOpensUnderTheFingerTakesNoPressForAMoment) {
+    const auto plain = ui.Add<PlainPanel>();
+    const Vec2 middle = UiSpace::ScreenRect(*plain->m_panel->Btn->OwnerRef()).Center();
+    plain->m_panel->Btn->TrigerEvtTime = 0.15f;
+    int purchases = 0, answers = 0;
+    plain->m_panel->Btn->onClick.Add(Unowned([&] {
+        if (++purchases == 3) ui.Add<HintPanel>()->m_panel->Btn->onClick.Add(Unowned([&] { ++answers; }));
+    }));
+    const auto tap = [&](float seconds) {
+        Input::PressPointer(middle);
+        RunSeconds(seconds);
+        Input::ReleasePointer(middle);
+        RunFrames(2);
+    };
+
+    tap(2);
+    EXPECT_EQ(purchases, 3);
+    EXPECT_TRUE(ui.Get<HintPanel>()->IgnoresPresses());
+    tap(0.05f);
+    EXPECT_EQ(answers, 0);
+
+    RunSeconds(UIManager::kStrayPressSeconds);
+    EXPECT_FALSE(ui.Get<HintPanel>()->IgnoresPresses());
+    tap(0.05f);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(purchases, 3);
+}
+
+// One that opens on its own, long after the last tap, is answered at once.
+TEST_F(Panels, APanelThatOpensOnItsOwnTakesPressesAtOnce) {
+    RunSeconds(1);
+    EXPECT_FALSE(ui.Add<HintPanel>()->IgnoresPresses());
 }
 
 }  // namespace

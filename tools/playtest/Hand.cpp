@@ -16,10 +16,13 @@ constexpr int kDragFrames = 12;
 constexpr int kMostDrags = 24;
 constexpr float kLongestSettle = 2;
 
-/// Waits while a panel slides in or a list coasts, as a player would.
+/// Waits while a panel slides in or a list coasts, or a panel that has just appeared still lets presses go nowhere,
+/// as a player would.
 void AwaitRest(Play& play, const Ref<SceneObject>& object) {
     constexpr float kStill = 0.5f;
     constexpr int kMostFrames = 45;
+    constexpr float kLongestGuard = 2;
+    play.WaitUntil([] { return !Sight::PanelIgnoresPresses(); }, kLongestGuard);
     for (int frame = 0; frame < kMostFrames && object; ++frame) {
         const Vec2 before = Sight::Middle(*object);
         play.Step();

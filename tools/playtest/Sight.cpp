@@ -77,6 +77,11 @@ std::vector<std::string> Sight::Panels() {
     return names;
 }
 
+bool Sight::PanelIgnoresPresses() {
+    return std::ranges::any_of(Mgr::uiMgr->OpenPanels(),
+                               [](const auto& ui) { return ui->IsShown() && ui->IgnoresPresses(); });
+}
+
 bool Sight::IsOpen(std::string_view panel) { return std::ranges::count(Panels(), panel) > 0; }
 
 std::string Sight::TopPanel() {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiEvents.h"
 #include "engine/ui/UiSpace.h"
 #include "framework/assets/CacheManager.h"
 #include "framework/assets/IAssetManager.h"
@@ -67,13 +70,16 @@ UIManager::PanelPtr UIManager::AddPanel(const std::type_info& type, PanelPtr (*c
     // Listeners of that close may open the panel themselves, so look again afterwards.
     if (const PanelPtr dying = FindPanel(type); dying && !dying->IsOpen()) CloseUI(dying, true);
     if (const PanelPtr open = FindPanel(type)) {
+        const bool wasHidden = !open->IsShown();
         open->Show();
+        if (wasHidden) GuardAgainstStrayPresses(*open);
         return open;
     }
 
     const PanelPtr ui = create();
     Open(ui);
     if (!ui->IsOpen()) return ui;
+    GuardAgainstStrayPresses(*ui);
     if (const UIConfigData* config = UIConfig::GetUIConfig(ui->ClassName())) {
         UIPanelTweenCtrl::PushTweenInHandler(ui->m_go, config->m_inEffects, ANIM_SEC, config->m_needMainNodeAnim);
     }
@@ -163,8 +169,25 @@ void UIManager::ClearAll() {
 
 void UIManager::SetPopUpsShown(bool shown) {
     for (const PanelPtr& ui : std::vector(m_currentUI)) {
-        if (ui->uiLayer == eUILayer::Pop) shown ? ui->Show() : ui->Hide();
+        if (ui->uiLayer != eUILayer::Pop) continue;
+        if (!shown) {
+            ui->Hide();
+            continue;
+        }
+        const bool wasHidden = !ui->IsShown();
+        ui->Show();
+        if (wasHidden) GuardAgainstStrayPresses(*ui);
     }
+}
+
+void UIManager::GuardAgainstStrayPresses(UIObject& ui) {
+    // The top bar and hints take no answer, and the loading picture none of the player's.
+    if (ui.uiLayer == eUILayer::Top || ui.uiLayer == eUILayer::Loadinging || ui.isOverlay || !ui.IsOpen()) return;
+    const bool held = Input::PointerHeld();
+    if (!held && Clock::RealTime() - Input::PointerLiftedAt() >= kStrayPressSeconds) return;
+    // A hold that brought it up, such as an upgrade that has run out of money, ends here.
+    if (held) UiEvents::LetGo();
+    ui.IgnorePresses(kStrayPressSeconds);
 }
 
 UIManager::PanelPtr UIManager::GetTopLayer() const {

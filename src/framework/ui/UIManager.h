@@ -13,6 +13,10 @@ class UIManager final : public IUIManager {
 public:
     /// The length of every panel effect.
     static constexpr float ANIM_SEC = 0.3f;
+    /// How long a panel that opens under a finger, or just after a tap, ignores presses once the finger is lifted. A
+    /// second quick tap follows the first within about a quarter of a second; reading a new pop-up and aiming at it
+    /// takes longer than this.
+    static constexpr float kStrayPressSeconds = 0.4f;
 
     UIManager(IAssetManager& assetMgr, ICacheManager& cacheMgr) : assetMgr_(assetMgr), cacheMgr_(cacheMgr) {}
 
@@ -46,6 +50,8 @@ private:
     bool BeginCloseEffect(const PanelPtr& ui, bool force);
     void CloseUI(const PanelPtr& ui, bool force);
     void SetPopUpsShown(bool shown);
+    /// For a panel that has just appeared.
+    void GuardAgainstStrayPresses(UIObject& ui);
 
     IAssetManager& assetMgr_;
     ICacheManager& cacheMgr_;

@@ -31,8 +31,8 @@ void MendedSavePanel::Show(std::string notice) {
 }
 
 Routine MendedSavePanel::Stay(float seconds) {
-    co_await Seconds(kBeforeTaps);
+    IgnorePresses(kBeforeTaps);
     CloseOn(m_panel->Shade);
-    co_await Seconds(seconds - kBeforeTaps);
+    co_await Seconds(seconds);
     CloseSelf();
 }
