@@ -22,7 +22,7 @@ void AwaitRest(Play& play, const Ref<SceneObject>& object) {
     constexpr float kStill = 0.5f;
     constexpr int kMostFrames = 45;
     constexpr float kLongestGuard = 2;
-    play.WaitUntil([] { return !Sight::PanelIgnoresPresses(); }, kLongestGuard);
+    play.WaitUntil([&] { return !object || !Sight::IgnoresPressAt(Sight::Middle(*object)); }, kLongestGuard);
     for (int frame = 0; frame < kMostFrames && object; ++frame) {
         const Vec2 before = Sight::Middle(*object);
         play.Step();

@@ -77,9 +77,10 @@ std::vector<std::string> Sight::Panels() {
     return names;
 }
 
-bool Sight::PanelIgnoresPresses() {
-    return std::ranges::any_of(Mgr::uiMgr->OpenPanels(),
-                               [](const auto& ui) { return ui->IsShown() && ui->IgnoresPresses(); });
+bool Sight::IgnoresPressAt(Vec2 point) {
+    const Ref<SceneObject> hit = UiEvents::TopHit(point);
+    return hit &&
+           std::ranges::any_of(Mgr::uiMgr->OpenPanels(), [&](const auto& ui) { return ui->PressGuard() == hit; });
 }
 
 bool Sight::IsOpen(std::string_view panel) { return std::ranges::count(Panels(), panel) > 0; }

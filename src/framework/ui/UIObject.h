@@ -52,6 +52,8 @@ public:
     /// tap meant for what was there before cannot answer it unread.
     void IgnorePresses(float seconds);
     bool IgnoresPresses() const { return static_cast<bool>(pressGuard_); }
+    /// The clear sheet that takes those presses, while it lies there.
+    const Ref<SceneObject>& PressGuard() const { return pressGuard_; }
 
 protected:
     // Closing takes back whatever these five start. Asking again for the same method changes nothing.
