@@ -1,6 +1,7 @@
 #include "screens/statistics/StatisticsPanel.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "data/Const.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -59,6 +60,14 @@ void StatisticsPanel::Init() {
     }
     m_panel->GainPerLog->SetText(StringUtils::GetNumStr(IncomePerCase(Washers()) + IncomePerCase(working)));
     MarkEfficiency(std::move(working));
+    ShowUnits();
+}
+
+void StatisticsPanel::ShowUnits() {
+    std::vector<int> rungs(StringUtils::ShortScaleSymbols().size());
+    std::iota(rungs.begin(), rungs.end(), 0);
+    m_panel->UnitLadder->SetData<StatisticsUnit>(std::move(rungs));
+    m_panel->Units->SetAsLastSibling();
 }
 
 void StatisticsPanel::ShowOverview() {
