@@ -178,6 +178,30 @@ TEST_F(Saves, AmountsBeyond32BitsAndIncomeBelowTheMoney) {
     EXPECT_EQ(chapter.sumIncome, "520");
 }
 
+TEST_F(Saves, ARecordThatCannotBeWrittenFailsTheSaveAloudAndIsTriedAgainWithTheNext) {
+    SaveGems(100);
+    bool isBroken = true;
+    const auto history = saves->Load<PlayerRecordInfo>();
+    history->GameTime = 7;
+    for (const int gems : {200, 300}) {
+        const SaveTransaction frame;
+        SaveGems(gems);
+        frame.Add(PlayerRecordInfo::kEntry, [&, history] {
+            if (isBroken) throw std::runtime_error("a value that cannot be written");
+            return ToJson(*history);
+        });
+    }
+    EXPECT_FALSE(SaveTransaction::IsSaving());
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("PlayerRecordInfo cannot be written (a value that cannot be")));
+
+    isBroken = false;
+    SaveGems(400);
+    EXPECT_TRUE(SaveTransaction::IsSaving());
+    Restart();
+    EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 400);
+    EXPECT_EQ(saves->Load<PlayerRecordInfo>()->GameTime, 7);
+}
+
 TEST_F(Saves, AnUnreadableEntryIsSetAsideAndRestoredAndNoOtherIsTouched) {
     OldUserQuestion::Close();
     SaveGems(100);
