@@ -57,6 +57,10 @@ void LoadGame() {
     RotationActivityManager::Inst().Init();
     ConstructionManager::Inst().Init();
     Mgr::localizationMgr->ChangeLanguage(DataStatic::playerRecord->GetLanguage());
+    if (S0::failingLoads > 0) {
+        --S0::failingLoads;
+        throw std::runtime_error("the game was told to fail on its save");
+    }
 }
 
 /// Once the loading picture has gone: the player is told of every save that had to be mended, not only the log, and

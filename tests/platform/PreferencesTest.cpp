@@ -303,6 +303,41 @@ TEST(Preferences, TheCopyThatANewOneReplacesIsKeptForADayAndStandsInWhenTheNewes
     EXPECT_THAT(log.errors, Contains(HasSubstr("The copy " + newest.string() + " cannot be read")));
 }
 
+TEST(Preferences, ACopyThatFailsAtAnyStepLeavesBothCopiesAsTheyWere) {
+    const fs::path dayOld = Paths::Data() / "preferences.day-old.sqlite3";
+    // Writing the new copy, naming the newest one a second time, and the two renames.
+    constexpr int kSteps = 4;
+    for (int step = 1; step <= kSteps + 1; ++step) {
+        fs::remove_all(Paths::Data());
+        Store("monday", true);
+        Store("tuesday", true);
+        fs::last_write_time(dayOld, fs::last_write_time(dayOld) - std::chrono::hours(25));
+        const auto dayOldTime = fs::last_write_time(dayOld);
+        LogSpy log;
+        {
+            SqlitePreferences store(Paths::Data());
+            store.Set("game", Padded("wednesday"));
+            ASSERT_TRUE(store.Flush());
+            const auto before = Snapshot();
+            store.failingCopyStep = step;
+            store.KeepGoodCopy();
+            if (step <= kSteps) {
+                EXPECT_TRUE(Snapshot() == before) << "step " << step;
+                EXPECT_EQ(fs::last_write_time(dayOld), dayOldTime) << "step " << step;
+                EXPECT_THAT(log.errors, ElementsAre(HasSubstr("the copies are as they were"))) << "step " << step;
+                store.failingCopyStep = 0;
+                store.KeepGoodCopy();  // as the next start would
+            }
+        }
+        EXPECT_THAT(log.errors, testing::SizeIs(step <= kSteps ? 1 : 0));
+        std::vector<std::string> kept;
+        for (const auto& copy : SqlitePreferences(Paths::Data()).GetFromGoodCopies("game"))
+            kept.push_back(copy.value.substr(0, copy.value.find('.')));
+        EXPECT_THAT(kept, ElementsAre("wednesday", "tuesday")) << "step " << step;
+    }
+    EXPECT_THAT(Snapshot(), testing::Not(Contains(testing::Key(Paths::Data() / "preferences.good.sqlite3.new"))));
+}
+
 TEST(Preferences, AnyMutatedDatabaseOpensAndTakesSavesAgain) {
     LogSpy log;
     {

@@ -3,6 +3,8 @@
 
 #include "Settings.h"
 #include "engine/core/BigInt.h"
+#include "platform/desktop/SqliteTable.h"
+#include "player/DataStatic.h"
 #include "progression/model/GuideId.h"
 #include "save/OldUserQuestion.h"
 #include "save/SaveFixture.h"
@@ -517,6 +519,64 @@ TEST_F(Saves, AStartThatFailsOnItsSaveTriesTheCopyThenANewGameAndAtLastLeavesItA
     EXPECT_FALSE(Store().Has("PlayerInfo.damaged-1"));
     EXPECT_THAT(log.errors,
                 Contains(HasSubstr("PlayerInfo was set aside as PlayerInfo.damaged-1: the yard is on fire")));
+}
+
+}  // namespace
+
+namespace {
+
+/// A start that fails takes one copy whole, never a record of one start beside a record of another.
+TEST_F(Saves, AStartThatFailsTakesEachCopyWholeTheNewestFirst) {
+    namespace fs = std::filesystem;
+    const auto shop = saves->Load<ShopInfo>();
+    shop->Coupons = 5;
+    saves->Save(shop);
+    SaveGems(100);
+    Restart();
+    Restart();  // The first copy is now the day-old one as well.
+    SaveGems(300);
+    Store().Flush();
+
+    // The newest copy lacks the shop, as a copy made before it was first saved would.
+    platform::Withdraw<platform::Preferences>();
+    const fs::path newest = Paths::Data() / "preferences.good.sqlite3";
+    auto copied = platform::SqliteTable::Read(newest);
+    copied.erase(ShopInfo::kEntry);
+    const auto player = FillFromJson<PlayerInfo>(PlayerPrefsHelper::Decode(copied.at(PlayerInfo::kEntry)));
+    player->gem = 200;
+    copied[PlayerInfo::kEntry] = PlayerPrefsHelper::Encode(ToJson(*player));
+    WriteFile(newest, platform::SqliteTable::Image(copied));
+    platform::Provide<platform::Preferences>(std::make_unique<platform::SqlitePreferences>(Paths::Data()));
+
+    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+    EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 200);
+    EXPECT_EQ(saves->Load<ShopInfo>()->Coupons, NewRecord<ShopInfo>()->Coupons) << "not the older copy's shop";
+    EXPECT_EQ(saves->Outcome(), Restored(SaveCopy::Newest));
+
+    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+    EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 100);
+    EXPECT_EQ(saves->Load<ShopInfo>()->Coupons, 5);
+    EXPECT_EQ(saves->Outcome(), Restored(SaveCopy::DayOld));
+    EXPECT_THAT(log.notes, Contains("The game starts again from its older good copy"));
+}
+
+/// The player's own record gone from the save and from every copy, while the records made after it are there.
+TEST_F(Saves, APlayerGoneWithEveryCopyIsToldAsTheSaveLost) {
+    DataStatic::Init();
+    SaveGems(100);
+    Restart();
+    saves->DeleteAllData();  // and the copies
+    for (const char* key : {"PlayerRecordInfo", "TutorialInfo", "ShopInfo"})
+        Store().Set(key, PlayerPrefsHelper::Encode(DataStatic::RecordJson(key)));
+    Store().Flush();
+
+    Restart();
+    EXPECT_EQ(saves->Outcome(), StartOutcome{StartLoss::Afresh});
+    EXPECT_EQ(saves->Load<PlayerInfo>()->gem, NewRecord<PlayerInfo>()->gem);
+    EXPECT_TRUE(OldUserQuestion::IsOpen());
+    EXPECT_THAT(log.notes, Contains(HasSubstr("PlayerInfo is missing from the save and from every copy")));
+    Restart();
+    EXPECT_EQ(saves->Outcome(), StartOutcome()) << "told once";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/desktop/HouseAdNetwork.h"
 #include "platform/desktop/SqlitePreferences.h"
 #include "player/DataStatic.h"
+#include "scenes/S0.h"
 #include "services/ads/panels/AcceleratePanel.h"
 #include "services/ads/panels/DoubleProfitPanel.h"
 #include "services/ads/panels/HelicopterPanel.h"
@@ -47,6 +48,8 @@ PLAYTEST_COMMAND(Disk, "disk") {
 }
 
 PLAYTEST_COMMAND(Coupons, "coupons") { DataStatic::shop->SetCoupons(words.Integer()); }
+
+PLAYTEST_COMMAND(LoadsFail, "loads-fail") { S0::failingLoads = words.Integer(); }
 
 PLAYTEST_COMMAND(Network, "network") {
     dynamic_cast<platform::DesktopDevice&>(platform::Get<platform::Device>()).online = words.Word() != "off";
