@@ -77,14 +77,15 @@ void GameSaveManager::RecoverEntries() {
     const auto playerLoss = [&](const PlayerInfo& now, const PlayerInfo& copy) {
         return now.LossSince(copy, steadyChapters);
     };
-    const StartOutcome inCloudCopy[] = {Recover<PlayerInfo>(playerLoss), Recover<TutorialInfo>(), history,
-                                        Recover<ShopInfo>()};
+    const StartOutcome player = Recover<PlayerInfo>(playerLoss);
+    const StartOutcome inCloudCopy[] = {player, Recover<TutorialInfo>(), history, Recover<ShopInfo>()};
     const auto any = [&](StartLoss loss) { return std::ranges::count(inCloudCopy, loss, &StartOutcome::loss) > 0; };
 
     // The records that are made after the player's own are there, and it is not, in the save or in any copy.
-    const bool isPlayerLost = !IsExist<PlayerInfo>() && std::ranges::any_of(kStartRecords, [](const char* key) {
-        return key != std::string_view(PlayerInfo::kEntry) && Store().Has(key);
-    });
+    const bool isPlayerLost = player.loss == StartLoss::None && !IsExist<PlayerInfo>() &&
+                              std::ranges::any_of(kStartRecords, [](const char* key) {
+                                  return key != std::string_view(PlayerInfo::kEntry) && Store().Has(key);
+                              });
     if (isPlayerLost) {
         Log::Warning("PlayerInfo is missing from the save and from every copy of it, so the game starts afresh");
         NoteMended(PlayerInfo::kEntry, {StartLoss::Afresh});
