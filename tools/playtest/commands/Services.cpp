@@ -69,7 +69,11 @@ PLAYTEST_COMMAND(Screen, "screen") {
     if (name == "TipPanel") {
         TipPanel::Show(Localize("LoadingPanel_Desc"));
     } else if (name == "MendedSavePanel") {
-        MendedSavePanel::Show({platform::StartLoss::PartAfresh});
+        // The notice of a part started afresh, or of the outcome named.
+        const auto loss =
+            words.Left() > 0 ? ParseEnum<platform::StartLoss>(words.Word()) : platform::StartLoss::PartAfresh;
+        if (!loss) throw StepFailure("that is not what a start can do to the save");
+        MendedSavePanel::Show({*loss});
     } else if (name == "CloudPanel") {
         Mgr::uiMgr->Add<CloudPanel>()->PlaySceneChangeAnim(Localize("MapPanel_ChapterName1"), "Map/chapter_meadow",
                                                            "x100%");
