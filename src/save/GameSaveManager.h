@@ -20,19 +20,19 @@ public:
     /// The game has started on what the store holds, which becomes the newest good copy.
     void KeepGoodCopy();
 
-    /// The start failed on the records that it loads: sets them aside and puts in their place those of the next good
-    /// copy, or at the last a new game's. Once even that has failed, puts them back as they were found and answers
-    /// false. Takes effect at once.
+    /// The start failed on the records that it loads: sets them aside and puts in their place all of those of the next
+    /// good copy, a record that it lacks being a new game's, or at the last a new game's. Once even that has failed,
+    /// puts them back as they were found and answers false. Takes effect at once.
     bool TryNextCopy(const std::string& failure);
 
-    /// How much of the save had to be mended or was missing since the start, to be told to the player: the latest
-    /// saves missing, a part put back as it stood at the last start or at one before it, a part started afresh, or the
-    /// whole game.
-    enum class Damage { None, LatestSavesMissing, Restored, RestoredFromEarlierStart, Lost, Afresh };
-    Damage GetDamage() const;
+    /// What the start did to the save, to be told to the player: the worst of what the store found when it opened, of
+    /// what the start mended, and of what became of the cloud's copy.
+    StartOutcome Outcome() const;
 
     /// The player took the cloud's copy of their game in place of the one that the store held.
     void NoteCloudCopyTaken() { isCloudCopyTaken_ = true; }
+    /// The player asked for the cloud's copy of their game, and it could not be taken.
+    void NoteCloudCopyUnused();
 
     bool HasRecord(eRecord key) const;
     std::optional<std::string> GetValue(eRecord key) const;
