@@ -8,6 +8,7 @@
 #include "platform/desktop/HouseAdNetwork.h"
 #include "platform/desktop/SqlitePreferences.h"
 #include "player/DataStatic.h"
+#include "screens/offline/OfflinePanel.h"
 #include "services/ads/panels/AcceleratePanel.h"
 #include "services/ads/panels/DoubleProfitPanel.h"
 #include "services/ads/panels/HelicopterPanel.h"
@@ -64,7 +65,7 @@ PLAYTEST_COMMAND(Remote, "remote") {
 PLAYTEST_COMMAND(Screen, "screen") {
     const std::string name = words.Word();
     if (name == "TipPanel") {
-        TipPanel::Show(Localize("LoadingPanel_Desc"));
+        TipPanel::Show(OfflinePanel::Terms("LoadingPanel_Desc", false));
     } else if (name == "MendedSavePanel") {
         MendedSavePanel::Show(Localize("SaveNotice_Lost"));
     } else if (name == "CloudPanel") {
