@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "data/Const.h"
 #include "data/DicStatic.h"
 #include "engine/core/Paths.h"
@@ -206,6 +208,28 @@ TEST_F(OfflineEarnings, StepAsideForTheShopOnlyWhileItIsOpen) {
     EXPECT_EQ(Player().GetCurrentMoney(), 0);
 }
 
+/// The share of the income that a text of the panel names, as in "at 5% of": what it promises.
+double PercentIn(const std::string& text) {
+    std::smatch found;
+    if (!std::regex_search(text, found, std::regex(R"(([0-9.]+)%)"))) return -1;
+    return std::stod(found[1]);
+}
+
+// The texts say what an absence is paid, so they follow the offline bonus that the paying does, in the panel and in
+// what the player reads before leaving.
+TEST_F(OfflineEarnings, SayTheShareOfTheIncomeThatTheyPay) {
+    const double perMinute = Player().GetSumIncome().ToDouble();
+    for (const float bonus : {1.0f, 2.0f, 2.5f}) {
+        DataStatic::shop->SetOfflineBonus(bonus);
+        EvtDispatcher::Trigger(Events::UpdateProductInfo);
+        const double paid = 100 * panel->Reward().ToDouble() / (perMinute * 120);
+        EXPECT_NEAR(PercentIn(panel->m_panel->Desc->PlainText()), paid, 0.05) << "bonus " << bonus;
+        EXPECT_EQ(PercentIn(OfflinePanel::Terms("ExitPanel_Desc", false)),
+                  PercentIn(panel->m_panel->Desc->PlainText()));
+    }
+    EXPECT_THAT(OfflinePanel::Terms("LoadingPanel_Desc", false), testing::ContainsRegex("30 .*12.5%.* 2 "));
+}
+
 // The bag of what was earned away is drawn in the money of the chapter that earned it, as the bar above it is: a
 // festival pays in its own notes.
 TEST_F(OfflineEarnings, AreShownInTheMoneyOfTheChapterThatEarnedThem) {
@@ -260,6 +284,17 @@ TEST_F(VillageOfflineEarnings, FollowTheHousesThatEarnForTheMinutesCounted) {
     const BigInt coins = Player().GetVillageCoin();
     Panel()->m_panel->Continue->onClick();
     EXPECT_EQ(Player().GetVillageCoin(), coins + (900 + 1080) * 2);
+}
+
+TEST_F(VillageOfflineEarnings, SayTheShareOfTheHousesIncomeThatTheyPay) {
+    Open(1);
+    DataStatic::shop->SetOfflineBonus(2);
+    Away(3 * 3600);
+    OfflineTimeCounter::CheckOffline();
+    ASSERT_TRUE(Panel());
+    const double paid = 100 * Panel()->Reward().ToDouble() / (900 * 2);
+    EXPECT_EQ(PercentIn(Panel()->m_panel->Desc->PlainText()), paid);
+    EXPECT_EQ(PercentIn(OfflinePanel::Terms("ExitPanel_DescVillage", true)), paid);
 }
 
 TEST_F(VillageOfflineEarnings, AreNotOfferedWhileNoHouseEarns) {

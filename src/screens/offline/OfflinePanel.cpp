@@ -70,6 +70,16 @@ BigInt OfflinePanel::EarningsFor(int offlineMins) {
     return NumberUtils::Mutifloat(earned, DataStatic::shop->GetOfflineBonus());
 }
 
+std::string OfflinePanel::PaidPercent(bool inVillage) {
+    const float share = inVillage ? 1.0f : Const::OffLineMoneyPer;
+    return FormatNumber(share * DataStatic::shop->GetOfflineBonus() * 100, "0.#");
+}
+
+std::string OfflinePanel::Terms(const char* key, bool inVillage) {
+    const auto hours = static_cast<int>(DataStatic::shop->GetOfflineDuration());
+    return Localize(key, kShortestAbsenceMinutes, PaidPercent(inVillage), hours);
+}
+
 std::string OfflinePanel::FormatTime(int min) {
     std::string text;
     if (min >= kMinutesPerHour) text += Format("{0}h", min / kMinutesPerHour);
@@ -109,7 +119,8 @@ void OfflinePanel::UpdateView() {
     view.MoneyIcon->SetSprite(PaymentPicture(*Payment(reward_)));
     view.MoneyNum->SetText(StringUtils::GetNumStr(reward_));
     view.WaitTime->SetText(Localize("OfflinePanel_TimeLimit", limitHours));
-    view.Desc->SetText(Localize("OfflinePanel_RewardDes", FormatTime(offlineMins_), FormatTime(counted)));
+    view.Desc->SetText(Localize(InVillage() ? "OfflinePanel_RewardDesVillage" : "OfflinePanel_RewardDes",
+                                FormatTime(offlineMins_), FormatTime(counted), PaidPercent(InVillage())));
     view.AdPassBtn->SetTitle(Caption(kAdAddValue));
     view.CostText->SetText(Caption(kDiamonAddValue));
     view.GemPrice->SetText(ToText(kGemConsume));

@@ -9,6 +9,7 @@
 #include "platform/desktop/SqlitePreferences.h"
 #include "player/DataStatic.h"
 #include "scenes/S0.h"
+#include "screens/offline/OfflinePanel.h"
 #include "services/ads/panels/AcceleratePanel.h"
 #include "services/ads/panels/DoubleProfitPanel.h"
 #include "services/ads/panels/HelicopterPanel.h"
@@ -67,7 +68,7 @@ PLAYTEST_COMMAND(Remote, "remote") {
 PLAYTEST_COMMAND(Screen, "screen") {
     const std::string name = words.Word();
     if (name == "TipPanel") {
-        TipPanel::Show(Localize("LoadingPanel_Desc"));
+        TipPanel::Show(OfflinePanel::Terms("LoadingPanel_Desc", false));
     } else if (name == "MendedSavePanel") {
         // The notice of a part started afresh, or of the outcome named.
         const auto loss =
