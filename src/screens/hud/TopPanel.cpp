@@ -7,6 +7,7 @@
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
+#include "player/PropModel.h"
 #include "progression/model/GuideManager.h"
 #include "screens/hud/MainPanel.h"
 #include "screens/managers/ManagerPanel.h"
@@ -28,13 +29,13 @@ void NoticeAffordableChapter() {
     EvtDispatcher::Trigger(Events::InspectGuide);
 }
 
-/// Stars buy nothing in the shop: they pay for the managers' levels, beside their cards.
+/// Stars buy nothing in the shop: they hire and promote managers, as their own description says.
 void ShowWhereStarsGo() {
     if (GuideManager::isPass(GuideId::OrdersLearnt) && !Mgr::uiMgr->Get<ManagerPanel>()) {
         Mgr::uiMgr->Add<ManagerPanel>();
     }
     // After the list, which would otherwise open over it.
-    PromptPopPanel::ShowStr(Localize("TopPanel_StarsSpent"));
+    PromptPopPanel::ShowStr(PropModel(Const::Star, 0).GetDesc());
 }
 
 }  // namespace
