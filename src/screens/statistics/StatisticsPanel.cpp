@@ -92,8 +92,11 @@ void StatisticsPanel::ShowLine(int line, const ModelList<MachineModel>& machines
     statisticsLines_.back()->InitData(Localize("StatisticsPanel_MillingLine", line), machines);
 }
 
+// Ranked by the figure that the cards show, managers and bonuses included, so that "Best" stands on the best card.
 void StatisticsPanel::MarkEfficiency(ModelList<MachineModel> lineMachines) {
-    std::ranges::stable_sort(lineMachines, std::less(), &MachineModel::GetCurrentLvIncomePerMin);
+    std::ranges::stable_sort(lineMachines, std::less(), [](const auto& machine) {
+        return DataStatic::player->GetMachineIncomePerminIncludeManagerByMachineId(machine->GetId());
+    });
     for (const auto& line : statisticsLines_) {
         line->SetEfficiency(lineMachines.back()->GetId(), true);
         if (lineMachines.size() > 1) line->SetEfficiency(lineMachines.front()->GetId(), false);
