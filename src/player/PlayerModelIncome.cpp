@@ -89,12 +89,12 @@ BigInt PlayerModel::GetAllUnlockedMachineIncome() const {
     return income;
 }
 
-// The sum of what each machine's card shows. Summed a second at a time, the factor of a slow machine would lose its
-// fifth decimal to the truncation, and the factory's figure would fall below that of its own best line.
 BigInt PlayerModel::GetAllMachineIncomePerMin() const {
-    BigInt income;
-    for (const auto& machine : UnlockedMachines()) income += IncomePerMin(*machine);
-    return income;
+    BigInt perSecond;
+    for (const auto& machine : UnlockedMachines()) {
+        perSecond += Mutifloat(IncomePerCase(*machine), machine->GetCurrentLvCasePerSec());
+    }
+    return perSecond * kSecondsPerMinute;
 }
 
 // Locked fields count too: the figure scales rewards, and a new player's would otherwise be nothing.

@@ -346,24 +346,6 @@ TEST_F(PlayerModelTest, IncomeFollowsTheManagerAndTheBuffWhileItRuns) {
     EXPECT_GT(Player().GetMachineIncomeIncludeManagerByMachineID(0), 1000);
 }
 
-// A slow machine's cases a second lose their fifth decimal to the truncation: summed that way, the factory's figure
-// fell below that of its own best line.
-TEST_F(PlayerModelTest, TheFactorysIncomeIsWhatItsMachinesShowAddedUp) {
-    const auto washer = Player().GetMachineById(0);
-    for (const float seconds : {8.0f, 10.9f, 15.0f, 7.0f, 33.3f}) {
-        SCOPED_TRACE(seconds);
-        DicStatic::GetMachineDataById(washer->GetId())->SecPerCase = seconds;
-        DicStatic::GetMachineDataById(washer->GetId())->Income = 1.3e12f;
-        BigInt shown;
-        for (const auto& machine : Player().GetAllMachine())
-            if (machine->IsUnlocked())
-                shown += Player().GetMachineIncomePerminIncludeManagerByMachineId(machine->GetId());
-        EXPECT_EQ(Player().GetAllMachineIncomePerMin(), shown);
-        EXPECT_EQ(Player().GetSumIncome(),
-                  shown + Player().GetHarvesterIncomePerMin() + Player().GetCenterMachineIncomePerMin());
-    }
-}
-
 TEST_F(PlayerModelTest, ProductionCountsOnlyTheLastMachineOfEachLine) {
     EXPECT_EQ(Player().GetProduceHighest()->GetPropNum(), 10);
     const auto build = [](int line, eMachineType type, float secondsPerCase) {

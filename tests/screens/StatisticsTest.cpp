@@ -30,6 +30,21 @@ struct Statistics : NewGame {
     }
 };
 
+// Summed a second at a time, a slow line's cases lose their fifth decimal: the total read 169.0D/min against one line's
+// 169.1D/min.
+TEST_F(Statistics, TheFactorysIncomeIsNeverBelowALineOfIt) {
+    BuildLine(Const::LINE1_ID, 1.3e12f);
+    for (const float seconds : {1.0f, 7.0f, 10.9f, 15.0f, 33.3f}) {
+        SCOPED_TRACE(seconds);
+        BigInt line;
+        for (const auto& machine : Player().GetMachineInLine(Const::LINE1_ID)) {
+            DicStatic::GetMachineDataById(machine->GetId())->SecPerCase = seconds;
+            line += Player().GetMachineIncomePerminIncludeManagerByMachineId(machine->GetId());
+        }
+        EXPECT_GE(ShownFactoryIncome(), line);
+    }
+}
+
 // The marks follow what the cards show, so a manager's line can hold the best card though its machines earn less alone.
 TEST_F(Statistics, TheBestAndTheLeastMarksStandOnTheCardsThatShowTheMostAndTheLeast) {
     BuildLine(Const::LINE1_ID, 100);

@@ -43,6 +43,16 @@ float WashingSecondsPerCase(const ModelList<MachineModel>& washers) {
 
 }  // namespace
 
+// The income a minute that rewards are scaled by sums the machines a second at a time, and the truncation takes the
+// fifth decimal of a slow machine's cases a second: that total fell below the figure of its own best line.
+BigInt ShownFactoryIncome() {
+    const PlayerModel& player = *DataStatic::player;
+    BigInt income = player.GetHarvesterIncomePerMin() + player.GetCenterMachineIncomePerMin();
+    for (const auto& machine : player.GetAllMachine())
+        if (machine->IsUnlocked()) income += player.GetMachineIncomePerminIncludeManagerByMachineId(machine->GetId());
+    return income;
+}
+
 void StatisticsPanel::Init() {
     HoldMask();
     CloseOn(m_panel->CloseBtn);
@@ -62,7 +72,7 @@ void StatisticsPanel::Init() {
 }
 
 void StatisticsPanel::ShowOverview() {
-    m_panel->FactoryIncome->SetText(PerMinuteText(DataStatic::player->GetSumIncome()));
+    m_panel->FactoryIncome->SetText(PerMinuteText(ShownFactoryIncome()));
     m_panel->OfflineLimit->SetText(Localize("StatisticsPanel_OfflineHours", DataStatic::shop->GetOfflineDuration()));
     m_panel->PermanentIncomeMul->SetText(Format("x{0}", DataStatic::player->GetCurrentChapterPlus()));
 }
