@@ -102,14 +102,17 @@ void PlayerModel::AddProp(const ItemModel& item, bool needShow) {
     AddCurrency(currency, item.BigNum, needShow || currency == CurrencyType::ConstructionPoints);
 }
 
+BigInt PlayerModel::GrantedAmount(const PropModel& prop, bool isIap) const {
+    if (prop.GetPropType() != PropType::Currency) return prop.GetPropNum();
+    const auto currency = static_cast<CurrencyType>(prop.GetType2());
+    if (currency != CurrencyType::Star && currency != CurrencyType::Gem) return prop.GetPropNum();
+    const auto bonus = currency == CurrencyType::Star ? AdditionType::Star : AdditionType::Gem;
+    return isIap ? prop.ToMultiple() : WithWorkshopBonus(prop.ToMultiple(), bonus);
+}
+
 void PlayerModel::GrantCurrency(const PropPtr& prop, bool needShow, bool isIap) {
     const auto currency = static_cast<CurrencyType>(prop->GetType2());
-    BigInt amount = prop->GetPropNum();
-    if (currency == CurrencyType::Star || currency == CurrencyType::Gem) {
-        const auto bonus = currency == CurrencyType::Star ? AdditionType::Star : AdditionType::Gem;
-        amount = isIap ? prop->ToMultiple() : WithWorkshopBonus(prop->ToMultiple(), bonus);
-    }
-    AddCurrency(currency, amount, needShow);
+    AddCurrency(currency, GrantedAmount(*prop, isIap), needShow);
     // Coupons have no counter on the top bar to roll.
     if (needShow && currency == CurrencyType::Coupons) Reveal(prop);
 }

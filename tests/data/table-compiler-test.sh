@@ -49,6 +49,8 @@ refused Chapter '^1,' 's/1:/2:/' 'one of the codes 1, 15, 71'
 refused Machine '^3,' 's/^3,2/3,4/' 'an earlier machine'
 refused WorkShopItem '^2,' 's/^2/99/' 'must be number 2'
 refused TreasureChestPool '^1,' 's/,[0-9]+_/,3_/' 'manager cards only'
+refused ShopItem '^43,' 's/,2\.98,/,2.99,/' 'must come to whole cents'
+refused ShopItem '^39,' 's/,5\.97,/,6.00,/' 'must be 19.90, as VIPClub'
 
 # A pool whose every card waits for a machine to be built could give nothing at all.
 fresh

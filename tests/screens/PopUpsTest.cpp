@@ -9,7 +9,9 @@
 #include "factory/model/ManagerModel.h"
 #include "factory/scene/OfflineTimeCounter.h"
 #include "features/village/model/VillageHouseModel.h"
+#include "features/workshop/model/WorkshopManager.h"
 #include "framework/utils/NumberUtils.h"
+#include "framework/utils/StringUtils.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
 #include "progression/model/GuideManager.h"
@@ -49,6 +51,26 @@ TEST_F(Reveal, GrantsAtOnceAndTakesNoTapUntilTheFirstPropStands) {
     Tap();
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_THAT(done, ElementsAre(1));
+}
+
+// The workshop's loupe raises gem grants by a tenth, and a prop's multiplier raises it again: the reveal read "+ 100"
+// while 110 arrived.
+TEST_F(Reveal, ShowsWhatArrivesWithTheBonusesAndTheMultiplier) {
+    constexpr int kLoupe = 16;
+    WorkshopManager::Inst().AddItem(kLoupe);
+    const auto doubled = PropModel::New(Const::Gem, 25);
+    doubled->SetMultiple(2);
+    for (const PropPtr& prop : {Gems(100), doubled, PropModel::New(Const::Star, 30), PropModel::New(Const::Money, 500),
+                                PropModel::New(Const::ConstructionPoints, 25)}) {
+        SCOPED_TRACE(prop->GetPropId());
+        const BigInt before = Player().GetCurrencyByPropModel(prop);
+        GetPropsPanel::OpenUI({prop}, false, "");
+        const BigInt arrived = Player().GetCurrencyByPropModel(prop) - before;
+        EXPECT_EQ(Panel()->m_panel->numTxt->GetText(), "+ " + StringUtils::GetNumStr(arrived));
+        RunSeconds(1);
+        Tap();
+    }
+    EXPECT_GT(Player().GetGem(), 160);
 }
 
 TEST_F(Reveal, ASecondOpeningKeepsWhatTheFirstOwesAndStillStepsOnceATap) {

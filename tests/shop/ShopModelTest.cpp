@@ -31,7 +31,7 @@ TEST_F(ShopTest, EveryOfferForRealMoneyGetsAProductOfItsOwn) {
     }
     EXPECT_EQ(Offer("Gem3")->ProductId(), "trelvik.gem3");
     EXPECT_EQ(Offer("Gem3")->PriceString(), "$4.99");
-    EXPECT_EQ(Offer("DailyChestsPackage")->GetCurPriceStr(), "$3.98");
+    EXPECT_EQ(Offer("DailyChestsPackage")->GetCurPriceStr(), "$3.96");
     EXPECT_EQ(Offer("RareChest")->PriceString(), "50");
 }
 

@@ -1,6 +1,7 @@
 #include "Rules.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Checker.h"
 #include "data/Const.h"
@@ -14,11 +15,21 @@ namespace {
 enum ChapterKind { kNormal = 1, kActivity, kVillage };
 enum ItemKind { kCurrency = 1, kConsumable, kGoods, kCard, kDebris = 7, kMaterial, kLastItemKind };
 enum ManagerKind { kWarehouse = 5, kSelling, kSupermarket, kHouseOwner, kConstruction };
-enum ShopKind { kGiftBag = 4, kChest, kVip, kNewcomer = 10, kDiscountGiftBag = 14, kDiscountVip, kDiscountNewcomer };
+enum ShopKind {
+    kGiftBag = 4,
+    kChest,
+    kVip,
+    kNewcomer = 10,
+    kFestivalGift = 12,
+    kDiscountGiftBag = 14,
+    kDiscountVip,
+    kDiscountNewcomer
+};
 enum BoosterKind { kFaction = 1, kSouvenir, kGemBooster, kSpecialBox, kSkin };
 
 constexpr int kNone = -1;
 constexpr int kMachineKinds = 4;
+constexpr int kStoreCost = 5;
 constexpr int kVillageCoinCost = 6;
 constexpr int kLargest = std::numeric_limits<int>::max();
 
@@ -367,6 +378,15 @@ void Guide(Checker& c) {
     });
 }
 
+constexpr std::string_view kTwin = "Discount";
+constexpr double kHalfCent = 0.005;
+
+/// The price that a store offer strikes out, worked out as the shop works it out.
+double FullPrice(const ShopItemData& row) {
+    const double price = std::round(double{row.Cost} * 100) / 100;
+    return row.Discount > 0 ? price / (1 - row.Discount) : price;
+}
+
 void Shop(Checker& c) {
     const auto& rows = c.data.m_ShopItemData;
     std::map<int, std::vector<const ShopItemData*>> byType;
@@ -387,6 +407,20 @@ void Shop(Checker& c) {
         if (row.Id == Const::ShopItemHouseBox)
             c.Require(row.Type == kChest && row.CostType == kVillageCoinCost && row.Cost <= 4000,
                       "the tutorial buys this chest with 4000 village coins");
+        if (row.CostType == kStoreCost && row.Discount > 0 &&
+            OneOf(ShopKind(row.Type),
+                  {kGiftBag, kVip, kNewcomer, kFestivalGift, kDiscountGiftBag, kDiscountVip, kDiscountNewcomer}))
+            c.Require(std::abs(FullPrice(row) - std::round(FullPrice(row) * 100) / 100) < kHalfCent / 10,
+                      "the struck-out price, Cost / (1 - Discount), must come to whole cents");
+    });
+    // A discounted twin strikes out the same price as its plain offer, or the full price would seem to move.
+    c.Each(rows, [&](const ShopItemData& row) {
+        const auto* plain = row.ShopId.ends_with(kTwin) ? Find(rows, &ShopItemData::ShopId,
+                                                               row.ShopId.substr(0, row.ShopId.size() - kTwin.size()))
+                                                        : nullptr;
+        if (plain && row.CostType == kStoreCost)
+            c.Require(std::abs(FullPrice(row) - FullPrice(*plain)) < kHalfCent,
+                      fmt::format("the struck-out price must be {:.2f}, as {}'s is", FullPrice(*plain), plain->ShopId));
     });
 
     for (const std::string id :

@@ -55,7 +55,8 @@ void GetPropsPanel::ShowProp(const PropModel& prop) {
         m_panel->CashTitleTxt->SetText(prop.GetName());
         m_panel->RewardIconImg->SetSprite(prop.GetIconUrl());
     }
-    m_panel->numTxt->SetText("+ " + StringUtils::GetNumStr(prop.GetPropNum()));
+    // Rewards are revealed, purchases never: the figure is what a reward pays.
+    m_panel->numTxt->SetText("+ " + StringUtils::GetNumStr(DataStatic::player->GrantedAmount(prop)));
     m_panel->NodeTween->Restart();
     m_panel->TextTween->Restart();
 }

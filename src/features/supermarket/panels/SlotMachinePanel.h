@@ -20,6 +20,11 @@ public:
     Widget<> lightGroup1{this, "Root/SlotMachine/manual/lightGroup1"};
     Widget<> lightGroup2{this, "Root/SlotMachine/manual/lightGroup2"};
     Widget<> confettiBlastRainbow{this, "Root/ConfettiBlastRainbow"};
+    /// The prize table's figures for the outcomes that pay a fixed amount.
+    Widget<Text> BigHammers{this, "Root/SlotMachine/manual/rewardTemp/BigHammers/Amount"};
+    Widget<Text> Hammers{this, "Root/SlotMachine/manual/rewardTemp/Hammers/Amount"};
+    Widget<Text> BigGems{this, "Root/SlotMachine/manual/rewardTemp/BigGems/Amount"};
+    Widget<Text> Gems{this, "Root/SlotMachine/manual/rewardTemp/Gems/Amount"};
 };
 
 /// The supermarket's slot machine: one free spin, a few for adverts, and any number for gems. The prize is saved
@@ -39,6 +44,7 @@ private:
     Routine BlinkLamps();
     Routine CountDown();
     void ShowFreeButton();
+    void ShowPrizes();
 
     void OnSlotFreeCB();
     void OnSlotCostCB();
