@@ -232,8 +232,9 @@ TEST_F(PlayerModelTest, TheWarehouseSavesConvertsAndCallsTheHelicopterAtTwoThird
     EXPECT_THAT(stock, ElementsAre(0, 25, 0));
 }
 
-// The ledger hears each price under its purchase's name, and hears the purchase open before it takes effect, so that
-// it can be weighed against the income that paid for it.
+// The ledger hears each price under its purchase's name, with the level it bought whether the level is raised before
+// or after the payment, and hears the purchase open before it takes effect, so that it can be weighed against the
+// income that paid for it.
 TEST_F(PlayerModelTest, EachPurchaseTakesExactlyItsPriceAndNothingWhenShortAndTellsTheLedger) {
     PlayerModel& player = Player();
     const auto washer = player.GetMachineById(0);
@@ -244,13 +245,16 @@ TEST_F(PlayerModelTest, EachPurchaseTakesExactlyItsPriceAndNothingWhenShortAndTe
         std::function<BigInt()> price;
         std::function<void()> buy;
         std::function<int()> owned;
+        std::function<int()> levelBought = [] { return -1; };
     } purchases[] = {
         {"income", "machine level", [&] { return washer->GetCurrentLvIncomeCost(); },
-         [&] { player.UpgradeMachineInCome(0); }, [&] { return washer->GetIncomeLv(); }},
+         [&] { player.UpgradeMachineInCome(0); }, [&] { return washer->GetIncomeLv(); },
+         [&] { return washer->GetIncomeLv(); }},
         {"speed", "speed level", [&] { return washer->GetCurrentLvSecPerCaseCost(); },
-         [&] { player.UpgradeMachineSpeed(0); }, [&] { return washer->GetSpeedLv(); }},
+         [&] { player.UpgradeMachineSpeed(0); }, [&] { return washer->GetSpeedLv(); },
+         [&] { return washer->GetSpeedLv(); }},
         {"machine", "machine unlock", [&] { return slicer->GetUnlockCost(); }, [&] { player.UnlockMachineById(2); },
-         [&] { return slicer->IsUnlocked(); }},
+         [&] { return slicer->IsUnlocked(); }, [&] { return slicer->GetIncomeLv(); }},
         {"field", "field", [&] { return Chapter().GetQuellanfielUnlockPriceById(0); },
          [&] { player.BuyQuellanfield(0); }, [&] { return player.GetCurrentUnlockedQuellanFieldsNum(); }},
         {"truck", "truck", [] { return 10; }, [&] { player.BuyTransportTruck(); },
@@ -270,15 +274,17 @@ TEST_F(PlayerModelTest, EachPurchaseTakesExactlyItsPriceAndNothingWhenShortAndTe
         EXPECT_EQ(purchase.owned(), before);
         player.AddMoney(1, false);
         const BigInt price = purchase.price();
-        std::vector<std::tuple<std::string, BigInt>> heard;
+        std::vector<std::tuple<std::string, BigInt, int>> heard;
         std::vector<int> ownedAtOpening;
-        Ledger::Listen(Unowned([&](const Ledger::Entry& entry) { heard.emplace_back(entry.source, entry.change); }),
+        Ledger::Listen(Unowned([&](const Ledger::Entry& entry) {
+                           heard.emplace_back(Ledger::Words(entry.source), entry.change, entry.level);
+                       }),
                        Unowned([&] { ownedAtOpening.push_back(purchase.owned()); }));
         purchase.buy();
         Ledger::Listen(nullptr);
         EXPECT_EQ(purchase.owned(), before + 1);
         EXPECT_EQ(player.GetCurrentMoney(), 0);
-        EXPECT_THAT(heard, ElementsAre(std::tuple(purchase.source, -price)));
+        EXPECT_THAT(heard, ElementsAre(std::tuple(purchase.source, -price, purchase.levelBought())));
         EXPECT_THAT(ownedAtOpening, ElementsAre(before));
     }
     EXPECT_THAT(TakeErrors(), ElementsAre("hasn't check if money enough!", "hasn't check if money enough!"));

@@ -16,7 +16,7 @@ QUELLAN_COMPONENT(GetPropsPanelCom);
 void GetPropsPanel::OpenUI(PropList props, bool isShow, std::string title, Action over) {
     if (props.empty()) return over();
     const auto panel = Mgr::uiMgr->Add<GetPropsPanel>();
-    const Ledger::Source source("reward");
+    const Ledger::Source source(Ledger::Cause::Reward);
     if (!isShow) DataStatic::player->AddProp(props, false);
     panel->overs_.push_back(std::move(over));
     panel->Restart(std::move(props), std::move(title));

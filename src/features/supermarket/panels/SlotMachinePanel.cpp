@@ -133,7 +133,7 @@ void SlotMachinePanel::OnSlotFreeCB() {
 
 void SlotMachinePanel::OnSlotCostCB() {
     if (IsSpinning()) return;
-    const Ledger::Source source("slot machine");
+    const Ledger::Source source(Ledger::Cause::SlotMachine);
     DataStatic::player->SetGem(DataStatic::player->GetGem() - kCostGem, true);
     Mgr::analyMgr->Event(Const::DM_T_Slot);
     Spin();

@@ -164,7 +164,7 @@ void WorkshopManager::BuyItem(int id) {
     } else if (offer->WSType() == WorkItemType::SpecialBox) {
         OpenBox(id);
     } else {
-        const Ledger::Source source("workshop");
+        const Ledger::Source source(Ledger::Cause::Workshop);
         for (const ItemModel& item : offer->ItemModel().ExtItems) DataStatic::player->AddProp(item, true);
         Model().ItemUpgradeEnd(id);
     }
