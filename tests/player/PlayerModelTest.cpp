@@ -3,13 +3,16 @@
 #include "factory/model/MachineModel.h"
 #include "factory/model/ManagerModel.h"
 #include "features/village/model/VillageHouseModel.h"
+#include "framework/reddot/RedPointHandler.h"
 #include "framework/save/RecordJson.h"
 #include "player/Ledger.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
 #include "player/PurchaseHints.h"
+#include "progression/model/GuideManager.h"
 #include "save/PlayerInfo.h"
 #include "save/PlayerRecordInfo.h"
+#include "screens/RedPointManager.h"
 #include "support/game/EventSpy.h"
 #include "support/game/NewGame.h"
 
@@ -364,6 +367,18 @@ TEST_F(PlayerModelTest, ProductionCountsOnlyTheLastMachineOfEachLine) {
     build(2, eMachineType::Cut, 1);
     EXPECT_EQ(Player().GetProduceHighest()->GetPropId(), Const::Fried);
     EXPECT_EQ(Player().GetProduceHighest()->GetPropNum(), 120);
+}
+
+// The dot on a manager's card follows the order coins that level him, though the coins' setter names no screen.
+TEST_F(PlayerModelTest, OrderCoinsLightTheDotOfAManagerTheyWouldLevel) {
+    GuideManager::Ins().PassGuide(GuideId::OrdersLearnt);
+    const auto manager = Player().GetManagersByType(eManagerType::Wash).front();
+    manager->SetUnusedCardNum(manager->GetCurrentUpgradeCard());
+    const std::string dot = RedPointManager::ManagerPath(*manager);
+    Player().SetOrderCoin(0, false);
+    EXPECT_FALSE(RedPointHandler::IsNodeRed(dot));
+    Player().SetOrderCoin(1000, false);
+    EXPECT_TRUE(RedPointHandler::IsNodeRed(dot));
 }
 
 TEST_F(PlayerModelTest, HiringTakesCardsAndCoinsAndIsSavedWithItsPrice) {

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/model/ManagerModel.h"
+#include "framework/events/EvtDispatcher.h"
+#include "framework/localization/Localize.h"
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
@@ -72,3 +74,14 @@ void GetPropsPanel::Finish() {
     const bool wasGivenMoreToShow = index_ == 0;
     if (!wasGivenMoreToShow) CloseSelf();
 }
+
+namespace {
+
+/// A prop granted where the player sees it happen, one at a time.
+void RevealProp(const Payload& granted) {
+    GetPropsPanel::OpenUI({granted.Get<PropPtr>(0)}, true, Localize("Common_REWARDS"), {});
+}
+
+[[maybe_unused]] const bool kListens = (EvtDispatcher::AddListener(Events::RevealProp, RevealProp), true);
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "features/supermarket/panels/SlotMachinePanel.h"
 
+#include "data/Const.h"
 #include "engine/core/Clock.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -51,10 +52,6 @@ double SecondsToNextAdvertSpin() {
 
 }  // namespace
 
-void SlotMachinePanel::RefreshButtonsIfOpen() {
-    if (const auto panel = Mgr::uiMgr->Get<SlotMachinePanel>()) panel->UpdateView(false);
-}
-
 void SlotMachinePanel::Init() {
     m_panel->FreeBtn->openLight = true;
     m_panel->FreeBtn->OnClickCB = Bind(this, &SlotMachinePanel::OnSlotFreeCB);
@@ -66,6 +63,10 @@ void SlotMachinePanel::Init() {
     AddReel(*m_panel->rewardList_center, 0, kReelStagger);
     AddReel(*m_panel->rewardList_right, -kReelBend, 2 * kReelStagger);
     UpdateView(true);
+    // The spin's price is in gems, which the player may earn or spend elsewhere while the machine is open.
+    Listen(Events::OnCurrencyChange, Closure(this, [this](const Payload& change) {
+               if (change.Get<int>(0) == Const::Gem) UpdateView(false);
+           }));
     StartRoutine(BlinkLamps());
     StartRoutine(CountDown());
 }

@@ -2,13 +2,14 @@
 
 #include "engine/core/Clock.h"
 #include "features/workshop/model/WorkShopModel.h"
-#include "features/workshop/panels/RandomBoxPanel.h"
+#include "framework/events/EvtDispatcher.h"
+#include "framework/services/Mgr.h"
 #include "framework/time/SupportBehavior.h"
+#include "framework/ui/IUIManager.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "progression/model/GuideManager.h"
-#include "screens/hud/MainPanel.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ void WorkshopManager::InspectGuide() {
 Routine WorkshopManager::WaitInMainPanel() {
     while (!GuideManager::isPass(GuideId::TakeFreeBox)) {
         // The player may have travelled meanwhile to where there is no workshop to point at.
-        if (Mgr::uiMgr->IsTop<MainPanel>() && IsUnlocked() && !DataStatic::player->GetIsAtVillageChapter()) {
+        if (Mgr::uiMgr->IsHudTop() && IsUnlocked() && !DataStatic::player->GetIsAtVillageChapter()) {
             GuideManager::Ins().StartGuide(GuideId::OpenWorkshop);
             co_return;
         }
@@ -187,7 +188,7 @@ void WorkshopManager::OpenBox(int offerId) {
 
     GuideManager::Ins().CompleteStep(GuideId::TakeFreeBox);
     GuideManager::Ins().PassGuide(GuideId::TakeFreeBox);
-    RandomBoxPanel::OpenUI(strip, static_cast<int>(position));
+    EvtDispatcher::Trigger(Events::OpenRandomBox, {strip, static_cast<int>(position)});
 }
 
 void WorkshopManager::CheckItem() {
