@@ -7,21 +7,19 @@
 #include "features/workshop/model/ItemModel.h"
 #include "features/workshop/model/WorkshopManager.h"
 #include "framework/events/EvtDispatcher.h"
-#include "framework/localization/Localize.h"
 #include "framework/utils/NumberUtils.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
 #include "player/PropModel.h"
 #include "progression/model/MissionManager.h"
 #include "save/PlayerInfo.h"
-#include "screens/popups/GetPropsPanel.h"
+#include "shop/model/ChestRoll.h"
 #include "shop/model/DiamondCollectionModel.h"
 #include "shop/model/ShopModel.h"
-#include "shop/panels/ChestOpenPanel.h"
 
 namespace {
 
-void Reveal(const PropPtr& granted) { GetPropsPanel::OpenUI({granted}, true, Localize("Common_REWARDS"), {}); }
+void Reveal(const PropPtr& granted) { EvtDispatcher::Trigger(Events::RevealProp, {granted}); }
 
 BigInt WithWorkshopBonus(const BigInt& amount, AdditionType kind) {
     return NumberUtils::Mutifloat(amount, std::max(WorkshopManager::Inst().GetAdditionByType(kind), 1.0f));
@@ -30,7 +28,7 @@ BigInt WithWorkshopBonus(const BigInt& amount, AdditionType kind) {
 /// Missions know only three chests, by prop id; the village's count as epic ones.
 void OpenChests(ChestType type, int missionPropId, int count, bool needShow) {
     MissionManager::Inst().AddMissionCurrentValueByType(eMissionType::complete, eMissionChildType::Prop, missionPropId);
-    for (int chest = 0; chest < count; ++chest) ChestOpenPanel::OpenChest(type, needShow);
+    for (int chest = 0; chest < count; ++chest) EvtDispatcher::Trigger(Events::OpenChest, {type, needShow});
 }
 
 void GrantConsumable(const PropModel& prop, bool needShow) {

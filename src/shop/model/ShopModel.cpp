@@ -13,6 +13,7 @@
 #include "framework/utils/TimeUtils.h"
 #include "platform/Store.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
@@ -221,6 +222,7 @@ void ShopModel::SetOfflineBonus(float factor) {
 void ShopModel::SetCoupons(int coupons) {
     if (coupons < 0) return;
     if (coupons < info_->Coupons) DataStatic::playerRecord->AddUsedRecources("Coupons", info_->Coupons - coupons);
+    Ledger::Note(CurrencyType::Coupons, BigInt(coupons) - info_->Coupons);
     info_->Coupons = coupons;
     Save();
 }

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "features/village/model/VillageHouseModel.h"
+#include "framework/events/EvtDispatcher.h"
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
@@ -27,7 +28,7 @@ ChestReward RollAndGrant(ChestType type) {
     const bool isFirst = !GuideManager::isPass(GuideId::ChestOpened);
     if (type == ChestType::ShopPanel_FREECHEST && isFirst) type = ChestType::ShopPanel_GUIDE;
     const ChestReward chest = RollChest(type);
-    const Ledger::Source source("chest");
+    const Ledger::Source source(Ledger::Cause::Chest);
     DataStatic::player->AddProp(chest.RewardPropModels, false, false);
     DataStatic::player->Save();
     if (type == ChestType::ShopPanel_GUIDE && isFirst) {
@@ -45,6 +46,11 @@ std::string NameOf(const PropModel& reward) {
     if (reward.GetPropType() != PropType::Currency) return reward.GetName();
     return Localize(reward.GetPropId() == Const::Money ? "ShopPanel_CASH" : "ShopPanel_STAR");
 }
+
+/// A chest that a reward grants opens where the player is.
+void OpenGrantedChest(const Payload& chest) { ChestOpenPanel::OpenChest(chest.Get<ChestType>(0), chest.Get<bool>(1)); }
+
+[[maybe_unused]] const bool kListens = (EvtDispatcher::AddListener(Events::OpenChest, OpenGrantedChest), true);
 
 }  // namespace
 

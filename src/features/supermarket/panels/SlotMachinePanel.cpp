@@ -1,5 +1,6 @@
 #include "features/supermarket/panels/SlotMachinePanel.h"
 
+#include "data/Const.h"
 #include "engine/core/Clock.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -58,10 +59,6 @@ double SecondsToNextAdvertSpin() {
 
 }  // namespace
 
-void SlotMachinePanel::RefreshButtonsIfOpen() {
-    if (const auto panel = Mgr::uiMgr->Get<SlotMachinePanel>()) panel->UpdateView(false);
-}
-
 void SlotMachinePanel::Init() {
     m_panel->FreeBtn->openLight = true;
     m_panel->FreeBtn->OnClickCB = Bind(this, &SlotMachinePanel::OnSlotFreeCB);
@@ -74,6 +71,10 @@ void SlotMachinePanel::Init() {
     AddReel(*m_panel->rewardList_right, -kReelBend, 2 * kReelStagger);
     ShowPrizes();
     UpdateView(true);
+    // The spin's price is in gems, which the player may earn or spend elsewhere while the machine is open.
+    Listen(Events::OnCurrencyChange, Closure(this, [this](const Payload& change) {
+               if (change.Get<int>(0) == Const::Gem) UpdateView(false);
+           }));
     StartRoutine(BlinkLamps());
     StartRoutine(CountDown());
 }
@@ -152,7 +153,7 @@ void SlotMachinePanel::OnSlotFreeCB() {
 
 void SlotMachinePanel::OnSlotCostCB() {
     if (IsSpinning()) return;
-    const Ledger::Source source("slot machine");
+    const Ledger::Source source(Ledger::Cause::SlotMachine);
     DataStatic::player->SetGem(DataStatic::player->GetGem() - kCostGem, true);
     Mgr::analyMgr->Event(Const::DM_T_Slot);
     Spin();

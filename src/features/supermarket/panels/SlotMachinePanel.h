@@ -31,9 +31,6 @@ public:
 /// before the reels turn, and paid when its reveal closes or else at the next start.
 class SlotMachinePanel final : public UIPanel<SlotMachinePanelCom> {
 public:
-    /// For whoever changes the gems.
-    static void RefreshButtonsIfOpen();
-
     void Init() override;
     void Close() override;
     /// `needRefresh` also reports that the advert is on offer.

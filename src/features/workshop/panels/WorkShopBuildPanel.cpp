@@ -75,7 +75,7 @@ void WorkShopBuildPanel::UpdateInfo() {
 }
 
 void WorkShopBuildPanel::BuildWorkShop() {
-    const Ledger::Source source("building");
+    const Ledger::Source source(Ledger::Cause::Building);
     DataStatic::player->AddMoney(-Const::WorkShopUnlockCost, true);
     Workshop().StartUnlock();
     GuideManager::Ins().CompleteStep(GuideId::BuildWorkshop);
