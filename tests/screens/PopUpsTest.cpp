@@ -308,15 +308,19 @@ TEST_F(VillageOfflineEarnings, FollowTheHousesThatEarnForTheMinutesCounted) {
     EXPECT_EQ(Player().GetVillageCoin(), coins + (900 + 1080) * 2);
 }
 
-TEST_F(VillageOfflineEarnings, SayTheShareOfTheHousesIncomeThatTheyPay) {
+// A house owner raises what their house pays away, so no one share of the houses' income holds for the village: its
+// texts send the player to each house's own figure for time away and name no share.
+TEST_F(VillageOfflineEarnings, NameNoShareOfTheHousesIncome) {
     Open(1);
     DataStatic::shop->SetOfflineBonus(2);
     Away(3 * 3600);
     OfflineTimeCounter::CheckOffline();
     ASSERT_TRUE(Panel());
-    const double paid = 100 * Panel()->Reward().ToDouble() / (900 * 2);
-    EXPECT_EQ(PercentIn(Panel()->m_panel->Desc->PlainText()), paid);
-    EXPECT_EQ(PercentIn(OfflinePanel::Terms("ExitPanel_DescVillage", true)), paid);
+    EXPECT_THAT(Panel()->m_panel->Desc->PlainText(),
+                testing::AllOf(testing::HasSubstr("2h"), testing::Not(testing::HasSubstr("%"))));
+    EXPECT_THAT(
+        OfflinePanel::Terms("ExitPanel_DescVillage", true),
+        testing::AllOf(testing::HasSubstr("30 "), testing::HasSubstr(" 2 "), testing::Not(testing::HasSubstr("%"))));
 }
 
 TEST_F(VillageOfflineEarnings, AreNotOfferedWhileNoHouseEarns) {

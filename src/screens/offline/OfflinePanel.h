@@ -43,7 +43,8 @@ public:
     /// What an absence pays at collecting once: in the village from its houses, elsewhere from the factory.
     static BigInt EarningsFor(int offlineMins);
     /// The part of the income that each minute away is paid, as a percentage ("5", or "10" with a doubled offline
-    /// bonus): a share of the factory's income a minute, or of the houses' income an hour in the village.
+    /// bonus): a share of the factory's income a minute, or in the village of the houses' income an hour with their
+    /// owners' bonus, which differs from house to house, so that the village's texts name no share.
     static std::string PaidPercent(bool inVillage);
     /// A text that tells the player, before they leave, what an absence from here is paid: key({shortest minutes},
     /// {percentage}, {hours counted at most}).
