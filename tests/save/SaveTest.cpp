@@ -195,6 +195,8 @@ TEST_F(Saves, ARecordThatCannotBeWrittenFailsTheSaveAloudAndIsTriedAgainWithTheN
     }
     EXPECT_FALSE(SaveTransaction::IsSaving());
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("PlayerRecordInfo cannot be written (a value that cannot be")));
+    // A frame saves the game's records again while saves wait: these wait for the next save instead.
+    EXPECT_FALSE(SaveTransaction::HasWaitingSaves());
 
     isBroken = false;
     SaveGems(400);
