@@ -523,6 +523,21 @@ TEST_F(Saves, AStartThatFailsOnItsSaveTriesTheCopyThenANewGameAndAtLastLeavesItA
                 Contains(HasSubstr("PlayerInfo was set aside as PlayerInfo.damaged-1: the yard is on fire")));
 }
 
+TEST_F(Saves, AStartThatFailsOnEveryCopyOnADiskThatRefusesToTakeTheSaveBackSaysSo) {
+    SaveGems(100);
+    Restart();
+    SaveGems(300);
+    Store().Flush();
+    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+
+    dynamic_cast<platform::SqlitePreferences&>(Store()).refuseWrites = true;
+    EXPECT_THAT([&] { saves->TryNextCopy("the yard is on fire"); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr("the disk refused to put the save back as it was found"),
+                                   HasSubstr("may stand set aside as PlayerInfo.damaged-1"))));
+}
+
 }  // namespace
 
 namespace {
