@@ -175,6 +175,14 @@ bool GameSaveManager::TryNextCopy(const std::string& failure) {
     return false;
 }
 
+platform::StartOutcome GameSaveManager::OutcomeOnThisDevice() const {
+    StartOutcome outcome = isCloudCopyTaken_ ? StartOutcome() : Store().OutcomeAtOpen();
+    for (const Mended& mended : MendedEntries())
+        if (mended.key != kCloudCopy && (!isCloudCopyTaken_ || std::ranges::count(kStartRecords, mended.key) == 0))
+            outcome.Add(mended.outcome);
+    return outcome;
+}
+
 platform::StartOutcome GameSaveManager::Outcome() const {
     // The cloud's copy took the place of every record that the game is built on: what the store lost of them is not
     // the player's loss.

@@ -26,6 +26,8 @@ public:
     /// effect at once.
     bool TryNextCopy(const std::string& failure);
 
+    /// What the game on this device lost at the start: `Outcome` without what became of the cloud's copy.
+    StartOutcome OutcomeOnThisDevice() const;
     /// What the start did to the save, to be told to the player: the worst of what the store found when it opened, of
     /// what the start mended, and of what became of the cloud's copy.
     StartOutcome Outcome() const;
