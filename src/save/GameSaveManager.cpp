@@ -1,6 +1,7 @@
 #include "save/GameSaveManager.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -161,8 +162,25 @@ bool GameSaveManager::TryNextCopy(const std::string& failure) {
             Store().Delete(record.key);
         Store().Delete(record.aside);
     }
-    Store().Flush();
+    if (!Store().Flush()) {
+        // The disk may hold what was tried last, and the game's own records only where they were set aside.
+        std::vector<std::string> asides;
+        for (const SetAside& record : failedStart_)
+            if (record.found) asides.push_back(record.aside);
+        throw std::runtime_error(
+            fmt::format("{}\nThe same happens with every copy of the save and with a new game, and the disk refused to "
+                        "put the save back as it was found: the game's own records may stand set aside as {}",
+                        failure, fmt::join(asides, ", ")));
+    }
     return false;
+}
+
+platform::StartOutcome GameSaveManager::OutcomeOnThisDevice() const {
+    StartOutcome outcome = isCloudCopyTaken_ ? StartOutcome() : Store().OutcomeAtOpen();
+    for (const Mended& mended : MendedEntries())
+        if (mended.key != kCloudCopy && (!isCloudCopyTaken_ || std::ranges::count(kStartRecords, mended.key) == 0))
+            outcome.Add(mended.outcome);
+    return outcome;
 }
 
 platform::StartOutcome GameSaveManager::Outcome() const {

@@ -22,9 +22,12 @@ public:
 
     /// The start failed on the records that it loads: sets them aside and puts in their place all of those of the next
     /// good copy, a record that it lacks being a new game's, or at the last a new game's. Once even that has failed,
-    /// puts them back as they were found and answers false. Takes effect at once.
+    /// puts them back as they were found and answers false; throws when the disk refuses to take them back. Takes
+    /// effect at once.
     bool TryNextCopy(const std::string& failure);
 
+    /// What the game on this device lost at the start: `Outcome` without what became of the cloud's copy.
+    StartOutcome OutcomeOnThisDevice() const;
     /// What the start did to the save, to be told to the player: the worst of what the store found when it opened, of
     /// what the start mended, and of what became of the cloud's copy.
     StartOutcome Outcome() const;

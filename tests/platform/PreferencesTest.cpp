@@ -319,13 +319,13 @@ TEST(Preferences, ACopyThatFailsAtAnyStepLeavesBothCopiesAsTheyWere) {
             store.Set("game", Padded("wednesday"));
             ASSERT_TRUE(store.Flush());
             const auto before = Snapshot();
-            store.failingCopyStep = step;
+            store.failingCopySteps = {step};
             store.KeepGoodCopy();
             if (step <= kSteps) {
                 EXPECT_TRUE(Snapshot() == before) << "step " << step;
                 EXPECT_EQ(fs::last_write_time(dayOld), dayOldTime) << "step " << step;
                 EXPECT_THAT(log.errors, ElementsAre(HasSubstr("the copies are as they were"))) << "step " << step;
-                store.failingCopyStep = 0;
+                store.failingCopySteps.clear();
                 store.KeepGoodCopy();  // as the next start would
             }
         }
@@ -335,6 +335,29 @@ TEST(Preferences, ACopyThatFailsAtAnyStepLeavesBothCopiesAsTheyWere) {
             kept.push_back(copy.value.substr(0, copy.value.find('.')));
         EXPECT_THAT(kept, ElementsAre("wednesday", "tuesday")) << "step " << step;
     }
+
+    // The last step fails, and so does putting the newest copy back: the new one stands, and the one it replaced is
+    // kept under its second name, and said to be.
+    fs::remove_all(Paths::Data());
+    Store("monday", true);
+    Store("tuesday", true);
+    fs::last_write_time(dayOld, fs::last_write_time(dayOld) - std::chrono::hours(25));
+    LogSpy log;
+    {
+        SqlitePreferences store(Paths::Data());
+        store.Set("game", Padded("wednesday"));
+        ASSERT_TRUE(store.Flush());
+        store.failingCopySteps = {kSteps, kSteps + 1};
+        store.KeepGoodCopy();
+    }
+    const fs::path secondName = dayOld.string() + ".new";
+    EXPECT_THAT(log.errors,
+                ElementsAre(testing::AllOf(HasSubstr("could not be put back"), HasSubstr(secondName.string()))));
+    EXPECT_EQ(platform::SqliteTable::Read(secondName).at("game").substr(0, 7), "tuesday");
+    std::vector<std::string> kept;
+    for (const auto& copy : SqlitePreferences(Paths::Data()).GetFromGoodCopies("game"))
+        kept.push_back(copy.value.substr(0, copy.value.find('.')));
+    EXPECT_THAT(kept, ElementsAre("wednesday", "monday"));
     EXPECT_THAT(Snapshot(), testing::Not(Contains(testing::Key(Paths::Data() / "preferences.good.sqlite3.new"))));
 }
 

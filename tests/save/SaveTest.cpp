@@ -195,6 +195,8 @@ TEST_F(Saves, ARecordThatCannotBeWrittenFailsTheSaveAloudAndIsTriedAgainWithTheN
     }
     EXPECT_FALSE(SaveTransaction::IsSaving());
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("PlayerRecordInfo cannot be written (a value that cannot be")));
+    // A frame saves the game's records again while saves wait: these wait for the next save instead.
+    EXPECT_FALSE(SaveTransaction::HasWaitingSaves());
 
     isBroken = false;
     SaveGems(400);
@@ -519,6 +521,21 @@ TEST_F(Saves, AStartThatFailsOnItsSaveTriesTheCopyThenANewGameAndAtLastLeavesItA
     EXPECT_FALSE(Store().Has("PlayerInfo.damaged-1"));
     EXPECT_THAT(log.errors,
                 Contains(HasSubstr("PlayerInfo was set aside as PlayerInfo.damaged-1: the yard is on fire")));
+}
+
+TEST_F(Saves, AStartThatFailsOnEveryCopyOnADiskThatRefusesToTakeTheSaveBackSaysSo) {
+    SaveGems(100);
+    Restart();
+    SaveGems(300);
+    Store().Flush();
+    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+
+    dynamic_cast<platform::SqlitePreferences&>(Store()).refuseWrites = true;
+    EXPECT_THAT([&] { saves->TryNextCopy("the yard is on fire"); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr("the disk refused to put the save back as it was found"),
+                                   HasSubstr("may stand set aside as PlayerInfo.damaged-1"))));
 }
 
 }  // namespace

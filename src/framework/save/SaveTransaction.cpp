@@ -19,6 +19,8 @@ bool isSaving = true;
 /// Why a waiting record could not be written the last time that they were shown.
 std::optional<std::string> unwritable;
 bool isUnwritableTold = false;  ///< Logged once while it lasts.
+/// The waiting saves failed on such a record: they are tried again with the next save, not with every frame.
+bool isHeld = false;
 
 }  // namespace
 
@@ -30,6 +32,7 @@ SaveTransaction::~SaveTransaction() {
     if (unwritable) {
         // Nothing of the frame reaches the disk, as when the disk refuses, and the next save tries it all again.
         isSaving = false;
+        isHeld = true;
         if (!std::exchange(isUnwritableTold, true))
             Log::Error(fmt::format("The game cannot be saved: {}", *unwritable));
         return;
@@ -42,6 +45,7 @@ SaveTransaction::~SaveTransaction() {
 void SaveTransaction::Add(std::string key, std::function<std::string()> json) const {
     waiting[std::move(key)] = std::move(json);
     isFlushDue = true;
+    isHeld = false;
 }
 
 void SaveTransaction::Flush() {
@@ -49,7 +53,7 @@ void SaveTransaction::Flush() {
     isFlushDue = true;
 }
 
-bool SaveTransaction::HasWaitingSaves() { return !waiting.empty(); }
+bool SaveTransaction::HasWaitingSaves() { return !waiting.empty() && !isHeld; }
 
 bool SaveTransaction::IsSaving() { return isSaving; }
 

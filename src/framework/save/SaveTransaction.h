@@ -20,6 +20,8 @@ public:
     /// For changes made straight in the stored preferences: they join the open transaction, if there is one.
     static void Flush();
 
+    /// Saves made since the last that was tried. Those held back by a record that could not be written are not, until
+    /// the next save.
     static bool HasWaitingSaves();
     /// False from a save that the disk refused, or that held a record which could not be written, until the next that
     /// is stored, which stores the refused ones too.

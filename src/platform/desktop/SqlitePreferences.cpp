@@ -247,13 +247,14 @@ void SqlitePreferences::KeepGoodCopy() {
     const fs::path& newest = copies_[kNewest];
     const fs::path& dayOld = copies_[kDayOld];
     // The new copy is whole under a name of its own before it takes the newest one's place, and the newest one has a
-    // second name before it takes the day-old one's: a step that fails leaves both copies as they were, and a kill
-    // between two steps leaves at most a file that the next copy replaces.
+    // second name before it takes the day-old one's: a step that fails leaves both copies as they were (unless even
+    // putting the newest one back fails, which leaves it under its second name), and a kill between two steps leaves at
+    // most a file that the next copy replaces.
     const fs::path written = newest.string() + ".new";
     const fs::path moving = dayOld.string() + ".new";
     int step = 0;
     const auto next = [&] {
-        if (++step == failingCopyStep) throw std::runtime_error("the disk refuses");
+        if (failingCopySteps.contains(++step)) throw std::runtime_error("the disk refuses");
     };
     bool isNewestReplaced = false;
     bool rotates = false;
@@ -280,16 +281,27 @@ void SqlitePreferences::KeepGoodCopy() {
             fs::rename(moving, dayOld);
         }
     } catch (const std::exception& error) {
+        std::error_code ignored;
+        fs::remove(written, ignored);
+        std::error_code stuck;
+        if (isNewestReplaced) {
+            if (failingCopySteps.contains(++step))
+                stuck = std::make_error_code(std::errc::io_error);
+            else
+                fs::rename(moving, newest, stuck);
+        }
+        if (stuck) {
+            // The copy that the new one replaced is only under its second name now, and stays there.
+            copyEntries_[kNewest].reset();
+            Log::Error(
+                fmt::format("A copy of the saved game was kept, but not the one before it ({}): that one could "
+                            "not be put back ({}), and is left as {}",
+                            error.what(), stuck.message(), moving.string()));
+            return;
+        }
+        fs::remove(moving, ignored);
         Log::Error(
             fmt::format("No copy of the saved game could be kept, and the copies are as they were: {}", error.what()));
-        std::error_code ignored;
-        try {
-            if (isNewestReplaced) fs::rename(moving, newest);
-        } catch (const std::exception& stuck) {
-            Log::Error(fmt::format("The copy {} could not be put back as it was: {}", newest.string(), stuck.what()));
-        }
-        fs::remove(written, ignored);
-        fs::remove(moving, ignored);
         return;
     }
     if (rotates) copyEntries_[kDayOld] = std::move(copyEntries_[kNewest]);

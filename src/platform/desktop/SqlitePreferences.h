@@ -31,8 +31,9 @@ public:
 
     /// Every flush fails, as on a disk that refuses to write.
     bool refuseWrites = false;
-    /// Keeping a copy fails at this step, counted from 1, as on a disk that fails halfway through.
-    int failingCopyStep = 0;
+    /// Keeping a copy fails at these steps, counted from 1, as on a disk that fails halfway through. Putting the newest
+    /// copy back after a failed last step is the step after it.
+    std::set<int> failingCopySteps;
 
 private:
     /// The copy kept at the last good start, and one kept at least a day before it.

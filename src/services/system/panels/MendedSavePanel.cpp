@@ -38,10 +38,13 @@ const char* MendedSavePanel::NoticeOf(const platform::StartOutcome& outcome) {
     return nullptr;
 }
 
-void MendedSavePanel::Show(const platform::StartOutcome& outcome) {
+void MendedSavePanel::Show(const platform::StartOutcome& outcome, const platform::StartOutcome& onThisDevice) {
     const char* key = NoticeOf(outcome);
     if (!key) return;
     std::string notice = Localize(key);
+    // The cloud's copy was to stand in for what this device had lost, and that loss is still the player's.
+    if (const char* lost = NoticeOf(onThisDevice); lost && outcome.loss == platform::StartLoss::CloudCopyUnused)
+        notice = Localize(lost) + " " + notice;
     const auto panel = Mgr::uiMgr->Add<MendedSavePanel>();
     const float seconds = ReadingSeconds(notice);
     panel->m_panel->Notice->SetText(std::move(notice));

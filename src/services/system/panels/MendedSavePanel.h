@@ -16,8 +16,9 @@ class MendedSavePanel final : public UIPanel<MendedSavePanelCom> {
 public:
     MendedSavePanel() { uiLayer = eUILayer::Waiting; }
 
-    /// Nothing, when the start lost nothing.
-    static void Show(const platform::StartOutcome& outcome);
+    /// Nothing, when the start lost nothing. When the cloud's copy could not be used, what the game on this device lost
+    /// (`onThisDevice`) is told before it.
+    static void Show(const platform::StartOutcome& outcome, const platform::StartOutcome& onThisDevice = {});
     /// The localisation key of what the player is told of the outcome, if anything.
     static const char* NoticeOf(const platform::StartOutcome& outcome);
     using UIPanel::Show;
