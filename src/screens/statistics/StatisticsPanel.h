@@ -28,10 +28,6 @@ public:
     Widget<> MillingLine{this, "Root/MapListRoot/Vertical/MillingLine01"};
 };
 
-/// The factory's income a minute as the screen shows it: what its machines' cards show, added up, with the fields and
-/// the centre machine.
-BigInt ShownFactoryIncome();
-
 /// What the factory earns, and where: a snapshot taken as it opens.
 class StatisticsPanel final : public UIPanel<StatisticsPanelCom> {
 public:
