@@ -30,7 +30,7 @@ void LoginActNode::UpdateView(int index, const LoginActivityModel& day) {
     if (showsAmount) {
         const PropModel& reward = *day.Rewards().at(0);
         m_panel->BotIconImg->SetSprite(reward.GetIconUrl());
-        m_panel->BotTextTxt->SetText("+" + reward.GetPropNum().ToString());
+        m_panel->BotTextTxt->SetText("+" + DataStatic::player->GrantedAmount(reward).ToString());
     } else {
         m_panel->BotTextTxt->SetText(Localize(day.Desc()));
     }

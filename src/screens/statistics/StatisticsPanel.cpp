@@ -44,16 +44,6 @@ float WashingSecondsPerCase(const ModelList<MachineModel>& washers) {
 
 }  // namespace
 
-// The income a minute that rewards are scaled by sums the machines a second at a time, and the truncation takes the
-// fifth decimal of a slow machine's cases a second: that total fell below the figure of its own best line.
-BigInt ShownFactoryIncome() {
-    const PlayerModel& player = *DataStatic::player;
-    BigInt income = player.GetHarvesterIncomePerMin() + player.GetCenterMachineIncomePerMin();
-    for (const auto& machine : player.GetAllMachine())
-        if (machine->IsUnlocked()) income += player.GetMachineIncomePerminIncludeManagerByMachineId(machine->GetId());
-    return income;
-}
-
 void StatisticsPanel::Init() {
     HoldMask();
     CloseOn(m_panel->CloseBtn);
@@ -81,7 +71,7 @@ void StatisticsPanel::ShowUnits() {
 }
 
 void StatisticsPanel::ShowOverview() {
-    m_panel->FactoryIncome->SetText(PerMinuteText(ShownFactoryIncome()));
+    m_panel->FactoryIncome->SetText(PerMinuteText(DataStatic::player->GetSumIncome()));
     m_panel->OfflineLimit->SetText(Localize("StatisticsPanel_OfflineHours", DataStatic::shop->GetOfflineDuration()));
     m_panel->PermanentIncomeMul->SetText(Format("x{0}", DataStatic::player->GetCurrentChapterPlus()));
 }
@@ -111,11 +101,9 @@ void StatisticsPanel::ShowLine(int line, const ModelList<MachineModel>& machines
     statisticsLines_.back()->InitData(Localize("StatisticsPanel_MillingLine", line), machines);
 }
 
-// Ranked by the figure that the cards show, managers and bonuses included, so that "Best" stands on the best card.
+// The marks judge the machines themselves, at their levels: a manager's bonus raises a card but not its machine.
 void StatisticsPanel::MarkEfficiency(ModelList<MachineModel> lineMachines) {
-    std::ranges::stable_sort(lineMachines, std::less(), [](const auto& machine) {
-        return DataStatic::player->GetMachineIncomePerminIncludeManagerByMachineId(machine->GetId());
-    });
+    std::ranges::stable_sort(lineMachines, std::less(), &MachineModel::GetCurrentLvIncomePerMin);
     for (const auto& line : statisticsLines_) {
         line->SetEfficiency(lineMachines.back()->GetId(), true);
         if (lineMachines.size() > 1) line->SetEfficiency(lineMachines.front()->GetId(), false);

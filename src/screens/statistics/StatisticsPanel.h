@@ -31,10 +31,6 @@ public:
     Widget<UGUIListAdapter> UnitLadder{this, "Root/MapListRoot/Vertical/Units/Main/Ladder"};
 };
 
-/// The factory's income a minute as the screen shows it: what its machines' cards show, added up, with the fields and
-/// the centre machine.
-BigInt ShownFactoryIncome();
-
 /// What the factory earns, and where: a snapshot taken as it opens.
 class StatisticsPanel final : public UIPanel<StatisticsPanelCom> {
 public:

@@ -149,8 +149,8 @@ void ChestOpenPanel::Display(const PropModel& reward, ChestType chest) {
         m_panel->RewardIcon->SetSprite(ShopItemInfo::GetIconUrl(isMoney ? ShopItemType::Money : ShopItemType::Star));
     }
     m_panel->CashTitle->SetText(Localize("ChestOpenPanel_ChestRewards", NameOf(reward)));
-    m_panel->Num->SetText("+" +
-                          (isMoney ? StringUtils::GetNumStr(reward.GetPropNum()) : reward.GetPropNum().ToString()));
+    const BigInt granted = DataStatic::player->GrantedAmount(reward);
+    m_panel->Num->SetText("+" + (isMoney ? StringUtils::GetNumStr(granted) : granted.ToString()));
     const bool isEpic = chest == ChestType::ShopPanel_EPICCHEST;
     m_panel->Light->SetSprite(isEpic ? ImgNameConst::RewardLight_Gold : ImgNameConst::RewardLight_blue);
 
