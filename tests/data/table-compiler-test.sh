@@ -52,6 +52,24 @@ refused TreasureChestPool '^1,' 's/,[0-9]+_/,3_/' 'manager cards only'
 refused ShopItem '^43,' 's/,2\.98,/,2.99,/' 'must come to whole cents'
 refused ShopItem '^39,' 's/,5\.97,/,6.00,/' 'must be 19.90, as VIPClub'
 
+# accepted TABLE ROW EDIT: the edited tables compile.
+accepted() {
+    fresh
+    sed -Ei "$(grep -nE -m1 "$2" "$work/tables/$1.csv" | cut -d: -f1)$3" "$work/tables/$1.csv"
+    cmp -s "$work/tables/$1.csv" "content/tables/$1.csv" && fail "$1.csv: $3 changes nothing"
+    "$compiler" "$work/tables" "$work/out" 2>"$work/faults" || { fail "$1.csv should pass: $3"; cat "$work/faults"; }
+}
+# Every level on sale changes what its panel shows, as the panel writes it: the centre machine's whole income, cut
+# before it is multiplied; half a harvester's truckload; a forklift's speed to a tenth, or its cases a trip.
+refused CenterMachine '^0,' 's/^0,[0-9.]+,[0-9.]+,/0,2,1.1,/' \
+    'levels 1, 2, 3, 4, 6, 7, 9, 11, 13 show the same income a minute as the level before (120, 120, 120, 120, 180'
+accepted CenterMachine '^0,' 's/^0,[0-9.]+,[0-9.]+,/0,10,1.1,/'
+refused Harvester '^0,' 's/,1\.9,/,1.05,/' \
+    'levels 1, 3, 5, 7, 9, 11, 14, 19 show the same income a minute as the level before (7, 8,'
+refused Forklift '^0,' 's/,6,0\.2,3,4,/,6,0.04,3,4,/' \
+    'levels 1, 3, 5, 6, 10, 11, 13, 15, 18 show the same speed and cases a trip as the level before (6 and 3,'
+accepted Forklift '^0,' 's/,6,0\.2,3,4,/,6,0,3,1,/'
+
 # A pool whose every card waits for a machine to be built could give nothing at all.
 fresh
 sed -Ei 's/^1,1,30_1,/1,1,31_1,/' "$work/tables/TreasureChestPool.csv"

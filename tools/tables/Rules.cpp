@@ -6,6 +6,9 @@
 #include "Checker.h"
 #include "data/Const.h"
 #include "data/ConstInt.h"
+#include "engine/core/Format.h"
+#include "factory/model/Levels.h"
+#include "framework/utils/StringUtils.h"
 
 namespace tables {
 
@@ -46,6 +49,26 @@ int CountChapters(const Checker& c, ChapterKind kind) {
 void Growth(Checker& c, std::string_view column, float factor, int levels) {
     c.Require(factor >= 1 && std::pow(factor, levels) < std::numeric_limits<float>::max(),
               fmt::format("{} must be at least 1 and, to the power of {}, fit a float", column, levels));
+}
+
+/// Every level on sale changes what its panel shows, as the panel writes it: a player who pays and sees nothing move
+/// stops trusting the figures. `shown` gives the figure of a level, in a chapter without bonuses; they multiply every
+/// level alike.
+template <class Shown>
+void EachLevelShows(Checker& c, std::string_view figure, int levels, Shown shown) {
+    std::vector<int> unchanged;
+    std::vector<std::string> figures;
+    auto before = shown(0);
+    for (int level = 1; level <= levels; ++level) {
+        auto now = shown(level);
+        if (now == before) {
+            unchanged.push_back(level);
+            figures.push_back(fmt::format("{}", now));
+        }
+        before = std::move(now);
+    }
+    c.Require(unchanged.empty(), fmt::format("levels {} show the same {} as the level before ({}): each must change it",
+                                             fmt::join(unchanged, ", "), figure, fmt::join(figures, ", ")));
 }
 
 void Achievements(Checker& c) {
@@ -151,11 +174,18 @@ void Fields(Checker& c) {
         Growth(c, "IncomeCostPlus", row.IncomeCostPlus, Const::HarvesterIncomeMaxLv);
         Growth(c, "IncomePlus", row.IncomePlus, Const::HarvesterIncomeMaxLv);
         c.Require(row.fillSec > 0, "fillSec must be above 0");
+        EachLevelShows(c, "income a minute", Const::HarvesterIncomeMaxLv,
+                       [&](int level) { return StringUtils::GetNumStr(HarvesterIncomePerMin(row, level)); });
     });
 
     c.Keys(c.data.m_CenterMachineData, &CenterMachineData::Id, {0});
     c.Each(c.data.m_CenterMachineData, [&](const CenterMachineData& row) {
-        c.Require(ParseNumber<float>(row.Income) >= 1.0f, "Income is cut to a whole number, so it must be at least 1");
+        const float income = ParseNumber<float>(row.Income).value_or(0);
+        c.Require(income >= 1.0f, "Income is cut to a whole number, so it must be at least 1");
+        constexpr float kSecondsPerMinute = 60;
+        EachLevelShows(c, "income a minute", row.MaxIncomeLv, [&](int level) {
+            return StringUtils::GetNumStr(CentreIncome(income, row, level, kSecondsPerMinute));
+        });
         c.Amount("IncomeCost", row.IncomeCost);
         c.Amount("CasePerTruckCost", row.CasePerTruckCost);
         Growth(c, "IncomePlus", row.IncomePlus, row.MaxIncomeLv);
@@ -184,6 +214,12 @@ void Forklifts(Checker& c) {
         c.Require(std::ssize(prices) >= std::max(1, row.MaxNum - 1),
                   "NumCost needs a price for each additional forklift");
         if (row.ManagerId != kNone) c.Refers("ManagerId", c.data.m_ManagerData, &ManagerData::Id, row.ManagerId);
+        // A kind with a manager shows the manager's card in place of levels.
+        if (row.ManagerId == kNone)
+            EachLevelShows(c, "speed and cases a trip", row.MaxLv, [&](int level) {
+                return fmt::format("{} and {}", ToText(ToTheTenth(ForkliftSpeed(row, level))),
+                                   ForkliftCapacity(row, level));
+            });
     });
 }
 

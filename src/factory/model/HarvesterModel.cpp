@@ -14,9 +14,7 @@ float HarvesterModel::GetFillSec() const { return data_->fillSec; }
 
 BigInt HarvesterModel::GetCurrentLvIncome() const { return Grown(data_->Income, data_->IncomePlus, GetLv()); }
 
-BigInt HarvesterModel::GetCurrentLvIncomePerMin() const {
-    return NumberUtils::Mutifloat(GetCurrentLvIncome(), TIME_PER_MIN_HARVESTER_CAN_LOAD);
-}
+BigInt HarvesterModel::GetCurrentLvIncomePerMin() const { return HarvesterIncomePerMin(*data_, GetLv()); }
 
 BigInt HarvesterModel::GetCurrentLvIncomeCost() const {
     return Grown(data_->IncomeCost, data_->IncomeCostPlus, GetLv());

@@ -24,9 +24,6 @@ public:
     BigInt GetCurrentLvIncomeCost() const;
 
 private:
-    /// The truckloads a minute that the shown income assumes.
-    static constexpr float TIME_PER_MIN_HARVESTER_CAN_LOAD = 0.5f;
-
     std::shared_ptr<HarvesterInfo> info_;
     std::shared_ptr<const HarvesterData> data_;
 };
