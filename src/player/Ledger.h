@@ -16,7 +16,7 @@ namespace Ledger {
 QUELLAN_ENUM(Cause, Other, Production, MachineLevel, SpeedLevel, MachineUnlock, Truck, Field, Forklift, Centre,
              Harvester, Building, Chapter, Yard, Mission, FestivalMission, Order, DoubledOrder, Visitor, Advert,
              Scarecrow, SlotMachine, Helicopter, Offline, Chest, PiggyBank, VendingMachine, Supermarket, Workshop,
-             Store, VillageCards, VillageShop, Manager, Login, Guide, Reward, Activity);
+             Store, VillageCards, VillageShop, Manager, Login, Guide, Reward, Activity, Feedback);
 
 /// "machine level" for `MachineLevel`.
 std::string Words(Cause cause);

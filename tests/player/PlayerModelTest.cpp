@@ -119,13 +119,18 @@ TEST_F(PlayerModelTest, CostCodeTwoIsGemsAndThreeIsOrderCoins) {
     EXPECT_EQ(Player().GetOrderCoin(), 4);
 }
 
-TEST_F(PlayerModelTest, AWaitingSlotPrizeSurvivesARestartAndIsPaidOnce) {
+TEST_F(PlayerModelTest, AWaitingSlotPrizeSurvivesARestartAndIsPaidOnceAsTheSlotMachines) {
     Player().SetSlotRewardInfo(PropInfo::GetNew(Const::Gem, 7));
+    std::vector<std::tuple<std::string, BigInt>> heard;
     for (int start = 0; start < 2; ++start) {
         Restart();
+        Ledger::Listen(Unowned(
+            [&](const Ledger::Entry& entry) { heard.emplace_back(Ledger::Words(entry.source), entry.change); }));
         Player().UpdateSlotRewardInfo();
+        Ledger::Listen(nullptr);
     }
     EXPECT_EQ(Player().GetGem(), 27);
+    EXPECT_THAT(heard, ElementsAre(std::tuple("slot machine", 7)));
 }
 
 TEST_F(PlayerModelTest, TheUnlockedChapterOfTheHighestOrderIsCurrent) {
