@@ -270,9 +270,11 @@ TEST_F(PlayerModelTest, EachPurchaseTakesExactlyItsPriceAndNothingWhenShortAndTe
         {"forklift", "forklift", [] { return 10; }, [&] { player.AddForkliftLvByForkliftId(1); },
          [&] { return Chapter().GetForkliftNumByForkliftId(1); }},
         {"cases", "centre", [] { return 10; }, [&] { player.UpgradeCenterMachineCasePerTruck(); },
+         [&] { return player.GetCenterMachineCurrentCaseNumLv(); },
          [&] { return player.GetCenterMachineCurrentCaseNumLv(); }},
         {"harvester", "harvester", [&] { return player.GetHarvesterIncomeCurrentLvCost(); },
-         [&] { player.UpgradeHarvesterLv(); }, [&] { return player.GetHarvesterIncomeCurrentLv(); }},
+         [&] { player.UpgradeHarvesterLv(); }, [&] { return player.GetHarvesterIncomeCurrentLv(); },
+         [&] { return player.GetHarvesterIncomeCurrentLv(); }},
     };
     for (const auto& purchase : purchases) {
         SCOPED_TRACE(purchase.name);
