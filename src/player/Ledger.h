@@ -16,7 +16,7 @@ namespace Ledger {
 QUELLAN_ENUM(Cause, Other, Production, MachineLevel, SpeedLevel, MachineUnlock, Truck, Field, Forklift, Centre,
              Harvester, Building, Chapter, Yard, Mission, FestivalMission, Order, DoubledOrder, Visitor, Advert,
              Scarecrow, SlotMachine, Helicopter, Offline, Chest, PiggyBank, VendingMachine, Supermarket, Workshop,
-             Store, VillageCards, VillageShop, Manager, Login, Guide, Reward, Activity);
+             Store, VillageCards, VillageShop, Manager, Login, Guide, Reward, Activity, Feedback);
 
 /// "machine level" for `MachineLevel`.
 std::string Words(Cause cause);
@@ -29,7 +29,8 @@ struct Entry {
     Cause source = Cause::Other;
     /// The id of the machine, field or forklift that it was for, or -1.
     int subject = -1;
-    /// The level that it bought (a machine's income or speed level, or the one an unlocked machine starts at), or -1.
+    /// The level that it bought (a machine's income or speed level, the one an unlocked machine starts at, a
+    /// forklift's, the centre's, the harvesters' or a manager's), or -1.
     int level = -1;
 };
 

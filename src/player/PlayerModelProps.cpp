@@ -9,6 +9,7 @@
 #include "framework/events/EvtDispatcher.h"
 #include "framework/utils/NumberUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PropModel.h"
 #include "progression/model/MissionManager.h"
@@ -185,6 +186,7 @@ void PlayerModel::SetSlotRewardInfo(std::shared_ptr<PropInfo> reward) {
 void PlayerModel::UpdateSlotRewardInfo() {
     if (info_->slotRewardInfo->PropId == 0) return;
     const auto prize = std::exchange(info_->slotRewardInfo, PropInfo::GetNew(0, 0));
+    const Ledger::Source source(Ledger::Cause::SlotMachine);
     AddProp(std::make_shared<PropModel>(prize), true);
     Save();
 }

@@ -119,7 +119,7 @@ void PlayerModel::BuyQuellanfield(int id) {
 }
 
 void PlayerModel::UpgradeForkliftLvByForkliftId(int kind, int lv) {
-    const Ledger::Source source(Ledger::Cause::Forklift, kind);
+    const Ledger::Source source(Ledger::Cause::Forklift, kind, lv);
     const auto chapter = GetCurrentNormalChapter();
     const auto forklift = chapter->GetForkliftModelByForkliftId(kind);
     if (!forklift || !CanAfford(forklift->GetCurrentLvUpgradeCost())) return;
@@ -139,8 +139,8 @@ void PlayerModel::AddForkliftLvByForkliftId(int kind) {
 }
 
 void PlayerModel::UpgradeCenterMachineCasePerTruck() {
-    const Ledger::Source source(Ledger::Cause::Centre);
     const auto center = GetCurrentNormalChapter()->centerMachine;
+    const Ledger::Source source(Ledger::Cause::Centre, -1, center->GetCaseNumLv() + 1);
     if (const BigInt price = center->GetCurrentLvCasePerTruckCost(); CanAfford(price)) {
         Pay(price);
         center->SetCaseNumLv(center->GetCaseNumLv() + 1);
@@ -149,8 +149,8 @@ void PlayerModel::UpgradeCenterMachineCasePerTruck() {
 }
 
 void PlayerModel::UpgradeCenterMachineIncome() {
-    const Ledger::Source source(Ledger::Cause::Centre);
     const auto center = GetCurrentNormalChapter()->centerMachine;
+    const Ledger::Source source(Ledger::Cause::Centre, -1, center->GetIncomeLv() + 1);
     if (const BigInt price = center->GetCurrentLvIncomeCost(); CanAfford(price)) {
         Pay(price);
         center->SetIncomeLv(center->GetIncomeLv() + 1);
@@ -159,9 +159,9 @@ void PlayerModel::UpgradeCenterMachineIncome() {
 }
 
 void PlayerModel::UpgradeHarvesterLv() {
-    const Ledger::Source source(Ledger::Cause::Harvester);
     const auto chapter = GetCurrentNormalChapter();
     const auto lead = LeadHarvester(*chapter);
+    const Ledger::Source source(Ledger::Cause::Harvester, -1, lead ? lead->GetLv() + 1 : -1);
     if (!lead || !CanAfford(lead->GetCurrentLvIncomeCost())) {
         Log::Warning("Upgrade failed: insufficient resources");
         return;

@@ -119,13 +119,18 @@ TEST_F(PlayerModelTest, CostCodeTwoIsGemsAndThreeIsOrderCoins) {
     EXPECT_EQ(Player().GetOrderCoin(), 4);
 }
 
-TEST_F(PlayerModelTest, AWaitingSlotPrizeSurvivesARestartAndIsPaidOnce) {
+TEST_F(PlayerModelTest, AWaitingSlotPrizeSurvivesARestartAndIsPaidOnceAsTheSlotMachines) {
     Player().SetSlotRewardInfo(PropInfo::GetNew(Const::Gem, 7));
+    std::vector<std::tuple<std::string, BigInt>> heard;
     for (int start = 0; start < 2; ++start) {
         Restart();
+        Ledger::Listen(Unowned(
+            [&](const Ledger::Entry& entry) { heard.emplace_back(Ledger::Words(entry.source), entry.change); }));
         Player().UpdateSlotRewardInfo();
+        Ledger::Listen(nullptr);
     }
     EXPECT_EQ(Player().GetGem(), 27);
+    EXPECT_THAT(heard, ElementsAre(std::tuple("slot machine", 7)));
 }
 
 TEST_F(PlayerModelTest, TheUnlockedChapterOfTheHighestOrderIsCurrent) {
@@ -265,9 +270,11 @@ TEST_F(PlayerModelTest, EachPurchaseTakesExactlyItsPriceAndNothingWhenShortAndTe
         {"forklift", "forklift", [] { return 10; }, [&] { player.AddForkliftLvByForkliftId(1); },
          [&] { return Chapter().GetForkliftNumByForkliftId(1); }},
         {"cases", "centre", [] { return 10; }, [&] { player.UpgradeCenterMachineCasePerTruck(); },
+         [&] { return player.GetCenterMachineCurrentCaseNumLv(); },
          [&] { return player.GetCenterMachineCurrentCaseNumLv(); }},
         {"harvester", "harvester", [&] { return player.GetHarvesterIncomeCurrentLvCost(); },
-         [&] { player.UpgradeHarvesterLv(); }, [&] { return player.GetHarvesterIncomeCurrentLv(); }},
+         [&] { player.UpgradeHarvesterLv(); }, [&] { return player.GetHarvesterIncomeCurrentLv(); },
+         [&] { return player.GetHarvesterIncomeCurrentLv(); }},
     };
     for (const auto& purchase : purchases) {
         SCOPED_TRACE(purchase.name);

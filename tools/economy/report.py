@@ -34,7 +34,7 @@ REWARD_SOURCES = ("mission", "order", "doubled order", "visitor", "advert", "sca
 PRODUCTION = "production"
 # The rest: no price in time of income, and no row of their own among the rewards.
 IN_TOTALS_ONLY = ("other", "festival mission", "supermarket", "workshop", "store", "village cards", "village shop",
-                  "manager", "login", "guide", "reward", "activity")
+                  "manager", "login", "guide", "reward", "activity", "feedback")
 KNOWN_SOURCES = {*KINDS, *REWARD_SOURCES, PRODUCTION, *IN_TOTALS_ONLY}
 # Shown in minutes of income rather than seconds.
 IN_MINUTES = {"unlocks", "chapter"}

@@ -138,7 +138,10 @@ void ShopModel::BuyProduct(const ShopItemPtr& itemInfo, Callback<bool> cb) {
     // A cloud load may replace this model while the store is asking; the purchase belongs to the one in use.
     order->OnBuySuccessCB = Unowned([itemInfo, cb = std::move(cb)] {
         DataStatic::shop->UpdateBuyProductInfo(itemInfo->ProductId());
-        cb(true);
+        {
+            const Ledger::Source source(Ledger::Cause::Store);
+            cb(true);
+        }
         DataStatic::player->SetActivityRechargeValue(*itemInfo);
         DataStatic::player->Save();
     });

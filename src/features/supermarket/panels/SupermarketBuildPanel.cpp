@@ -76,5 +76,6 @@ void SupermarketBuildPanel::OnClickBuild() {
 }
 
 void SupermarketBuildPanel::OnClickFinish() {
+    const Ledger::Source source(Ledger::Cause::Building);
     if (IsOpen() && GemPrice::PayOrVisitShop(costGem_)) Market().Unlocked();
 }

@@ -82,6 +82,7 @@ void WorkShopBuildPanel::BuildWorkShop() {
 }
 
 void WorkShopBuildPanel::GemPass() {
+    const Ledger::Source source(Ledger::Cause::Building);
     if (!IsOpen() || !GemPrice::PayOrVisitShop(costGem_)) return;
     Mgr::analyMgr->Event(Const::DM_T_WorkShop_SkipAll);
     Workshop().UnlockWorkShop();
