@@ -53,13 +53,13 @@ void Growth(Checker& c, std::string_view column, float factor, int levels) {
 
 /// Every level on sale changes what its panel shows, as the panel writes it: a player who pays and sees nothing move
 /// stops trusting the figures. `shown` gives the figure of a level, in a chapter without bonuses; they multiply every
-/// level alike.
+/// level alike. A new factory has level `first`, so the first level bought is the one after it.
 template <class Shown>
-void EachLevelShows(Checker& c, std::string_view figure, int levels, Shown shown) {
+void EachLevelShows(Checker& c, std::string_view figure, int first, int last, Shown shown) {
     std::vector<int> unchanged;
     std::vector<std::string> figures;
-    auto before = shown(0);
-    for (int level = 1; level <= levels; ++level) {
+    auto before = shown(first);
+    for (int level = first + 1; level <= last; ++level) {
         auto now = shown(level);
         if (now == before) {
             unchanged.push_back(level);
@@ -174,7 +174,7 @@ void Fields(Checker& c) {
         Growth(c, "IncomeCostPlus", row.IncomeCostPlus, Const::HarvesterIncomeMaxLv);
         Growth(c, "IncomePlus", row.IncomePlus, Const::HarvesterIncomeMaxLv);
         c.Require(row.fillSec > 0, "fillSec must be above 0");
-        EachLevelShows(c, "income a minute", Const::HarvesterIncomeMaxLv,
+        EachLevelShows(c, "income a minute", Const::FirstIncomeLv, Const::HarvesterIncomeMaxLv,
                        [&](int level) { return StringUtils::GetNumStr(HarvesterIncomePerMin(row, level)); });
     });
 
@@ -183,7 +183,7 @@ void Fields(Checker& c) {
         const float income = ParseNumber<float>(row.Income).value_or(0);
         c.Require(income >= 1.0f, "Income is cut to a whole number, so it must be at least 1");
         constexpr float kSecondsPerMinute = 60;
-        EachLevelShows(c, "income a minute", row.MaxIncomeLv, [&](int level) {
+        EachLevelShows(c, "income a minute", Const::FirstIncomeLv, row.MaxIncomeLv, [&](int level) {
             return StringUtils::GetNumStr(CentreIncome(income, row, level, kSecondsPerMinute));
         });
         c.Amount("IncomeCost", row.IncomeCost);
@@ -214,9 +214,9 @@ void Forklifts(Checker& c) {
         c.Require(std::ssize(prices) >= std::max(1, row.MaxNum - 1),
                   "NumCost needs a price for each additional forklift");
         if (row.ManagerId != kNone) c.Refers("ManagerId", c.data.m_ManagerData, &ManagerData::Id, row.ManagerId);
-        // A kind with a manager shows the manager's card in place of levels.
+        // A kind with a manager shows the manager's card in place of levels; the others start at level 0.
         if (row.ManagerId == kNone)
-            EachLevelShows(c, "speed and cases a trip", row.MaxLv, [&](int level) {
+            EachLevelShows(c, "speed and cases a trip", 0, row.MaxLv, [&](int level) {
                 return fmt::format("{} and {}", ToText(ToTheTenth(ForkliftSpeed(row, level))),
                                    ForkliftCapacity(row, level));
             });

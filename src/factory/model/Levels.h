@@ -8,6 +8,7 @@
 
 #include "data/DataSources.h"
 #include "data/TableText.h"
+#include "factory/model/HarvesterModel.h"
 #include "framework/utils/NumberUtils.h"
 
 /// What the first extra truck, forklift and case cost, whatever the tables say: the tutorial buys them before the
@@ -37,10 +38,10 @@ inline BigInt CentreIncome(float income, const CenterMachineData& row, int level
     return NumberUtils::Mutifloat(NumberUtils::Mutifloat(1, income * Power(row.IncomePlus, level)), factor);
 }
 
-/// What one harvester is shown to earn a minute: half a truckload.
+/// What one harvester is shown to earn a minute.
 inline BigInt HarvesterIncomePerMin(const HarvesterData& row, int level) {
-    constexpr float kTruckloadsPerMin = 0.5f;
-    return NumberUtils::Mutifloat(Grown(row.Income, row.IncomePlus, level), kTruckloadsPerMin);
+    return NumberUtils::Mutifloat(Grown(row.Income, row.IncomePlus, level),
+                                  HarvesterModel::TIME_PER_MIN_HARVESTER_CAN_LOAD);
 }
 
 /// A forklift's speed without a manager and before the workshop's bonus.
