@@ -25,14 +25,14 @@ public:
     /// false. Takes effect at once.
     bool TryNextCopy(const std::string& failure);
 
-    /// How much of the save had to be mended or was missing since the start, to be told to the player: the latest
-    /// saves missing, a part put back as it stood at the last start or at one before it, a part started afresh, or the
-    /// whole game.
-    enum class Damage { None, LatestSavesMissing, Restored, RestoredFromEarlierStart, Lost, Afresh };
-    Damage GetDamage() const;
+    /// What the start did to the save, to be told to the player: the worst of what the store found when it opened, of
+    /// what the start mended, and of what became of the cloud's copy.
+    StartOutcome Outcome() const;
 
     /// The player took the cloud's copy of their game in place of the one that the store held.
     void NoteCloudCopyTaken() { isCloudCopyTaken_ = true; }
+    /// The player asked for the cloud's copy of their game, and it could not be taken.
+    void NoteCloudCopyUnused();
 
     bool HasRecord(eRecord key) const;
     std::optional<std::string> GetValue(eRecord key) const;

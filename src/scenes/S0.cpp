@@ -63,17 +63,7 @@ void LoadGame() {
 /// before the guide or anything else that greets the launch.
 void TellOfMendedSave() {
     EvtDispatcher::RemoveListener(Events::LoadPanelRemove, TellOfMendedSave);
-    using Damage = GameSaveManager::Damage;
-    const char* notice = nullptr;
-    switch (Mgr::saveMgr->GetDamage()) {
-        case Damage::None: return;
-        case Damage::LatestSavesMissing: notice = "SaveNotice_Earlier"; break;
-        case Damage::Restored: notice = "SaveNotice_Restored"; break;
-        case Damage::RestoredFromEarlierStart: notice = "SaveNotice_RestoredEarlier"; break;
-        case Damage::Lost: notice = "SaveNotice_Lost"; break;
-        case Damage::Afresh: notice = "SaveNotice_Afresh"; break;
-    }
-    MendedSavePanel::Show(Localize(notice));
+    MendedSavePanel::Show(Mgr::saveMgr->Outcome());
 }
 
 void OnFirstChapterBound() {

@@ -111,7 +111,7 @@ TEST_F(Cloud, AChosenCopyThatIsBehindTheLocalGameIsNotTakenForDamageAtTheNextSta
 
     Restart();
     EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 777);
-    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None);
+    EXPECT_EQ(saves->Outcome(), platform::StartOutcome());
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
@@ -223,11 +223,11 @@ TEST_F(Cloud, ALostSaveTakenBackFromTheCloudIsNotToldAsLost) {
         WriteFile(Paths::Data() / file, "");
     Restart();
     DataStatic::Init();
-    ASSERT_EQ(saves->GetDamage(), GameSaveManager::Damage::Afresh);
+    ASSERT_EQ(saves->Outcome().loss, platform::StartLoss::Afresh);
     ASSERT_TRUE(OldUserQuestion::IsOpen());
     Download();
     EXPECT_EQ(Gems(), 777);
-    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None);
+    EXPECT_EQ(saves->Outcome(), platform::StartOutcome());
 }
 
 TEST_F(Cloud, AMutatedBodyIsTakenWholeOrNotAtAllAndTheGameStartsAgain) {

@@ -13,6 +13,9 @@
 namespace {
 
 using nlohmann::json;
+using platform::SaveCopy;
+using platform::StartLoss;
+using platform::StartOutcome;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -24,6 +27,8 @@ using testing::StartsWith;
 json NinetyMinutes(const std::string& record) {
     return json::parse(ReadFile("tests/save/ninety-minutes/" + record + ".json").value());
 }
+
+StartOutcome Restored(SaveCopy copy) { return {StartLoss::Restored, copy}; }
 
 void Cut(json& list, std::ptrdiff_t kept) { list.erase(list.begin() + kept, list.end()); }
 
@@ -305,7 +310,7 @@ TEST_F(Saves, AnEntryThatIsEmptiedCutOrBehindItsCopyIsRestoredFromIt) {
         RestartWith("PlayerInfo", stored);
         EXPECT_EQ(ToJson(*saves->Load<PlayerInfo>()), kept) << name;
         EXPECT_EQ(Store().Get(fmt::format("PlayerInfo.damaged-{}", ++number)), stored) << name;
-        EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::Restored) << name;
+        EXPECT_EQ(saves->Outcome(), Restored(SaveCopy::Newest)) << name;
     }
     EXPECT_THAT(log.errors, SizeIs(number));
     EXPECT_FALSE(OldUserQuestion::IsOpen());
@@ -328,7 +333,7 @@ TEST_F(Saves, AnEntryThatIsEmptiedCutOrBehindItsCopyIsRestoredFromIt) {
     RestartWith("PlayerRecordInfo", PlayerPrefsHelper::Encode(history.dump()));
     Unpass(history, GuideId::ShowManagerButton);
     RestartWith("PlayerRecordInfo", PlayerPrefsHelper::Encode(history.dump()));
-    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None);
+    EXPECT_EQ(saves->Outcome(), StartOutcome());
     EXPECT_EQ(saves->Load<PlayerInfo>()->chapters[4]->machines[0]->lv, 4);
     EXPECT_THAT(saves->Load<PlayerInfo>()->ConstructionInfo->OrderInfos, SizeIs(1));
     EXPECT_THAT(log.errors, SizeIs(number));
@@ -390,7 +395,7 @@ TEST_F(Saves, ASaveOlderThanTheTablesIsFilledInAndWithoutACopyKeepsWhatItCan) {
     Cut(late["managers"], std::ssize(late["managers"]) - 1);
     RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(late.dump()));
     RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(late.dump()));
-    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None);
+    EXPECT_EQ(saves->Outcome(), StartOutcome());
     const auto player = saves->Load<PlayerInfo>();
     player->AddMissingRecords();
     EXPECT_THAT(player->chapters, SizeIs(DicStatic::m_chapters.size()));
@@ -402,11 +407,11 @@ TEST_F(Saves, ASaveOlderThanTheTablesIsFilledInAndWithoutACopyKeepsWhatItCan) {
     late["gem"] = nullptr;
     late["orderCoin"] = 7;
     RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(late.dump()));
-    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::Lost);
+    EXPECT_EQ(saves->Outcome(), StartOutcome{StartLoss::PartAfresh});
     EXPECT_EQ(saves->Load<PlayerInfo>()->orderCoin, 7);
     EXPECT_EQ(saves->Load<PlayerInfo>()->chapters.at(0)->machines.at(0)->lv, late["chapters"][0]["machines"][0]["lv"]);
     Restart();
-    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None) << "kept whole, so set aside only once";
+    EXPECT_EQ(saves->Outcome(), StartOutcome()) << "kept whole, so set aside only once";
 }
 
 TEST_F(Saves, WithoutACopyRowsCutFromAChapterAreToldAndAGrownTableIsNot) {
@@ -428,7 +433,7 @@ TEST_F(Saves, WithoutACopyRowsCutFromAChapterAreToldAndAGrownTableIsNot) {
         damage(damaged);
         const std::string stored = PlayerPrefsHelper::Encode(damaged.dump());
         RestartWith("PlayerInfo", stored);
-        EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::Lost) << name;
+        EXPECT_EQ(saves->Outcome(), StartOutcome{StartLoss::PartAfresh}) << name;
         EXPECT_TRUE(Store().Get("PlayerInfo.damaged-1") == stored) << name << " is set aside";
         EXPECT_EQ(saves->Load<PlayerInfo>()->chapters.at(0)->money, late["chapters"][0]["money"]) << name;
     }
@@ -438,11 +443,10 @@ TEST_F(Saves, WithoutACopyRowsCutFromAChapterAreToldAndAGrownTableIsNot) {
     json older = late;
     eachChapter(older, [](json& chapter) { chapter["machines"].erase(std::prev(chapter["machines"].end())); });
     RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(older.dump()));
-    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None);
+    EXPECT_EQ(saves->Outcome(), StartOutcome());
 }
 
 TEST_F(Saves, SavesThatTheStoreLacksAtTheStartAreToldOnce) {
-    using Damage = GameSaveManager::Damage;
     namespace fs = std::filesystem;
     const fs::path save = Paths::Data() / "preferences.sqlite3";
     const fs::path copy = Paths::Data() / "preferences.good.sqlite3";
@@ -457,23 +461,24 @@ TEST_F(Saves, SavesThatTheStoreLacksAtTheStartAreToldOnce) {
         const char* damage;
         std::function<void(const std::string& earlier)> apply;
         int gems;
-        Damage told;
+        StartOutcome told;
     };
     const Case cases[] = {
-        {"none", [](const std::string&) {}, 300, Damage::None},
+        {"none", [](const std::string&) {}, 300, {}},
         {"the save put back as it was before its last saves",
          [&](const std::string& earlier) {
              fs::remove(save.string() + "-wal");
              WriteFile(save, earlier);
          },
-         200, Damage::LatestSavesMissing},
-        {"the save cut to nothing", [&](const std::string&) { WriteFile(save, ""); }, 200, Damage::Restored},
+         200,
+         {StartLoss::LatestSaves}},
+        {"the save cut to nothing", [&](const std::string&) { WriteFile(save, ""); }, 200, Restored(SaveCopy::Newest)},
         // The older copy, not a day old yet, is still the one that the first round kept with 100 gems.
         {"the save and its newest copy cut to nothing",
          [&](const std::string&) {
              for (const fs::path& file : {save, copy}) WriteFile(file, "");
          },
-         100, Damage::RestoredFromEarlierStart},
+         100, Restored(SaveCopy::DayOld)},
         {"a part of the save and the newest copy damaged",
          [&](const std::string&) {
              platform::SqlitePreferences store(Paths::Data());
@@ -481,12 +486,13 @@ TEST_F(Saves, SavesThatTheStoreLacksAtTheStartAreToldOnce) {
              store.Flush();
              WriteFile(copy, "");
          },
-         100, Damage::RestoredFromEarlierStart},
+         100, Restored(SaveCopy::DayOld)},
         {"the save and its copies cut to nothing",
          [&](const std::string&) {
              for (const fs::path& file : {save, copy, dayOld}) WriteFile(file, "");
          },
-         NewRecord<PlayerInfo>()->gem, Damage::Afresh},
+         NewRecord<PlayerInfo>()->gem,
+         {StartLoss::Afresh}},
     };
     for (const Case& test : cases) {
         saveGems(100);
@@ -500,10 +506,10 @@ TEST_F(Saves, SavesThatTheStoreLacksAtTheStartAreToldOnce) {
         test.apply(earlier);
 
         Restart();
-        EXPECT_EQ(saves->GetDamage(), test.told) << test.damage;
+        EXPECT_EQ(saves->Outcome(), test.told) << test.damage;
         EXPECT_EQ(saves->Load<PlayerInfo>()->gem, test.gems) << test.damage;
         Restart();
-        EXPECT_EQ(saves->GetDamage(), Damage::None) << test.damage;
+        EXPECT_EQ(saves->Outcome(), StartOutcome()) << test.damage;
     }
 }
 
@@ -518,12 +524,12 @@ TEST_F(Saves, AStartThatFailsOnItsSaveTriesTheCopyThenANewGameAndAtLastLeavesItA
     ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
     EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 100);
     EXPECT_EQ(Store().Get("PlayerInfo.damaged-1"), found);
-    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::Restored);
+    EXPECT_EQ(saves->Outcome(), Restored(SaveCopy::Newest));
     EXPECT_FALSE(OldUserQuestion::IsOpen());
 
     ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
     EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 20) << "a new game";
-    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::Lost);
+    EXPECT_EQ(saves->Outcome(), StartOutcome{StartLoss::PartAfresh});
     EXPECT_TRUE(OldUserQuestion::IsOpen());
     saves->KeepGoodCopy();
     EXPECT_EQ(FillFromJson<PlayerInfo>(PlayerPrefsHelper::Decode(*Store().GetFromGoodCopy("PlayerInfo")))->gem, 100);

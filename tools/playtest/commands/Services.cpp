@@ -66,7 +66,7 @@ PLAYTEST_COMMAND(Screen, "screen") {
     if (name == "TipPanel") {
         TipPanel::Show(Localize("LoadingPanel_Desc"));
     } else if (name == "MendedSavePanel") {
-        MendedSavePanel::Show(Localize("SaveNotice_Lost"));
+        MendedSavePanel::Show({platform::StartLoss::PartAfresh});
     } else if (name == "CloudPanel") {
         Mgr::uiMgr->Add<CloudPanel>()->PlaySceneChangeAnim(Localize("MapPanel_ChapterName1"), "Map/chapter_meadow",
                                                            "x100%");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/Panel.h"
+#include "platform/StartOutcome.h"
 
 class MendedSavePanelCom final : public ViewCom {
 public:
@@ -15,7 +16,10 @@ class MendedSavePanel final : public UIPanel<MendedSavePanelCom> {
 public:
     MendedSavePanel() { uiLayer = eUILayer::Waiting; }
 
-    static void Show(std::string notice);
+    /// Nothing, when the start lost nothing.
+    static void Show(const platform::StartOutcome& outcome);
+    /// The localisation key of what the player is told of the outcome, if anything.
+    static const char* NoticeOf(const platform::StartOutcome& outcome);
     using UIPanel::Show;
 
 private:
