@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "data/Kinds.h"
 #include "data/StaticProtoDataManager.h"
@@ -174,6 +175,15 @@ platform::StartOutcome GameSaveManager::Outcome() const {
 }
 
 void GameSaveManager::NoteCloudCopyUnused() { NoteMended(kCloudCopy, {StartLoss::CloudCopyUnused}); }
+
+bool GameSaveManager::NoteRowTheTablesLack(const std::string& row) {
+    std::string told = GetValue(eRecord::RowsTheTablesLack).value_or("");
+    std::istringstream rows(told);
+    for (std::string each; std::getline(rows, each, ';');)
+        if (each == row) return false;
+    SetRecord(eRecord::RowsTheTablesLack, told + row + ";");
+    return true;
+}
 
 bool GameSaveManager::HasRecord(eRecord key) const { return recordData_->HasKey(EnumName(key)); }
 

@@ -388,6 +388,19 @@ TEST_F(Saves, NoCountIsBelowNothingAndEachMayReachTheLargestNumber) {
     EXPECT_EQ(FillFromJson<ShopInfo>(R"({"Coupons":2147483647})")->Coupons, 2147483647);
 }
 
+TEST_F(Saves, ARowThatTheTablesLackIsToldOfOnceAndNotAgainAfterARestart) {
+    saves->SetRecord(eRecord::None, "kept");
+    EXPECT_TRUE(saves->NoteRowTheTablesLack("machine 9999"));
+    EXPECT_FALSE(saves->NoteRowTheTablesLack("machine 9999"));
+    EXPECT_TRUE(saves->NoteRowTheTablesLack("manager 9999"));
+    EXPECT_TRUE(saves->NoteRowTheTablesLack("machine 999"));
+    Restart();
+    for (const char* row : {"machine 9999", "manager 9999", "machine 999"})
+        EXPECT_FALSE(saves->NoteRowTheTablesLack(row)) << row;
+    EXPECT_TRUE(saves->NoteRowTheTablesLack("manager 99"));
+    EXPECT_EQ(saves->GetValue(eRecord::None), "kept");
+}
+
 TEST_F(Saves, ASaveOlderThanTheTablesIsFilledInAndWithoutACopyKeepsWhatItCan) {
     // The copy was made before the tables grew, as was the entry.
     json late = NinetyMinutes("PlayerInfo");
