@@ -174,6 +174,12 @@ platform::StartOutcome GameSaveManager::Outcome() const {
     return outcome;
 }
 
+std::vector<std::string> GameSaveManager::MendedKeys() const {
+    std::vector<std::string> keys;
+    for (const Mended& mended : MendedEntries()) keys.push_back(mended.key);
+    return keys;
+}
+
 void GameSaveManager::NoteCloudCopyUnused() { NoteMended(kCloudCopy, {StartLoss::CloudCopyUnused}); }
 
 bool GameSaveManager::NoteRowTheTablesLack(const std::string& row) {

@@ -29,6 +29,8 @@ public:
     /// What the start did to the save, to be told to the player: the worst of what the store found when it opened, of
     /// what the start mended, and of what became of the cloud's copy.
     StartOutcome Outcome() const;
+    /// The records that the start had to mend, in the order it met them.
+    std::vector<std::string> MendedKeys() const;
 
     /// The player took the cloud's copy of their game in place of the one that the store held.
     void NoteCloudCopyTaken() { isCloudCopyTaken_ = true; }
