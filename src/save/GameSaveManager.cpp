@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "data/Kinds.h"
 #include "data/StaticProtoDataManager.h"
@@ -192,7 +193,22 @@ platform::StartOutcome GameSaveManager::Outcome() const {
     return outcome;
 }
 
+std::vector<std::string> GameSaveManager::MendedKeys() const {
+    std::vector<std::string> keys;
+    for (const Mended& mended : MendedEntries()) keys.push_back(mended.key);
+    return keys;
+}
+
 void GameSaveManager::NoteCloudCopyUnused() { NoteMended(kCloudCopy, {StartLoss::CloudCopyUnused}); }
+
+bool GameSaveManager::NoteRowTheTablesLack(const std::string& row) {
+    std::string told = GetValue(eRecord::RowsTheTablesLack).value_or("");
+    std::istringstream rows(told);
+    for (std::string each; std::getline(rows, each, ';');)
+        if (each == row) return false;
+    SetRecord(eRecord::RowsTheTablesLack, told + row + ";");
+    return true;
+}
 
 bool GameSaveManager::HasRecord(eRecord key) const { return recordData_->HasKey(EnumName(key)); }
 

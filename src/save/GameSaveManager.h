@@ -7,7 +7,8 @@
 
 struct RecordInfo;
 
-QUELLAN_ENUM(eRecord, None);
+/// `RowsTheTablesLack`: the saved records of rows that the tables lack which have been told of, split by ";".
+QUELLAN_ENUM(eRecord, None, RowsTheTablesLack);
 
 /// The save service as this game uses it: it repairs damage at the start and keeps free key and value pairs.
 class GameSaveManager final : public SaveManager {
@@ -31,11 +32,17 @@ public:
     /// What the start did to the save, to be told to the player: the worst of what the store found when it opened, of
     /// what the start mended, and of what became of the cloud's copy.
     StartOutcome Outcome() const;
+    /// The records that the start had to mend, in the order it met them.
+    std::vector<std::string> MendedKeys() const;
 
     /// The player took the cloud's copy of their game in place of the one that the store held.
     void NoteCloudCopyTaken() { isCloudCopyTaken_ = true; }
     /// The player asked for the cloud's copy of their game, and it could not be taken.
     void NoteCloudCopyUnused();
+
+    /// Whether the save's record of `row` ("machine 9999") is the first that the game meets of a row that the tables
+    /// lack; it is remembered from then on.
+    bool NoteRowTheTablesLack(const std::string& row);
 
     bool HasRecord(eRecord key) const;
     std::optional<std::string> GetValue(eRecord key) const;

@@ -218,9 +218,9 @@ TEST_F(PlayerModelTest, ARecordOfARowThatTheTablesLackStaysInTheSaveAndOutOfPlay
     Restart();
     for (int build = 0; build < 3; ++build) Chapter().UpdateInfo(Chapter().GetChapterInfo());
 
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre("The saved game has a machine 9999 that the tables lack", "Wrong m_harvests id:9999",
-                            "The saved game has a manager 9999 that the tables lack"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("The saved game has a machine 9999 that the tables lack",
+                                          "The saved game has a harvester 9999 that the tables lack",
+                                          "The saved game has a manager 9999 that the tables lack"));
     EXPECT_EQ(Chapter().GetMachineModelById(0)->GetIncomeLv(), 0) << "its row has a new game's record";
     EXPECT_EQ(Player().GetAllManager().size(), DicStatic::m_managers.size());
     EXPECT_EQ(DataStatic::GetPlayerInfo()->chapters.at(0)->machines.front()->dataId, 9999);

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "Settings.h"
@@ -310,6 +311,7 @@ TEST_F(Saves, AnEntryThatIsEmptiedCutOrBehindItsCopyIsRestoredFromIt) {
         {"managers null", [](json& player) { player["managers"] = nullptr; }},
         {"managers cut", [](json& player) { Cut(player["managers"], 2); }},
         {"gems null", [](json& player) { player["gem"] = nullptr; }},
+        {"gems at the lowest number", [](json& player) { player["gem"] = -2147483648; }},
         {"money below nothing", [](json& player) { player["chapters"][1]["money"] = "-99999999999999999999"; }},
         {"a member gone", [](json& player) { player["chapters"][0]["centerMachineInfo"].erase("incomeLv"); }},
         {"a manager behind", [](json& player) { player["managers"][0]["lv"] = 0; }},
@@ -367,6 +369,64 @@ TEST_F(Saves, AnEntryThatIsEmptiedCutOrBehindItsCopyIsRestoredFromIt) {
     Unpass(history, GuideId::FirstManager);
     RestartWith("PlayerRecordInfo", PlayerPrefsHelper::Encode(history.dump()));
     EXPECT_THAT(saves->Load<PlayerRecordInfo>()->GuidePass, Contains(GuideId::FirstManager));
+}
+
+/// Every count is taken only from what is held, and a grant stops at the largest whole number.
+TEST_F(Saves, NoCountIsBelowNothingAndEachMayReachTheLargestNumber) {
+    using Field = json& (*)(json&);
+    const std::pair<const char*, Field> counts[] = {
+        {"gems", [](json& player) -> json& { return player["gem"]; }},
+        {"order coins", [](json& player) -> json& { return player["orderCoin"]; }},
+        {"construction points", [](json& player) -> json& { return player["ConstructionPoints"]; }},
+        {"honor", [](json& player) -> json& { return player["Honor"]; }},
+        {"a manager's cards", [](json& player) -> json& { return player["managers"][0]["unusedCardNum"]; }},
+        {"a manager's used cards", [](json& player) -> json& { return player["managers"][0]["usedCardNum"]; }},
+        {"goods in a warehouse",
+         [](json& player) -> json& { return player["chapters"][0]["propsInWarehouse"][0]["PropNum"]; }},
+        {"a blueprint's pieces",
+         [](json& player) -> json& { return player["chapters"][8]["VillageHouses"][0]["HouseDebris"][0]; }},
+        {"the piggy bank's gems", [](json& player) -> json& { return player["diamondCollectionInfo"]["DiamondCost"]; }},
+        {"points at the supermarket",
+         [](json& player) -> json& { return player["supermarketInfo"]["CurConstructionPoints"]; }},
+    };
+    const json late = NinetyMinutes("PlayerInfo");
+    const auto read = [&](Field field, const json& value) {
+        json changed = late;
+        field(changed) = value;
+        return FillFromJson<PlayerInfo>(changed.dump());
+    };
+    for (const auto& [name, field] : counts) {
+        for (const int below : {-1, std::numeric_limits<int>::min()})
+            EXPECT_THROW(read(field, below), std::runtime_error) << name << " at " << below;
+        for (const int held : {0, std::numeric_limits<int>::max()})
+            EXPECT_NO_THROW(read(field, held)) << name << " at " << held;
+    }
+
+    const std::pair<const char*, Field> amounts[] = {
+        {"village coins", [](json& player) -> json& { return player["VillageCoin"]; }},
+        {"goods beyond 32 bits",
+         [](json& player) -> json& { return player["chapters"][0]["propsInWarehouse"][0]["BigPropNum"]; }},
+    };
+    for (const auto& [name, field] : amounts) {
+        EXPECT_THROW(read(field, "-1"), std::runtime_error) << name;
+        EXPECT_NO_THROW(read(field, "99999999999999999999")) << name;
+    }
+
+    EXPECT_THROW(FillFromJson<ShopInfo>(R"({"Coupons":-1})"), std::runtime_error);
+    EXPECT_EQ(FillFromJson<ShopInfo>(R"({"Coupons":2147483647})")->Coupons, 2147483647);
+}
+
+TEST_F(Saves, ARowThatTheTablesLackIsToldOfOnceAndNotAgainAfterARestart) {
+    saves->SetRecord(eRecord::None, "kept");
+    EXPECT_TRUE(saves->NoteRowTheTablesLack("machine 9999"));
+    EXPECT_FALSE(saves->NoteRowTheTablesLack("machine 9999"));
+    EXPECT_TRUE(saves->NoteRowTheTablesLack("manager 9999"));
+    EXPECT_TRUE(saves->NoteRowTheTablesLack("machine 999"));
+    Restart();
+    for (const char* row : {"machine 9999", "manager 9999", "machine 999"})
+        EXPECT_FALSE(saves->NoteRowTheTablesLack(row)) << row;
+    EXPECT_TRUE(saves->NoteRowTheTablesLack("manager 99"));
+    EXPECT_EQ(saves->GetValue(eRecord::None), "kept");
 }
 
 TEST_F(Saves, ASaveOlderThanTheTablesIsFilledInAndWithoutACopyKeepsWhatItCan) {

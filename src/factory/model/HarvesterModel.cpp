@@ -1,11 +1,26 @@
 #include "factory/model/HarvesterModel.h"
 
+#include <algorithm>
+
 #include "data/DicStatic.h"
 #include "factory/model/Levels.h"
+#include "factory/model/ModelList.h"
 #include "save/ChapterInfo.h"
 
-HarvesterModel::HarvesterModel(std::shared_ptr<HarvesterInfo> info)
-    : info_(std::move(info)), data_(DicStatic::GetHarvesterDataById(info_->id)) {}
+namespace {
+
+/// A harvester whose row the tables lack works on a blank one, and is told of once.
+std::shared_ptr<HarvesterData> RowOf(int id) {
+    const auto& rows = DicStatic::GetAllHarvesters();
+    if (std::ranges::any_of(rows, [id](const auto& row) { return row->Id == id; }))
+        return DicStatic::GetHarvesterDataById(id);
+    TellOfRowTheTablesLack("harvester", id);
+    return std::make_shared<HarvesterData>();
+}
+
+}  // namespace
+
+HarvesterModel::HarvesterModel(std::shared_ptr<HarvesterInfo> info) : info_(std::move(info)), data_(RowOf(info_->id)) {}
 
 int HarvesterModel::GetId() const { return info_->id; }
 int HarvesterModel::GetLv() const { return info_->lv; }
