@@ -38,7 +38,8 @@ damage: packages
 	@test -f build/sanitize/build.ninja || cmake --preset sanitize
 	cmake --build build/release --target quellan-playtest assets
 	cmake --build build/sanitize --target quellan-playtest assets
-	python3 tools/damage/sweep.py --seed $(or $(SEED),1)
+	@QUELLAN_SAVE_KEY="$$(cmake -N -L build/sanitize | sed -n 's/^QUELLAN_SAVE_KEY:STRING=//p')" \
+		python3 tools/damage/sweep.py --seed $(or $(SEED),1)
 
 # Ninety minutes of the newcomer on each seed, then on to day 8 in the soak's sittings, side by side, every price and
 # reward weighed against the income of its moment: one JSON line on standard output, the same as tables on standard

@@ -88,7 +88,7 @@ void CheckLateSaveAtStart(benchmark::State& state) {
         reopen();
         GameSaveManager saves(tables);
         saves.Init();
-        if (saves.GetDamage() != GameSaveManager::Damage::None) state.SkipWithError("the save was mended");
+        if (saves.Outcome() != platform::StartOutcome()) state.SkipWithError("the save was mended");
         saves.KeepGoodCopy();
     }
 

@@ -14,6 +14,6 @@ refuse 'the platform layer stands on the engine alone' "\"(framework|$game)/" sr
 refuse 'the framework knows nothing of the game' "\"($game)/" src/framework
 refuse 'only the engine and the desktop services see the machine' '<(SDL|GLES|EGL|pango|cairo|unistd|sys/)' \
     src --exclude-dir=engine --exclude-dir=desktop
-refuse 'a model header includes no scene object or panel' "\"($game)/([a-z]+/)?(scene|panels)/" \
-    /dev/null $(find src -path '*/model/*.h')
+refuse 'a model knows no scene, scene object or panel: it raises an event, and they listen' \
+    "\"((scenes|screens)/|($game)/([a-z]+/)?(scene|panels)/)" /dev/null $(find src -path '*/model/*' -o -path 'src/player/*')
 exit $status

@@ -94,6 +94,7 @@ inline constexpr int MaxOrderFinishedNum = 5;     ///< Manager 13.
 inline constexpr int WareHousePropBase = 3;
 inline constexpr int INIT_WAREHOUSE_CAPACITY = 36;
 inline constexpr int HarvesterIncomeMaxLv = 20;
+inline constexpr int FirstIncomeLv = 1;  ///< Of a new factory's harvesters and centre machine.
 inline constexpr int UnlockMachineLv = 25;
 inline constexpr int GuideMachineId = 2;
 inline constexpr int WashMachine2Id = 1;

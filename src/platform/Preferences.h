@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Service.h"
+#include "platform/StartOutcome.h"
 
 namespace platform {
 
@@ -37,21 +38,15 @@ public:
     /// An entry as a good copy holds it.
     struct CopiedEntry {
         std::string value;
-        bool isFromLastStart = true;  ///< In the copy kept at the last good start, rather than an older one.
+        SaveCopy copy = SaveCopy::Newest;
     };
     /// The entry in each good copy that holds it, the newest first. Throws `StoreUnavailable` when the disk fails to
     /// read a copy.
     virtual std::vector<CopiedEntry> GetFromGoodCopies(const std::string& key) const = 0;
 
-    /// Saves that the store had made were missing when it opened, and cannot be given back.
-    enum class Loss {
-        None,
-        LatestSaves,       ///< It went on from an earlier save that it still held.
-        SinceGoodCopy,     ///< It held nothing, and went on from the newest good copy.
-        SinceEarlierCopy,  ///< It held nothing, nor did the newest good copy: it went on from an older one.
-        Everything,        ///< It held nothing, and no copy was left.
-    };
-    virtual Loss LossAtOpen() const = 0;
+    /// What the store could not give back when it opened: saves that it had made and lacked (`LatestSaves`), or held
+    /// nothing and went on from a good copy (`Restored`) or from nothing (`Afresh`).
+    virtual StartOutcome OutcomeAtOpen() const = 0;
 
     std::optional<std::string> GetFromGoodCopy(const std::string& key) const {
         auto copies = GetFromGoodCopies(key);

@@ -1,23 +1,41 @@
 #include "player/Ledger.h"
 
+#include <cctype>
+
 namespace Ledger {
 namespace {
 
-std::string_view openSource;
+Cause openSource = Cause::Other;
 int openSubject = -1;
+int openLevel = -1;
+int openCount = 0;
 Callback<const Entry&> listener;
 Callback<> openingListener;
 
 }  // namespace
 
-Source::Source(std::string_view what, int subject)
-    : outerWhat_(std::exchange(openSource, what)), outerSubject_(std::exchange(openSubject, subject)) {
-    if (outerWhat_.empty() && openingListener) openingListener();
+std::string Words(Cause cause) {
+    std::string words;
+    for (const char letter : EnumName(cause)) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (std::isupper(byte) && !words.empty()) words += ' ';
+        words += static_cast<char>(std::tolower(byte));
+    }
+    return words;
+}
+
+Source::Source(Cause what, int subject, int level)
+    : outerWhat_(std::exchange(openSource, what)),
+      outerSubject_(std::exchange(openSubject, subject)),
+      outerLevel_(std::exchange(openLevel, level)) {
+    if (openCount++ == 0 && openingListener) openingListener();
 }
 
 Source::~Source() {
     openSource = outerWhat_;
     openSubject = outerSubject_;
+    openLevel = outerLevel_;
+    --openCount;
 }
 
 void Listen(Callback<const Entry&> newListener, Callback<> opening) {
@@ -26,7 +44,7 @@ void Listen(Callback<const Entry&> newListener, Callback<> opening) {
 }
 
 void Note(CurrencyType currency, const BigInt& change) {
-    if (change != 0 && listener) listener(Entry{currency, change, openSource, openSubject});
+    if (change != 0 && listener) listener(Entry{currency, change, openSource, openSubject, openLevel});
 }
 
 }  // namespace Ledger

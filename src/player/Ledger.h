@@ -1,38 +1,52 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "engine/core/BigInt.h"
 #include "engine/core/Callback.h"
+#include "engine/core/Enum.h"
 #include "player/PropTypes.h"
 
 /// Every change to the player's currencies, with what it paid for or where it came from: a seam for tools that weigh
 /// prices against income. The game itself never listens.
 namespace Ledger {
 
+/// What a change paid for or where it came from. Tools know each by the words of its name (`MachineLevel` is
+/// "machine level"); `Other` is a change made while no `Source` is open.
+QUELLAN_ENUM(Cause, Other, Production, MachineLevel, SpeedLevel, MachineUnlock, Truck, Field, Forklift, Centre,
+             Harvester, Building, Chapter, Yard, Mission, FestivalMission, Order, DoubledOrder, Visitor, Advert,
+             Scarecrow, SlotMachine, Helicopter, Offline, Chest, PiggyBank, VendingMachine, Supermarket, Workshop,
+             Store, VillageCards, VillageShop, Manager, Login, Guide, Reward, Activity, Feedback);
+
+/// "machine level" for `MachineLevel`.
+std::string Words(Cause cause);
+
 struct Entry {
     CurrencyType currency;
     /// Negative for what was spent.
     BigInt change;
-    /// What the innermost open `Source` names; empty when none is open.
-    std::string_view source;
+    /// What the innermost open `Source` names.
+    Cause source = Cause::Other;
     /// The id of the machine, field or forklift that it was for, or -1.
     int subject = -1;
+    /// The level that it bought (a machine's income or speed level, the one an unlocked machine starts at, a
+    /// forklift's, the centre's, the harvesters' or a manager's), or -1.
+    int level = -1;
 };
 
-/// Names what the changes made while it lives are for, such as "machine level" or "order"; the innermost one names.
-/// `what` must outlive it, as a literal does. It never lives across a routine's wait: what is bought meanwhile would
-/// be named as its, and weighed at its moment.
+/// Names what the changes made while it lives are for, such as a machine level or an order; the innermost one names.
+/// It never lives across a routine's wait: what is bought meanwhile would be named as its, and weighed at its moment.
 class Source {
 public:
-    explicit Source(std::string_view what, int subject = -1);
+    explicit Source(Cause what, int subject = -1, int level = -1);
     ~Source();
     Source(const Source&) = delete;
     Source& operator=(const Source&) = delete;
 
 private:
-    std::string_view outerWhat_;
+    Cause outerWhat_;
     int outerSubject_;
+    int outerLevel_;
 };
 
 /// One listener at a time; an empty callback stops listening. `opening`, when given, hears each outermost `Source`

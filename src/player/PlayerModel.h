@@ -123,6 +123,9 @@ public:
     void AddProp(const PropList& props, bool needShow, bool isIap = false);
     /// The currency that comes with a workshop item, without any bonus.
     void AddProp(const ItemModel& item, bool needShow);
+    /// How much of it `AddProp` pays, the workshop's bonus and the prop's multiplier included, so that what is shown
+    /// as a prize is what arrives.
+    BigInt GrantedAmount(const PropModel& prop, bool isIap = false) const;
 
     /// Only currencies and building materials can be held.
     bool HasEnoughProp(const PropPtr& prop) const;

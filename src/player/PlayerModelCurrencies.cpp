@@ -4,8 +4,6 @@
 #include "data/TableText.h"
 #include "engine/core/Log.h"
 #include "factory/model/ChapterModel.h"
-#include "factory/scene/ChapterCom.h"
-#include "features/supermarket/panels/SlotMachinePanel.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EvtDispatcher.h"
 #include "framework/services/Mgr.h"
@@ -16,8 +14,6 @@
 #include "player/PropModel.h"
 #include "player/SaveStatic.h"
 #include "save/PlayerInfo.h"
-#include "scenes/S1.h"
-#include "screens/RedPointManager.h"
 #include "shop/model/DiamondCollectionModel.h"
 #include "shop/model/ShopModel.h"
 
@@ -47,8 +43,6 @@ void PlayIncomeSound(bool loud) {
     const float volume = loud ? 1 : kQuietIncomeVolume;
     Mgr::audioMgr->PlaySound("getMoney", SaveStatic::GetSettinginfoSound() ? volume : 0, true);
 }
-
-bool IsSceneBeingBound() { return S1::inst && S1::inst->chapterCom && !S1::inst->chapterCom->IsInited; }
 
 }  // namespace
 
@@ -103,10 +97,8 @@ void PlayerModel::SetCurrentMoney(BigInt money, bool needTween) {
         chapter->SetSumIncome(earned);
     }
     chapter->SetMoney(money, needTween && earned > 0);
-
-    if (IsSceneBeingBound()) return;
-    InspectMachienStage();
-    RedPointManager::InspectMap();
+    // What the money now buys: the bubbles and the map's dot.
+    EvtDispatcher::Trigger(Events::OnMoneyChanged);
 }
 
 void PlayerModel::SetGem(int gems, bool needTween) {
@@ -115,15 +107,12 @@ void PlayerModel::SetGem(int gems, bool needTween) {
     if (!rises) diamondCollectionModel_->AddDiamondCost(GetGem() - gems);
     info_->SetGem(gems);
     AnnounceChange(Const::Gem, needTween && rises);
-    SlotMachinePanel::RefreshButtonsIfOpen();
 }
 
 void PlayerModel::SetOrderCoin(int coins, bool needTween) {
     const bool rises = RecordChange("OrderCoin", GetOrderCoin(), coins);
     Ledger::Note(CurrencyType::Star, BigInt(coins) - GetOrderCoin());
     info_->SetOrderCoin(coins);
-    RedPointManager::InspectManager();
-    RedPointManager::InspectMap();
     AnnounceChange(Const::Star, needTween && rises);
 }
 

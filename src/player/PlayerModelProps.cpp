@@ -7,21 +7,20 @@
 #include "features/workshop/model/ItemModel.h"
 #include "features/workshop/model/WorkshopManager.h"
 #include "framework/events/EvtDispatcher.h"
-#include "framework/localization/Localize.h"
 #include "framework/utils/NumberUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PropModel.h"
 #include "progression/model/MissionManager.h"
 #include "save/PlayerInfo.h"
-#include "screens/popups/GetPropsPanel.h"
+#include "shop/model/ChestRoll.h"
 #include "shop/model/DiamondCollectionModel.h"
 #include "shop/model/ShopModel.h"
-#include "shop/panels/ChestOpenPanel.h"
 
 namespace {
 
-void Reveal(const PropPtr& granted) { GetPropsPanel::OpenUI({granted}, true, Localize("Common_REWARDS"), {}); }
+void Reveal(const PropPtr& granted) { EvtDispatcher::Trigger(Events::RevealProp, {granted}); }
 
 BigInt WithWorkshopBonus(const BigInt& amount, AdditionType kind) {
     return NumberUtils::Mutifloat(amount, std::max(WorkshopManager::Inst().GetAdditionByType(kind), 1.0f));
@@ -30,7 +29,7 @@ BigInt WithWorkshopBonus(const BigInt& amount, AdditionType kind) {
 /// Missions know only three chests, by prop id; the village's count as epic ones.
 void OpenChests(ChestType type, int missionPropId, int count, bool needShow) {
     MissionManager::Inst().AddMissionCurrentValueByType(eMissionType::complete, eMissionChildType::Prop, missionPropId);
-    for (int chest = 0; chest < count; ++chest) ChestOpenPanel::OpenChest(type, needShow);
+    for (int chest = 0; chest < count; ++chest) EvtDispatcher::Trigger(Events::OpenChest, {type, needShow});
 }
 
 void GrantConsumable(const PropModel& prop, bool needShow) {
@@ -102,14 +101,17 @@ void PlayerModel::AddProp(const ItemModel& item, bool needShow) {
     AddCurrency(currency, item.BigNum, needShow || currency == CurrencyType::ConstructionPoints);
 }
 
+BigInt PlayerModel::GrantedAmount(const PropModel& prop, bool isIap) const {
+    if (prop.GetPropType() != PropType::Currency) return prop.GetPropNum();
+    const auto currency = static_cast<CurrencyType>(prop.GetType2());
+    if (currency != CurrencyType::Star && currency != CurrencyType::Gem) return prop.GetPropNum();
+    const auto bonus = currency == CurrencyType::Star ? AdditionType::Star : AdditionType::Gem;
+    return isIap ? prop.ToMultiple() : WithWorkshopBonus(prop.ToMultiple(), bonus);
+}
+
 void PlayerModel::GrantCurrency(const PropPtr& prop, bool needShow, bool isIap) {
     const auto currency = static_cast<CurrencyType>(prop->GetType2());
-    BigInt amount = prop->GetPropNum();
-    if (currency == CurrencyType::Star || currency == CurrencyType::Gem) {
-        const auto bonus = currency == CurrencyType::Star ? AdditionType::Star : AdditionType::Gem;
-        amount = isIap ? prop->ToMultiple() : WithWorkshopBonus(prop->ToMultiple(), bonus);
-    }
-    AddCurrency(currency, amount, needShow);
+    AddCurrency(currency, GrantedAmount(*prop, isIap), needShow);
     // Coupons have no counter on the top bar to roll.
     if (needShow && currency == CurrencyType::Coupons) Reveal(prop);
 }
@@ -184,6 +186,7 @@ void PlayerModel::SetSlotRewardInfo(std::shared_ptr<PropInfo> reward) {
 void PlayerModel::UpdateSlotRewardInfo() {
     if (info_->slotRewardInfo->PropId == 0) return;
     const auto prize = std::exchange(info_->slotRewardInfo, PropInfo::GetNew(0, 0));
+    const Ledger::Source source(Ledger::Cause::SlotMachine);
     AddProp(std::make_shared<PropModel>(prize), true);
     Save();
 }

@@ -60,13 +60,13 @@ int PlayerModel::IncomeLevelsWithin(const MachineModel& machine, BigInt money) c
 }
 
 void PlayerModel::UpgradeMachineInCome(int id) {
-    const Ledger::Source source("machine level", id);
     const auto machine = GetMachineById(id);
     if (!machine) return;
+    const int level = machine->GetIncomeLv() + 1;
+    const Ledger::Source source(Ledger::Cause::MachineLevel, id, level);
     const BigInt price = machine->GetCurrentLvIncomeCost();
     if (!BeginMachineUpgrade(price)) return;
 
-    const int level = machine->GetIncomeLv() + 1;
     machine->SetIncomLv(level);
     PayMachineUpgrade(price);
     ReportMilestone("Income", *machine, level, kIncomeMilestoneLevels);
@@ -75,29 +75,30 @@ void PlayerModel::UpgradeMachineInCome(int id) {
 }
 
 void PlayerModel::UpgradeMachineSpeed(int id) {
-    const Ledger::Source source("speed level", id);
     const auto machine = GetMachineById(id);
     if (!machine) return;
+    const int level = machine->GetSpeedLv() + 1;
+    const Ledger::Source source(Ledger::Cause::SpeedLevel, id, level);
     const BigInt price = machine->GetCurrentLvSecPerCaseCost();
     if (!BeginMachineUpgrade(price)) return;
 
-    const int level = machine->GetSpeedLv() + 1;
     PayMachineUpgrade(price);
     machine->SetSpeedLv(level);
     ReportMilestone("Speed", *machine, level, kSpeedMilestoneLevels);
 }
 
 void PlayerModel::UnlockMachineById(int id) {
-    const Ledger::Source source("machine unlock", id);
     const auto machine = GetMachineById(id);
-    if (!machine || !CanAfford(machine->GetUnlockCost())) return;
+    if (!machine) return;
+    const Ledger::Source source(Ledger::Cause::MachineUnlock, id, machine->GetIncomeLv());
+    if (!CanAfford(machine->GetUnlockCost())) return;
     machine->UnLockMachine();
     Pay(machine->GetUnlockCost());
     MissionManager::Inst().UpdateMissionCurrentValueByType(eMissionType::UnLock, eMissionChildType::Machine, id, 1);
 }
 
 void PlayerModel::BuyTransportTruck() {
-    const Ledger::Source source("truck");
+    const Ledger::Source source(Ledger::Cause::Truck);
     const auto chapter = GetCurrentNormalChapter();
     const int owned = chapter->GetTransportTruckNum();
     const BigInt price = chapter->GetTransportExpansionCost(owned);
@@ -109,7 +110,7 @@ void PlayerModel::BuyTransportTruck() {
 }
 
 void PlayerModel::BuyQuellanfield(int id) {
-    const Ledger::Source source("field", id);
+    const Ledger::Source source(Ledger::Cause::Field, id);
     const auto field = GetCurrentNormalChapter()->GetQuellanFieldById(id);
     if (!field || !CanAfford(field->GetUnlockPrice())) return;
     field->SetUnlocked(true);
@@ -118,7 +119,7 @@ void PlayerModel::BuyQuellanfield(int id) {
 }
 
 void PlayerModel::UpgradeForkliftLvByForkliftId(int kind, int lv) {
-    const Ledger::Source source("forklift", kind);
+    const Ledger::Source source(Ledger::Cause::Forklift, kind, lv);
     const auto chapter = GetCurrentNormalChapter();
     const auto forklift = chapter->GetForkliftModelByForkliftId(kind);
     if (!forklift || !CanAfford(forklift->GetCurrentLvUpgradeCost())) return;
@@ -127,7 +128,7 @@ void PlayerModel::UpgradeForkliftLvByForkliftId(int kind, int lv) {
 }
 
 void PlayerModel::AddForkliftLvByForkliftId(int kind) {
-    const Ledger::Source source("forklift", kind);
+    const Ledger::Source source(Ledger::Cause::Forklift, kind);
     const auto chapter = GetCurrentNormalChapter();
     const auto forklift = chapter->GetForkliftModelByForkliftId(kind);
     if (!forklift) return;
@@ -138,8 +139,8 @@ void PlayerModel::AddForkliftLvByForkliftId(int kind) {
 }
 
 void PlayerModel::UpgradeCenterMachineCasePerTruck() {
-    const Ledger::Source source("centre");
     const auto center = GetCurrentNormalChapter()->centerMachine;
+    const Ledger::Source source(Ledger::Cause::Centre, -1, center->GetCaseNumLv() + 1);
     if (const BigInt price = center->GetCurrentLvCasePerTruckCost(); CanAfford(price)) {
         Pay(price);
         center->SetCaseNumLv(center->GetCaseNumLv() + 1);
@@ -148,8 +149,8 @@ void PlayerModel::UpgradeCenterMachineCasePerTruck() {
 }
 
 void PlayerModel::UpgradeCenterMachineIncome() {
-    const Ledger::Source source("centre");
     const auto center = GetCurrentNormalChapter()->centerMachine;
+    const Ledger::Source source(Ledger::Cause::Centre, -1, center->GetIncomeLv() + 1);
     if (const BigInt price = center->GetCurrentLvIncomeCost(); CanAfford(price)) {
         Pay(price);
         center->SetIncomeLv(center->GetIncomeLv() + 1);
@@ -158,9 +159,9 @@ void PlayerModel::UpgradeCenterMachineIncome() {
 }
 
 void PlayerModel::UpgradeHarvesterLv() {
-    const Ledger::Source source("harvester");
     const auto chapter = GetCurrentNormalChapter();
     const auto lead = LeadHarvester(*chapter);
+    const Ledger::Source source(Ledger::Cause::Harvester, -1, lead ? lead->GetLv() + 1 : -1);
     if (!lead || !CanAfford(lead->GetCurrentLvIncomeCost())) {
         Log::Warning("Upgrade failed: insufficient resources");
         return;

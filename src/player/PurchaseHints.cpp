@@ -1,25 +1,16 @@
 #include "player/PurchaseHints.h"
 
 #include "data/Const.h"
-#include "engine/core/Log.h"
 #include "factory/model/ChapterModel.h"
 #include "factory/model/MachineModel.h"
 #include "factory/model/ManagerModel.h"
 #include "factory/model/QuellanFieldModel.h"
-#include "factory/scene/ChapterCom.h"
-#include "factory/scene/MachineCom.h"
-#include "factory/scene/QuellanFieldCom.h"
 #include "framework/events/EvtDispatcher.h"
 #include "player/PlayerModel.h"
-#include "scenes/S1.h"
-#include "screens/bubbles/BubbleInfo.h"
 
 namespace {
 
 using Offer = PurchaseHint::Offer;
-
-constexpr Vec3 kFieldBubbleOffset{12, -7, 0};
-constexpr Vec3 kUpgradeBubbleOffset{-6, -1, 0};
 
 /// Fields are bought in order, so the hints end with the first locked one that this chapter sells.
 std::vector<PurchaseHint> FieldHints(const ChapterModel& chapter, const BigInt& money) {
@@ -57,24 +48,6 @@ bool CanUpgrade(const PlayerModel& player, const MachineModel& machine, const Bi
     return (manager ? manager->GetLv() : 0) >= machine.GetNextSpeedLvManagerLv(player.GetChapterLevel());
 }
 
-void Show(const PurchaseHint& hint, ChapterCom& scene) {
-    BubbleInfo bubble;
-    bubble.RubbleId = hint.isField ? -(hint.id + 1) : hint.id;
-    // An upgrade arrow takes the place of the unlock tip, which has the same id.
-    if (hint.offer != Offer::Unlock) EvtDispatcher::Trigger(Events::OnDestroyBubble, {bubble.RubbleId});
-    if (hint.offer == Offer::None) return;
-
-    bubble.BType = hint.offer == Offer::Unlock ? BubbleType::CanUnlock : BubbleType::Upgrade;
-    if (hint.isField) {
-        bubble.Target = scene.GetQuellanFieldById(hint.id)->OwnerRef();
-        bubble.Offset = kFieldBubbleOffset;
-    } else {
-        bubble.Target = scene.GetMachineById(hint.id)->OwnerRef();
-        bubble.Offset = hint.offer == Offer::Upgrade ? kUpgradeBubbleOffset : Vec3(0);
-    }
-    EvtDispatcher::Trigger(Events::OnAddBubble, {bubble});
-}
-
 }  // namespace
 
 std::vector<PurchaseHint> FindPurchaseHints(const PlayerModel& player) {
@@ -98,12 +71,5 @@ std::vector<PurchaseHint> FindPurchaseHints(const PlayerModel& player) {
     return hints;
 }
 
-void PlayerModel::InspectMachienStage() const {
-    if (!S1::inst || !S1::inst->chapterCom) return;
-    // This runs inside every payment, which a bubble must never break off.
-    try {
-        for (const PurchaseHint& hint : FindPurchaseHints(*this)) Show(hint, *S1::inst->chapterCom);
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-    }
-}
+// The factory's scene wears the bubbles; no scene, no bubbles.
+void PlayerModel::InspectMachienStage() const { EvtDispatcher::Trigger(Events::InspectPurchaseHints); }

@@ -69,7 +69,7 @@ std::shared_ptr<TransportTruckInfo> TransportTruckInfo::GetDefault(bool unlocked
 
 void HarvesterInfo::InitDefault() {
     id = 0;
-    lv = 1;
+    lv = Const::FirstIncomeLv;
 }
 
 void QuellanFieldInfo::InitDefault() {
@@ -93,7 +93,8 @@ void QuellanFieldInfo::SetPercent(int plot, float growth) {
 
 void CenterMachineInfo::InitDefault() {
     *this = {};
-    incomeLv = caseNumLv = 1;
+    incomeLv = Const::FirstIncomeLv;
+    caseNumLv = 1;
     factoryNum = {2, 0, 0, 5, 0, 0, 0, 0, 0};
 }
 

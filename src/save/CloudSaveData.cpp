@@ -36,7 +36,7 @@ std::filesystem::path CloudSaveData::StagingFile() { return Paths::Data() / "tmp
 void CloudSaveData::Save() { WriteFile(StagingFile(), ToJson(Live())); }
 
 void CloudSaveData::Load(std::string_view body) {
-    if (body.empty()) return;
+    if (body.empty()) return;  // Never written.
     const auto loaded = FromJson<CloudSaveData>(body);
     // Held to what a save on the disk is held to: a record emptied or cut would pass for a new game's.
     const auto stored = nlohmann::json::parse(body);
@@ -49,6 +49,8 @@ void CloudSaveData::Load(std::string_view body) {
             throw std::runtime_error(fmt::format("{} is not whole: {}", name, error.what()));
         }
     });
+    // A new game's record is stored before its chapters are made; a copy is only ever made of a game in play.
+    if (loaded->playerInfo->chapters.empty()) throw std::runtime_error("playerInfo has no chapters");
 
     const CloudSaveData before = Live();
     try {

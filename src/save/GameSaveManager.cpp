@@ -1,8 +1,10 @@
 #include "save/GameSaveManager.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "data/Kinds.h"
 #include "data/StaticProtoDataManager.h"
@@ -47,10 +49,11 @@ std::optional<std::string> GuideLoss(const PlayerRecordInfo& now, const PlayerRe
     return std::nullopt;
 }
 
-std::string UnusedKey(const std::string& key) {
-    for (int number = 1;; ++number)
-        if (std::string aside = fmt::format("{}.damaged-{}", key, number); !Store().Has(aside)) return aside;
-}
+/// The copies that a start which fails is tried on, in turn.
+constexpr platform::SaveCopy kCopiesToTry[] = {platform::SaveCopy::Newest, platform::SaveCopy::DayOld};
+
+/// What the cloud's copy is noted under among the mended entries.
+constexpr const char* kCloudCopy = "cloud copy";
 
 }  // namespace
 
@@ -71,20 +74,31 @@ void GameSaveManager::KeepGoodCopy() {
 void GameSaveManager::RecoverEntries() {
     Recover<RecordInfo>();
     Recover<SettingInfo>();
-    const Recovery history = Recover<PlayerRecordInfo>(GuideLoss);
+    const StartOutcome history = Recover<PlayerRecordInfo>(GuideLoss);
     const std::set<int> steadyChapters = SteadyChapters();
     const auto playerLoss = [&](const PlayerInfo& now, const PlayerInfo& copy) {
         return now.LossSince(copy, steadyChapters);
     };
-    const auto inCloudCopy = {Recover<PlayerInfo>(playerLoss), Recover<TutorialInfo>(), history, Recover<ShopInfo>()};
-    const auto any = [&](Recovery outcome) { return std::ranges::count(inCloudCopy, outcome) > 0; };
+    const StartOutcome player = Recover<PlayerInfo>(playerLoss);
+    const StartOutcome inCloudCopy[] = {player, Recover<TutorialInfo>(), history, Recover<ShopInfo>()};
+    const auto any = [&](StartLoss loss) { return std::ranges::count(inCloudCopy, loss, &StartOutcome::loss) > 0; };
 
-    if (!IsExist<PlayerInfo>() || any(Recovery::Lost) ||
-        (any(Recovery::Restored) && OldUserQuestion::WasOpenInGoodCopy()))
+    // The records that are made after the player's own are there, and it is not, in the save or in any copy.
+    const bool isPlayerLost = player.loss == StartLoss::None && !IsExist<PlayerInfo>() &&
+                              std::ranges::any_of(kStartRecords, [](const char* key) {
+                                  return key != std::string_view(PlayerInfo::kEntry) && Store().Has(key);
+                              });
+    if (isPlayerLost) {
+        Log::Warning("PlayerInfo is missing from the save and from every copy of it, so the game starts afresh");
+        NoteMended(PlayerInfo::kEntry, {StartLoss::Afresh});
+    }
+
+    if (!IsExist<PlayerInfo>() || any(StartLoss::PartAfresh) ||
+        (any(StartLoss::Restored) && OldUserQuestion::WasOpenInGoodCopy()))
         OldUserQuestion::Open();
 
     // The guide would start over, and wait for good for the player to buy what they already own.
-    if (history == Recovery::Lost && IsExist<PlayerInfo>()) {
+    if (history.loss == StartLoss::PartAfresh && IsExist<PlayerInfo>()) {
         const auto record = Load<PlayerRecordInfo>();
         record->GuidePass = {GuideId::Everything};
         Save(record);
@@ -104,35 +118,40 @@ bool GameSaveManager::TryNextCopy(const std::string& failure) {
         }
     }
 
-    // Each copy in turn, then a new game. A copy that holds what has just failed would only fail again.
+    // Each copy in turn, whole, for the records of two starts may not agree; then a new game. A copy that holds what
+    // has just failed would only fail again.
     while (!hasTriedNewGame_) {
-        const int copy = copiesTried_++;
+        hasTriedNewGame_ = copiesTried_ == std::ssize(kCopiesToTry);
+        const platform::SaveCopy copy = hasTriedNewGame_ ? platform::SaveCopy::None : kCopiesToTry[copiesTried_++];
         std::vector<std::optional<std::string>> taken;
-        std::vector<bool> isFromLastStart;
         for (const SetAside& record : failedStart_) {
-            auto copies = Store().GetFromGoodCopies(record.key);
-            const bool isThere = copy < std::ssize(copies);
-            taken.push_back(isThere ? std::optional(std::move(copies[copy].value)) : std::nullopt);
-            isFromLastStart.push_back(!isThere || copies[copy].isFromLastStart);
+            std::optional<std::string>& value = taken.emplace_back();
+            for (auto& entry : Store().GetFromGoodCopies(record.key))
+                if (entry.copy == copy && !hasTriedNewGame_) value = std::move(entry.value);
         }
-        hasTriedNewGame_ = std::ranges::none_of(taken, [](const auto& entry) { return entry.has_value(); });
-        bool isSame = true;
-        for (std::size_t i = 0; i < failedStart_.size(); ++i)
-            isSame = isSame && taken[i] == Store().Get(failedStart_[i].key);
-        if (isSame && !hasTriedNewGame_) continue;
+        if (!hasTriedNewGame_) {
+            const bool isKept = std::ranges::any_of(taken, [](const auto& entry) { return entry.has_value(); });
+            bool isSame = true;
+            for (std::size_t i = 0; i < failedStart_.size(); ++i)
+                isSame = isSame && taken[i] == Store().Get(failedStart_[i].key);
+            if (!isKept || isSame) continue;
+        }
 
+        const StartOutcome outcome =
+            hasTriedNewGame_ ? StartOutcome{StartLoss::PartAfresh} : StartOutcome{StartLoss::Restored, copy};
         for (std::size_t i = 0; i < failedStart_.size(); ++i) {
             const std::string& key = failedStart_[i].key;
             if (taken[i])
                 Store().Set(key, *taken[i]);
             else
                 Store().Delete(key);
-            NoteMended(key, hasTriedNewGame_ ? Recovery::Lost : Recovery::Restored, isFromLastStart[i]);
+            NoteMended(key, outcome);
         }
         if (hasTriedNewGame_) OldUserQuestion::Open();
         Store().Flush();
-        Log::Warning(hasTriedNewGame_ ? "The game starts afresh"
-                                      : "The game starts again from a good copy of its save");
+        Log::Warning(hasTriedNewGame_ ? std::string("The game starts afresh")
+                                      : fmt::format("The game starts again from its {} good copy",
+                                                    copy == platform::SaveCopy::Newest ? "last" : "older"));
         return true;
     }
 
@@ -144,28 +163,51 @@ bool GameSaveManager::TryNextCopy(const std::string& failure) {
             Store().Delete(record.key);
         Store().Delete(record.aside);
     }
-    Store().Flush();
+    if (!Store().Flush()) {
+        // The disk may hold what was tried last, and the game's own records only where they were set aside.
+        std::vector<std::string> asides;
+        for (const SetAside& record : failedStart_)
+            if (record.found) asides.push_back(record.aside);
+        throw std::runtime_error(
+            fmt::format("{}\nThe same happens with every copy of the save and with a new game, and the disk refused to "
+                        "put the save back as it was found: the game's own records may stand set aside as {}",
+                        failure, fmt::join(asides, ", ")));
+    }
     return false;
 }
 
-GameSaveManager::Damage GameSaveManager::GetDamage() const {
-    using Loss = platform::Preferences::Loss;
+platform::StartOutcome GameSaveManager::OutcomeOnThisDevice() const {
+    StartOutcome outcome = isCloudCopyTaken_ ? StartOutcome() : Store().OutcomeAtOpen();
+    for (const Mended& mended : MendedEntries())
+        if (mended.key != kCloudCopy && (!isCloudCopyTaken_ || std::ranges::count(kStartRecords, mended.key) == 0))
+            outcome.Add(mended.outcome);
+    return outcome;
+}
+
+platform::StartOutcome GameSaveManager::Outcome() const {
     // The cloud's copy took the place of every record that the game is built on: what the store lost of them is not
     // the player's loss.
-    const Loss loss = isCloudCopyTaken_ ? Loss::None : Store().LossAtOpen();
-    if (loss == Loss::Everything) return Damage::Afresh;
-    Damage damage = loss == Loss::SinceEarlierCopy ? Damage::RestoredFromEarlierStart
-                    : loss == Loss::SinceGoodCopy  ? Damage::Restored
-                    : loss == Loss::LatestSaves    ? Damage::LatestSavesMissing
-                                                   : Damage::None;
-    for (const Mended& mended : MendedEntries()) {
-        if (isCloudCopyTaken_ && std::ranges::count(kStartRecords, mended.key) > 0) continue;
-        if (mended.outcome == Recovery::Lost) return Damage::Lost;
-        // A single part put back as it stood at an earlier start would make a notice of the last start untrue.
-        if (damage != Damage::RestoredFromEarlierStart)
-            damage = mended.isFromLastStart ? Damage::Restored : Damage::RestoredFromEarlierStart;
-    }
-    return damage;
+    StartOutcome outcome = isCloudCopyTaken_ ? StartOutcome() : Store().OutcomeAtOpen();
+    for (const Mended& mended : MendedEntries())
+        if (!isCloudCopyTaken_ || std::ranges::count(kStartRecords, mended.key) == 0) outcome.Add(mended.outcome);
+    return outcome;
+}
+
+std::vector<std::string> GameSaveManager::MendedKeys() const {
+    std::vector<std::string> keys;
+    for (const Mended& mended : MendedEntries()) keys.push_back(mended.key);
+    return keys;
+}
+
+void GameSaveManager::NoteCloudCopyUnused() { NoteMended(kCloudCopy, {StartLoss::CloudCopyUnused}); }
+
+bool GameSaveManager::NoteRowTheTablesLack(const std::string& row) {
+    std::string told = GetValue(eRecord::RowsTheTablesLack).value_or("");
+    std::istringstream rows(told);
+    for (std::string each; std::getline(rows, each, ';');)
+        if (each == row) return false;
+    SetRecord(eRecord::RowsTheTablesLack, told + row + ";");
+    return true;
 }
 
 bool GameSaveManager::HasRecord(eRecord key) const { return recordData_->HasKey(EnumName(key)); }

@@ -7,7 +7,8 @@
 
 struct RecordInfo;
 
-QUELLAN_ENUM(eRecord, None);
+/// `RowsTheTablesLack`: the saved records of rows that the tables lack which have been told of, split by ";".
+QUELLAN_ENUM(eRecord, None, RowsTheTablesLack);
 
 /// The save service as this game uses it: it repairs damage at the start and keeps free key and value pairs.
 class GameSaveManager final : public SaveManager {
@@ -20,19 +21,28 @@ public:
     /// The game has started on what the store holds, which becomes the newest good copy.
     void KeepGoodCopy();
 
-    /// The start failed on the records that it loads: sets them aside and puts in their place those of the next good
-    /// copy, or at the last a new game's. Once even that has failed, puts them back as they were found and answers
-    /// false. Takes effect at once.
+    /// The start failed on the records that it loads: sets them aside and puts in their place all of those of the next
+    /// good copy, a record that it lacks being a new game's, or at the last a new game's. Once even that has failed,
+    /// puts them back as they were found and answers false; throws when the disk refuses to take them back. Takes
+    /// effect at once.
     bool TryNextCopy(const std::string& failure);
 
-    /// How much of the save had to be mended or was missing since the start, to be told to the player: the latest
-    /// saves missing, a part put back as it stood at the last start or at one before it, a part started afresh, or the
-    /// whole game.
-    enum class Damage { None, LatestSavesMissing, Restored, RestoredFromEarlierStart, Lost, Afresh };
-    Damage GetDamage() const;
+    /// What the game on this device lost at the start: `Outcome` without what became of the cloud's copy.
+    StartOutcome OutcomeOnThisDevice() const;
+    /// What the start did to the save, to be told to the player: the worst of what the store found when it opened, of
+    /// what the start mended, and of what became of the cloud's copy.
+    StartOutcome Outcome() const;
+    /// The records that the start had to mend, in the order it met them.
+    std::vector<std::string> MendedKeys() const;
 
     /// The player took the cloud's copy of their game in place of the one that the store held.
     void NoteCloudCopyTaken() { isCloudCopyTaken_ = true; }
+    /// The player asked for the cloud's copy of their game, and it could not be taken.
+    void NoteCloudCopyUnused();
+
+    /// Whether the save's record of `row` ("machine 9999") is the first that the game meets of a row that the tables
+    /// lack; it is remembered from then on.
+    bool NoteRowTheTablesLack(const std::string& row);
 
     bool HasRecord(eRecord key) const;
     std::optional<std::string> GetValue(eRecord key) const;

@@ -5,10 +5,12 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "framework/services/Mgr.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "save/CloudSaveData.h"
+#include "save/GameSaveManager.h"
 #include "save/OldUserQuestion.h"
 
 namespace {
@@ -62,10 +64,27 @@ void Commit(const SavedGame& game, const Callback<bool>& done) {
     Log::Info(fmt::format("Save:6{}", EnumName(ServiceStatus::Success)));
 }
 
+/// The player asked for their game from the cloud and will not have it: they are told so once the game stands.
+void Unused(const Callback<bool>& done, std::string_view error) {
+    Mgr::saveMgr->NoteCloudCopyUnused();
+    Fail(done, error);
+}
+
 void Read(const SavedGame& game, const Callback<bool>& done) {
     Service().ReadSavedGame(game, [done](ServiceStatus status, const std::string& body) {
-        if (status != ServiceStatus::Success) return Fail(done, "Error during handle data");
-        if (Try(done, "The cloud copy cannot be used", [&] { CloudSaveData::Load(body); })) Succeed(done);
+        if (status != ServiceStatus::Success) return Unused(done, "Error during handle data");
+        if (body.empty()) {
+            // Never written: nothing is taken, and the question is answered.
+            Log::Warning("The cloud holds no copy of the game, so the game on this device plays on");
+            Mgr::saveMgr->NoteCloudCopyUnused();
+            return Succeed(done);
+        }
+        try {
+            CloudSaveData::Load(body);
+        } catch (const std::exception& error) {
+            return Unused(done, fmt::format("The cloud copy cannot be used: {}", error.what()));
+        }
+        Succeed(done);
     });
 }
 
@@ -94,7 +113,7 @@ void GameServiceHandler::ProcessAuthentication(ServiceStatus status) {
 
 void GameServiceHandler::Load(Callback<bool> done) {
     Service().OpenSavedGame(kSavedGameName, [done](ServiceStatus status, const SavedGame& game) {
-        if (status != ServiceStatus::Success) return Fail(done, "Error during open cloud data");
+        if (status != ServiceStatus::Success) return Unused(done, "Error during open cloud data");
         Read(game, done);
     });
 }

@@ -19,6 +19,17 @@ void CheckLevels(std::initializer_list<int> levels) {
         if (level < 0 || level > kHighestLevel) throw std::runtime_error(fmt::format("{} is not a level", level));
 }
 
+/// The game takes from a count only what it holds, and a grant stops at the largest whole number: no count is below 0.
+void CheckCounts(std::initializer_list<std::pair<std::string_view, int>> counts) {
+    for (const auto& [what, count] : counts)
+        if (count < 0) throw std::runtime_error(fmt::format("{} cannot be {}", what, count));
+}
+
+void CheckCount(std::string_view what, std::string_view amount) {
+    if (!amount.empty() && BigInt::Parse(amount) < 0)
+        throw std::runtime_error(fmt::format("{} cannot be {}", what, amount));
+}
+
 void CheckAmounts(std::initializer_list<std::string_view> amounts) {
     for (const std::string_view amount : amounts)
         if (!amount.empty()) BigInt::Parse(amount);
@@ -29,13 +40,22 @@ void CheckDates(std::initializer_list<std::string_view> dates) {
         if (!date.empty()) TimeUtils::GetDateTime(date);
 }
 
-void Check(const PropInfo& prop) { CheckAmounts({prop.BigPropNum}); }
+void Check(const PropInfo& prop) {
+    CheckCounts({{"PropNum", prop.PropNum}});
+    CheckCount("BigPropNum", prop.BigPropNum);
+}
 void Check(const MachineInfo& machine) { CheckLevels({machine.lv, machine.speedLv}); }
 void Check(const ForkliftInfo& forklift) { CheckLevels({forklift.lv}); }
 void Check(const HarvesterInfo& harvester) { CheckLevels({harvester.lv}); }
 void Check(const CenterMachineInfo& sorter) { CheckLevels({sorter.incomeLv, sorter.caseNumLv}); }
-void Check(const VillageHouseInfo& house) { CheckLevels({house.Lv}); }
-void Check(const ManagerInfo& manager) { CheckLevels({manager.lv}); }
+void Check(const VillageHouseInfo& house) {
+    CheckLevels({house.Lv});
+    for (const int pieces : house.HouseDebris) CheckCounts({{"HouseDebris", pieces}});
+}
+void Check(const ManagerInfo& manager) {
+    CheckLevels({manager.lv});
+    CheckCounts({{"unusedCardNum", manager.unusedCardNum}, {"usedCardNum", manager.usedCardNum}});
+}
 /// A list holds one record of each row.
 template <class Record, class Key>
 void CheckIds(const Records<Record>& records, Key Record::*key, std::string_view what) {
@@ -53,7 +73,10 @@ void Check(const BlueprintInfo& blueprint) {
 }
 
 void Check(const ConstructionInfo& yard) { CheckIds(yard.BlueprintInfos, &BlueprintInfo::Id, "blueprint"); }
-void Check(const DiamondCollectionInfo& piggyBank) { CheckLevels({piggyBank.Lv}); }
+void Check(const DiamondCollectionInfo& piggyBank) {
+    CheckLevels({piggyBank.Lv});
+    CheckCounts({{"DiamondCost", piggyBank.DiamondCost}});
+}
 void Check(const ConstructionOrderInfo& order) {
     CheckDates({order.BuildTime});
     for (const int stage : {order.Stage, order.TarStage})
@@ -69,6 +92,7 @@ void Check(const WorkShopItemInfo& item) {
 
 void Check(const SupermarketInfo& market) {
     CheckDates({market.UnlockTimeStr, market.ProduceLastTime, market.lastFreeSlotTime});
+    CheckCounts({{"CurConstructionPoints", market.CurConstructionPoints}});
 }
 
 void Check(const ChapterInfo& chapter) {
@@ -142,7 +166,9 @@ void PlayerInfo::Validate() const {
     CheckAll(*this);
     CheckIds(chapters, &ChapterInfo::id, "chapter");
     CheckIds(managers, &ManagerInfo::id, "manager");
+    CheckCounts({{"gem", gem}, {"orderCoin", orderCoin}, {"ConstructionPoints", ConstructionPoints}, {"Honor", Honor}});
     BigInt::Parse(VillageCoin);
+    CheckCount("VillageCoin", VillageCoin);
     for (const int level : dailyMissionsLv) CheckLevels({level});
     if (!chapters.empty() && std::ranges::none_of(chapters, &ChapterInfo::isUnlocked))
         throw std::runtime_error("no chapter is unlocked");

@@ -29,5 +29,7 @@ struct ShopInfo : BaseSaveInfo {
     static constexpr std::array<std::string_view, 1> kAddedLater{"ShopId2ProductId"};
 
     void InitDefault() override;
+    /// Coupons are only spent from what is held.
+    void Validate() const override;
     bool ConstructsText(std::string_view) const override { return true; }
 };

@@ -7,6 +7,7 @@
 #include "features/construction/model/ConstructionManager.h"
 #include "features/orders/model/OrderManager.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/events/EvtDispatcher.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
@@ -26,6 +27,14 @@ void StartMusicOf(const ChapterModel& chapter) {
     Mgr::audioMgr->StopAllBgm();
     Mgr::audioMgr->PlayMusic(AudioManager::MusicName(number), SaveStatic::GetSettinginfoBgmAdjust());
 }
+
+/// A chapter to load, from rules that know no scene: what to run once it is bound, and the chapter.
+void ChangeChapterScene(const Payload& change) {
+    Mgr::sceneMgr->ChangeToScence(change.Get<Action>(0), change.Get<std::shared_ptr<ChapterModel>>(1));
+}
+
+[[maybe_unused]] const bool kListens =
+    (EvtDispatcher::AddListener(Events::ChangeChapterScene, ChangeChapterScene), true);
 
 }  // namespace
 

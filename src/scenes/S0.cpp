@@ -57,23 +57,17 @@ void LoadGame() {
     RotationActivityManager::Inst().Init();
     ConstructionManager::Inst().Init();
     Mgr::localizationMgr->ChangeLanguage(DataStatic::playerRecord->GetLanguage());
+    if (S0::failingLoads > 0) {
+        --S0::failingLoads;
+        throw std::runtime_error("the game was told to fail on its save");
+    }
 }
 
 /// Once the loading picture has gone: the player is told of every save that had to be mended, not only the log, and
 /// before the guide or anything else that greets the launch.
 void TellOfMendedSave() {
     EvtDispatcher::RemoveListener(Events::LoadPanelRemove, TellOfMendedSave);
-    using Damage = GameSaveManager::Damage;
-    const char* notice = nullptr;
-    switch (Mgr::saveMgr->GetDamage()) {
-        case Damage::None: return;
-        case Damage::LatestSavesMissing: notice = "SaveNotice_Earlier"; break;
-        case Damage::Restored: notice = "SaveNotice_Restored"; break;
-        case Damage::RestoredFromEarlierStart: notice = "SaveNotice_RestoredEarlier"; break;
-        case Damage::Lost: notice = "SaveNotice_Lost"; break;
-        case Damage::Afresh: notice = "SaveNotice_Afresh"; break;
-    }
-    MendedSavePanel::Show(Localize(notice));
+    MendedSavePanel::Show(Mgr::saveMgr->Outcome(), Mgr::saveMgr->OutcomeOnThisDevice());
 }
 
 void OnFirstChapterBound() {

@@ -13,6 +13,10 @@ public:
     Ref<Text> failureReason;
     QUELLAN_FIELDS(failureCard, failureReason);
 
+    /// So many of the next loads of the game fail once it is built on the save, as a fault that no check of the save
+    /// catches would make them: the play tool's way into the retry over the copies.
+    static inline int failingLoads = 0;
+
 private:
     void OnStart() override;
 

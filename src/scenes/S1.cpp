@@ -61,6 +61,13 @@ void ReloadAdverts() {
 
 void DeBugOpen() { Mgr::uiMgr->Add<DebugPanel>(); }
 
+/// The village's houses wear rings of their own, which went with the old chapter's bubbles.
+void RingVillageHouses() {
+    if (S1::inst && S1::inst->chapterCom) S1::inst->chapterCom->InitVillageHouse();
+}
+
+[[maybe_unused]] const bool kListens = (EvtDispatcher::AddListener(Events::OnVillageBound, RingVillageHouses), true);
+
 }  // namespace
 
 void S1::InitChapter() {

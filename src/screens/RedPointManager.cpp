@@ -11,6 +11,7 @@
 #include "factory/model/ForkliftModel.h"
 #include "factory/model/MachineModel.h"
 #include "factory/model/ManagerModel.h"
+#include "framework/events/EvtDispatcher.h"
 #include "framework/reddot/RedPointHandler.h"
 #include "framework/services/Mgr.h"
 #include "player/DataStatic.h"
@@ -32,6 +33,15 @@ constexpr int kSalesForkliftManager = 12;
 constexpr int kWarehouseManager = 13;
 
 bool IsWithinMeans(const BigInt& price) { return price > 0 && price <= DataStatic::player->GetCurrentMoney(); }
+
+/// Order coins level managers up and build chapters.
+void OnCurrencyChange(const Payload& change) {
+    if (change.Get<int>(0) != Const::Star) return;
+    RedPointManager::InspectManager();
+    RedPointManager::InspectMap();
+}
+
+[[maybe_unused]] const bool kListens = (EvtDispatcher::AddListener(Events::OnCurrencyChange, OnCurrencyChange), true);
 
 /// The machines that the chapters so far have brought, in the order in which they are built.
 ModelList<MachineModel> BuildChain() {

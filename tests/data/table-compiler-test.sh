@@ -49,6 +49,28 @@ refused Chapter '^1,' 's/1:/2:/' 'one of the codes 1, 15, 71'
 refused Machine '^3,' 's/^3,2/3,4/' 'an earlier machine'
 refused WorkShopItem '^2,' 's/^2/99/' 'must be number 2'
 refused TreasureChestPool '^1,' 's/,[0-9]+_/,3_/' 'manager cards only'
+refused ShopItem '^43,' 's/,2\.98,/,2.99,/' 'must come to whole cents'
+refused ShopItem '^39,' 's/,5\.97,/,6.00,/' 'must be 19.90, as VIPClub'
+
+# accepted TABLE ROW EDIT: the edited tables compile.
+accepted() {
+    fresh
+    sed -Ei "$(grep -nE -m1 "$2" "$work/tables/$1.csv" | cut -d: -f1)$3" "$work/tables/$1.csv"
+    cmp -s "$work/tables/$1.csv" "content/tables/$1.csv" && fail "$1.csv: $3 changes nothing"
+    "$compiler" "$work/tables" "$work/out" 2>"$work/faults" || { fail "$1.csv should pass: $3"; cat "$work/faults"; }
+}
+# Every level on sale changes what its panel shows, as the panel writes it: the centre machine's whole income, cut
+# before it is multiplied; half a harvester's truckload; a forklift's speed to a tenth, or its cases a trip. Harvesters
+# and the centre machine start at level 1, so their level 1 is never bought (60 a minute at levels 0 and 1 here).
+refused CenterMachine '^0,' 's/^0,[0-9.]+,[0-9.]+,/0,2,1.1,/' \
+    'levels 2, 3, 4, 6, 7, 9, 11, 13 show the same income a minute as the level before (120, 120, 120, 180'
+accepted CenterMachine '^0,' 's/^0,[0-9.]+,[0-9.]+,/0,10,1.1,/'
+accepted CenterMachine '^0,' 's/^0,[0-9.]+,[0-9.]+,/0,1.5,1.3,/'
+refused Harvester '^0,' 's/,1\.9,/,1.05,/' \
+    'levels 3, 5, 7, 9, 11, 14, 19 show the same income a minute as the level before (8, 9,'
+refused Forklift '^0,' 's/,6,0\.2,3,4,/,6,0.04,3,4,/' \
+    'levels 1, 3, 5, 6, 10, 11, 13, 15, 18 show the same speed and cases a trip as the level before (6 and 3,'
+accepted Forklift '^0,' 's/,6,0\.2,3,4,/,6,0,3,1,/'
 
 # A pool whose every card waits for a machine to be built could give nothing at all.
 fresh

@@ -52,6 +52,16 @@ TEST(StringUtils, ShortensAmountsWithoutEverRoundingUp) {
     EXPECT_EQ(StringUtils::GetNumStr(3.5f), "4");
 }
 
+// The statistics screen's legend lists these letters as a ladder; each rung must be what the amounts show.
+TEST(StringUtils, ListsTheLettersOfTheShortFormInItsOrder) {
+    const auto symbols = StringUtils::ShortScaleSymbols();
+    ASSERT_FALSE(symbols.empty());
+    for (size_t k = 0; k < symbols.size(); ++k) {
+        EXPECT_EQ(StringUtils::GetNumStr(BigInt::Pow(10, static_cast<unsigned>(3 * (k + 1)))),
+                  std::string("1.0") + symbols[k]);
+    }
+}
+
 TEST(TimeUtils, WritesCountdowns) {
     const std::tuple<double, const char*, const char*, const char*, const char*> cases[] = {
         {0.5, "00:01", "00:01", "00m01s", "00:00:00"},

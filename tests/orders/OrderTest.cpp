@@ -127,7 +127,7 @@ TEST_F(Orders, TheLedgerTellsADoubledOrderFromOneThatPaysOnce) {
         const auto order = DeliverFirstOffer(c.acceptedDoubled);
         std::vector<std::string> heard;
         Ledger::Listen(Unowned([&](const Ledger::Entry& entry) {
-            if (entry.currency == CurrencyType::Money) heard.emplace_back(entry.source);
+            if (entry.currency == CurrencyType::Money) heard.emplace_back(Ledger::Words(entry.source));
         }));
         Board().CompleteOrderById(order->GetOrderId(), c.claimedDoubled);
         Ledger::Listen(nullptr);

@@ -24,6 +24,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 fs::path Database() { return Paths::Data() / "preferences.sqlite3"; }
 
@@ -157,7 +158,7 @@ TEST(Preferences, AKillAtAnyInstantKeepsEveryFinishedFlushAndNoHalfOfOne) {
         saved = std::stoi(store.Get("game").value_or("0"));
         ASSERT_THAT(saved, testing::AnyOf(finished, finished + 1)) << "round " << round;
         ASSERT_TRUE(store.Get("game") == store.Get("twin")) << "round " << round;
-        ASSERT_EQ(store.LossAtOpen(), SqlitePreferences::Loss::None) << "round " << round;
+        ASSERT_EQ(store.OutcomeAtOpen(), platform::StartOutcome()) << "round " << round;
     }
     EXPECT_GT(saved, 0);
     EXPECT_THAT(log.errors, IsEmpty());
@@ -192,7 +193,8 @@ TEST(Preferences, ADamagedDatabaseIsSetAsideAndRestoredFromTheCopy) {
 }
 
 TEST(Preferences, SavesMissingAtTheStartAreToldOnceAndNeitherAKillNorADamagedMarkIsTakenForALoss) {
-    using Loss = SqlitePreferences::Loss;
+    using platform::StartLoss;
+    using Outcome = platform::StartOutcome;
     const fs::path log = Database().string() + "-wal";
     const fs::path copy = Paths::Data() / "preferences.good.sqlite3";
     const fs::path mark = Paths::Data() / "preferences.mark";
@@ -203,52 +205,53 @@ TEST(Preferences, SavesMissingAtTheStartAreToldOnceAndNeitherAKillNorADamagedMar
         const char* damage;
         std::function<void()> apply;
         const char* stored;
-        Loss loss;
+        Outcome outcome;
     };
     const Case cases[] = {
-        {"none", [] {}, "newer", Loss::None},
-        {"the log deleted", [&] { fs::remove(log); }, "older", Loss::LatestSaves},
-        {"the log cut to nothing", [&] { WriteFile(log, ""); }, "older", Loss::LatestSaves},
+        {"none", [] {}, "newer", Outcome()},
+        {"the log deleted", [&] { fs::remove(log); }, "older", Outcome{StartLoss::LatestSaves}},
+        {"the log cut to nothing", [&] { WriteFile(log, ""); }, "older", Outcome{StartLoss::LatestSaves}},
         {"the log cut to 100 bytes", rewrite(log, [](std::string bytes) { return bytes.substr(0, 100); }), "older",
-         Loss::LatestSaves},
+         Outcome{StartLoss::LatestSaves}},
         {"a bit of the log's last save flipped",
          rewrite(log,
                  [](std::string bytes) { return bytes.replace(bytes.size() - 100, 1, 1, ~bytes[bytes.size() - 100]); }),
-         "older", Loss::LatestSaves},
-        {"the log replaced by garbage", [&] { WriteFile(log, std::string(9000, '\x5A')); }, "older", Loss::LatestSaves},
+         "older", Outcome{StartLoss::LatestSaves}},
+        {"the log replaced by garbage", [&] { WriteFile(log, std::string(9000, '\x5A')); }, "older",
+         Outcome{StartLoss::LatestSaves}},
         {"the save cut to nothing",
          [&] {
              fs::remove(log);
              WriteFile(Database(), "");
          },
-         "copied", Loss::SinceGoodCopy},
+         "copied", Outcome{StartLoss::Restored, platform::SaveCopy::Newest}},
         {"the save and its copy cut to nothing",
          [&] {
              fs::remove(log);
              WriteFile(Database(), "");
              WriteFile(copy, "");
          },
-         "nothing", Loss::Everything},
-        {"the mark replaced by garbage", [&] { WriteFile(mark, std::string(24, 'x')); }, "newer", Loss::None},
+         "nothing", Outcome{StartLoss::Afresh}},
+        {"the mark replaced by garbage", [&] { WriteFile(mark, std::string(24, 'x')); }, "newer", Outcome()},
         {"a folder in the mark's place",
          [&] {
              fs::remove(mark);
              fs::create_directory(mark);
          },
-         "newer", Loss::None},
+         "newer", Outcome()},
         {"a pipe in the mark's place",
          [&] {
              fs::remove(mark);
              ASSERT_EQ(mkfifo(mark.c_str(), 0600), 0);
          },
-         "newer", Loss::None},
+         "newer", Outcome()},
         {"none, but the game deleted everything",
          [] {
              SqlitePreferences store(Paths::Data());
              store.DeleteAll();
              store.Flush();
          },
-         "nothing", Loss::None},
+         "nothing", Outcome()},
     };
     for (const Case& test : cases) {
         for (const fs::path& thing : fs::directory_iterator(Paths::Data())) fs::remove_all(thing);
@@ -261,15 +264,15 @@ TEST(Preferences, SavesMissingAtTheStartAreToldOnceAndNeitherAKillNorADamagedMar
         LogSpy spy;
         {
             const SqlitePreferences store(Paths::Data());
-            EXPECT_EQ(store.LossAtOpen(), test.loss) << test.damage;
+            EXPECT_EQ(store.OutcomeAtOpen(), test.outcome) << test.damage;
         }
         EXPECT_EQ(Stored(), test.stored) << test.damage;
         const bool isMarkDamaged = std::string_view(test.damage).find("mark") != std::string_view::npos;
-        if (test.loss != Loss::None || isMarkDamaged) {
+        if (test.outcome != Outcome() || isMarkDamaged) {
             EXPECT_THAT(spy.notes, Contains(HasSubstr(isMarkDamaged ? "mark of the last save" : "sav"))) << test.damage;
         }
         Store("after");
-        EXPECT_EQ(SqlitePreferences(Paths::Data()).LossAtOpen(), Loss::None) << test.damage << ": told once";
+        EXPECT_EQ(SqlitePreferences(Paths::Data()).OutcomeAtOpen(), Outcome()) << test.damage << ": told once";
     }
 }
 
@@ -298,6 +301,64 @@ TEST(Preferences, TheCopyThatANewOneReplacesIsKeptForADayAndStandsInWhenTheNewes
     WriteFile(newest, "not a database either");
     EXPECT_EQ(Stored(), "wednesday");
     EXPECT_THAT(log.errors, Contains(HasSubstr("The copy " + newest.string() + " cannot be read")));
+}
+
+TEST(Preferences, ACopyThatFailsAtAnyStepLeavesBothCopiesAsTheyWere) {
+    const fs::path dayOld = Paths::Data() / "preferences.day-old.sqlite3";
+    // Writing the new copy, naming the newest one a second time, and the two renames.
+    constexpr int kSteps = 4;
+    for (int step = 1; step <= kSteps + 1; ++step) {
+        fs::remove_all(Paths::Data());
+        Store("monday", true);
+        Store("tuesday", true);
+        fs::last_write_time(dayOld, fs::last_write_time(dayOld) - std::chrono::hours(25));
+        const auto dayOldTime = fs::last_write_time(dayOld);
+        LogSpy log;
+        {
+            SqlitePreferences store(Paths::Data());
+            store.Set("game", Padded("wednesday"));
+            ASSERT_TRUE(store.Flush());
+            const auto before = Snapshot();
+            store.failingCopySteps = {step};
+            store.KeepGoodCopy();
+            if (step <= kSteps) {
+                EXPECT_TRUE(Snapshot() == before) << "step " << step;
+                EXPECT_EQ(fs::last_write_time(dayOld), dayOldTime) << "step " << step;
+                EXPECT_THAT(log.errors, ElementsAre(HasSubstr("the copies are as they were"))) << "step " << step;
+                store.failingCopySteps.clear();
+                store.KeepGoodCopy();  // as the next start would
+            }
+        }
+        EXPECT_THAT(log.errors, testing::SizeIs(step <= kSteps ? 1 : 0));
+        std::vector<std::string> kept;
+        for (const auto& copy : SqlitePreferences(Paths::Data()).GetFromGoodCopies("game"))
+            kept.push_back(copy.value.substr(0, copy.value.find('.')));
+        EXPECT_THAT(kept, ElementsAre("wednesday", "tuesday")) << "step " << step;
+    }
+
+    // The last step fails, and so does putting the newest copy back: the new one stands, and the one it replaced is
+    // kept under its second name, and said to be.
+    fs::remove_all(Paths::Data());
+    Store("monday", true);
+    Store("tuesday", true);
+    fs::last_write_time(dayOld, fs::last_write_time(dayOld) - std::chrono::hours(25));
+    LogSpy log;
+    {
+        SqlitePreferences store(Paths::Data());
+        store.Set("game", Padded("wednesday"));
+        ASSERT_TRUE(store.Flush());
+        store.failingCopySteps = {kSteps, kSteps + 1};
+        store.KeepGoodCopy();
+    }
+    const fs::path secondName = dayOld.string() + ".new";
+    EXPECT_THAT(log.errors,
+                ElementsAre(testing::AllOf(HasSubstr("could not be put back"), HasSubstr(secondName.string()))));
+    EXPECT_EQ(platform::SqliteTable::Read(secondName).at("game").substr(0, 7), "tuesday");
+    std::vector<std::string> kept;
+    for (const auto& copy : SqlitePreferences(Paths::Data()).GetFromGoodCopies("game"))
+        kept.push_back(copy.value.substr(0, copy.value.find('.')));
+    EXPECT_THAT(kept, ElementsAre("wednesday", "monday"));
+    EXPECT_THAT(Snapshot(), testing::Not(Contains(testing::Key(Paths::Data() / "preferences.good.sqlite3.new"))));
 }
 
 TEST(Preferences, AnyMutatedDatabaseOpensAndTakesSavesAgain) {
@@ -405,28 +466,30 @@ TEST(Preferences, AStoreLaidOutOtherwiseIsSetAsideAndMadeAnewFromWhatItHolds) {
     }
 }
 
-TEST(Preferences, SomethingOtherThanAFileWhereASaveBelongsStopsTheStartAndChangesNothing) {
-    using Make = void (*)(const fs::path&);
-    const std::pair<const char*, Make> kinds[] = {
-        {"a named pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
-        {"a socket",
-         [](const fs::path& at) {
-             // An address holds little more than a hundred bytes, so the socket is bound by a short name.
-             const fs::path here = fs::current_path();
-             fs::current_path(at.parent_path());
-             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-             std::strncpy(address.sun_path, at.filename().c_str(), sizeof address.sun_path - 1);
-             const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-             ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-             fs::current_path(here);
-         }},
-        {"a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
-        {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
-    };
+using Make = void (*)(const fs::path&);
+
+/// What may stand where a save or a copy belongs, and is not a file.
+const std::pair<const char*, Make> kNotFiles[] = {
+    {"a named pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+    {"a socket",
+     [](const fs::path& at) {
+         // An address holds little more than a hundred bytes, so the socket is bound by a short name.
+         const fs::path here = fs::current_path();
+         fs::current_path(at.parent_path());
+         sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+         std::strncpy(address.sun_path, at.filename().c_str(), sizeof address.sun_path - 1);
+         const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+         ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+         fs::current_path(here);
+     }},
+    {"a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+    {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+};
+
+TEST(Preferences, SomethingOtherThanAFileWhereTheSaveBelongsStopsTheStartAndChangesNothing) {
     const auto nameOf = [](const std::string& place) { return Paths::Data() / place; };
-    for (const std::string place : {"preferences.sqlite3", "preferences.good.sqlite3", "preferences.sqlite3-wal",
-                                    "preferences.sqlite3-shm", "preferences.good.sqlite3-wal"}) {
-        for (const auto& [kind, make] : kinds) {
+    for (const std::string place : {"preferences.sqlite3", "preferences.sqlite3-wal", "preferences.sqlite3-shm"}) {
+        for (const auto& [kind, make] : kNotFiles) {
             fs::remove_all(Paths::Data());
             Store("kept", true);
             fs::remove(nameOf(place));
@@ -457,6 +520,76 @@ TEST(Preferences, SomethingOtherThanAFileWhereASaveBelongsStopsTheStartAndChange
             EXPECT_TRUE(Snapshot() == before) << place << " as " << kind;
             fs::remove(nameOf(place));
             EXPECT_EQ(Stored(), "kept") << place << " as " << kind;
+        }
+    }
+}
+
+/// Runs `start` in a process of its own, which a start that waits for ever cannot hold up: what it wrote, or nothing
+/// when it failed or waited.
+std::optional<std::string> InAProcess(const std::function<std::string()>& start) {
+    int said[2];
+    EXPECT_EQ(pipe(said), 0);
+    if (fork() == 0) {
+        alarm(10);
+        try {
+            const std::string text = start();
+            if (write(said[1], text.data(), text.size()) < 0) _exit(1);
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    close(said[1]);
+    int status = 0;
+    wait(&status);
+    std::string text(4000, '\0');
+    text.resize(std::max<ssize_t>(0, read(said[0], text.data(), text.size())));
+    close(said[0]);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? std::optional(text) : std::nullopt;
+}
+
+TEST(Preferences, SomethingOtherThanAFileWhereACopyBelongsIsLeftAloneAndTheOtherCopyServes) {
+    const fs::path newest = Paths::Data() / "preferences.good.sqlite3";
+    const fs::path dayOld = Paths::Data() / "preferences.day-old.sqlite3";
+    for (const fs::path& place : {newest, dayOld, fs::path(newest.string() + "-wal")}) {
+        for (const auto& [kind, make] : kNotFiles) {
+            fs::remove_all(Paths::Data());
+            Store("monday", true);
+            Store("tuesday", true);
+            fs::last_write_time(dayOld, fs::last_write_time(dayOld) - std::chrono::hours(25));
+            fs::remove(place);
+            make(place);
+            const fs::file_type type = fs::symlink_status(place).type();
+
+            // The save is damaged, so the start needs a copy; then it keeps one.
+            WriteFile(Database(), "not a database");
+            const auto said = InAProcess([] {
+                LogSpy log;
+                SqlitePreferences store(Paths::Data());
+                std::string text = store.Get("game").value_or("nothing").substr(0, 7) + "\n";
+                store.Set("game", Padded("wednesday"));
+                store.Flush();
+                store.KeepGoodCopy();
+                for (const std::string& note : log.notes) text += note + "\n";
+                return text;
+            });
+            const std::string what = place.filename().string() + " as " + kind;
+            ASSERT_TRUE(said) << what;
+            EXPECT_THAT(*said, StartsWith(place == dayOld ? "tuesday" : "monday")) << what;
+            EXPECT_THAT(*said, HasSubstr(place.string() + " is " + kind + ", where the game keeps a copy")) << what;
+            EXPECT_EQ(fs::symlink_status(place).type(), type) << what;
+
+            fs::remove(place);
+            const SqlitePreferences store(Paths::Data());
+            std::vector<std::string> kept;
+            for (const auto& copy : store.GetFromGoodCopies("game")) kept.push_back(copy.value.substr(0, 7));
+            // Where the newest copy is blocked none is kept, and the day-old one is left as it was.
+            if (place == dayOld)
+                EXPECT_THAT(kept, ElementsAre("wednesd")) << what;
+            else if (place == newest)
+                EXPECT_THAT(kept, ElementsAre("monday.")) << what;
+            else
+                EXPECT_THAT(kept, ElementsAre("tuesday", "monday.")) << what;
         }
     }
 }

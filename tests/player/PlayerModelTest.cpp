@@ -3,13 +3,16 @@
 #include "factory/model/MachineModel.h"
 #include "factory/model/ManagerModel.h"
 #include "features/village/model/VillageHouseModel.h"
+#include "framework/reddot/RedPointHandler.h"
 #include "framework/save/RecordJson.h"
 #include "player/Ledger.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
 #include "player/PurchaseHints.h"
+#include "progression/model/GuideManager.h"
 #include "save/PlayerInfo.h"
 #include "save/PlayerRecordInfo.h"
+#include "screens/RedPointManager.h"
 #include "support/game/EventSpy.h"
 #include "support/game/NewGame.h"
 
@@ -116,13 +119,18 @@ TEST_F(PlayerModelTest, CostCodeTwoIsGemsAndThreeIsOrderCoins) {
     EXPECT_EQ(Player().GetOrderCoin(), 4);
 }
 
-TEST_F(PlayerModelTest, AWaitingSlotPrizeSurvivesARestartAndIsPaidOnce) {
+TEST_F(PlayerModelTest, AWaitingSlotPrizeSurvivesARestartAndIsPaidOnceAsTheSlotMachines) {
     Player().SetSlotRewardInfo(PropInfo::GetNew(Const::Gem, 7));
+    std::vector<std::tuple<std::string, BigInt>> heard;
     for (int start = 0; start < 2; ++start) {
         Restart();
+        Ledger::Listen(Unowned(
+            [&](const Ledger::Entry& entry) { heard.emplace_back(Ledger::Words(entry.source), entry.change); }));
         Player().UpdateSlotRewardInfo();
+        Ledger::Listen(nullptr);
     }
     EXPECT_EQ(Player().GetGem(), 27);
+    EXPECT_THAT(heard, ElementsAre(std::tuple("slot machine", 7)));
 }
 
 TEST_F(PlayerModelTest, TheUnlockedChapterOfTheHighestOrderIsCurrent) {
@@ -210,9 +218,9 @@ TEST_F(PlayerModelTest, ARecordOfARowThatTheTablesLackStaysInTheSaveAndOutOfPlay
     Restart();
     for (int build = 0; build < 3; ++build) Chapter().UpdateInfo(Chapter().GetChapterInfo());
 
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre("The saved game has a machine 9999 that the tables lack", "Wrong m_harvests id:9999",
-                            "The saved game has a manager 9999 that the tables lack"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("The saved game has a machine 9999 that the tables lack",
+                                          "The saved game has a harvester 9999 that the tables lack",
+                                          "The saved game has a manager 9999 that the tables lack"));
     EXPECT_EQ(Chapter().GetMachineModelById(0)->GetIncomeLv(), 0) << "its row has a new game's record";
     EXPECT_EQ(Player().GetAllManager().size(), DicStatic::m_managers.size());
     EXPECT_EQ(DataStatic::GetPlayerInfo()->chapters.at(0)->machines.front()->dataId, 9999);
@@ -232,8 +240,9 @@ TEST_F(PlayerModelTest, TheWarehouseSavesConvertsAndCallsTheHelicopterAtTwoThird
     EXPECT_THAT(stock, ElementsAre(0, 25, 0));
 }
 
-// The ledger hears each price under its purchase's name, and hears the purchase open before it takes effect, so that
-// it can be weighed against the income that paid for it.
+// The ledger hears each price under its purchase's name, with the level it bought whether the level is raised before
+// or after the payment, and hears the purchase open before it takes effect, so that it can be weighed against the
+// income that paid for it.
 TEST_F(PlayerModelTest, EachPurchaseTakesExactlyItsPriceAndNothingWhenShortAndTellsTheLedger) {
     PlayerModel& player = Player();
     const auto washer = player.GetMachineById(0);
@@ -244,13 +253,16 @@ TEST_F(PlayerModelTest, EachPurchaseTakesExactlyItsPriceAndNothingWhenShortAndTe
         std::function<BigInt()> price;
         std::function<void()> buy;
         std::function<int()> owned;
+        std::function<int()> levelBought = [] { return -1; };
     } purchases[] = {
         {"income", "machine level", [&] { return washer->GetCurrentLvIncomeCost(); },
-         [&] { player.UpgradeMachineInCome(0); }, [&] { return washer->GetIncomeLv(); }},
+         [&] { player.UpgradeMachineInCome(0); }, [&] { return washer->GetIncomeLv(); },
+         [&] { return washer->GetIncomeLv(); }},
         {"speed", "speed level", [&] { return washer->GetCurrentLvSecPerCaseCost(); },
-         [&] { player.UpgradeMachineSpeed(0); }, [&] { return washer->GetSpeedLv(); }},
+         [&] { player.UpgradeMachineSpeed(0); }, [&] { return washer->GetSpeedLv(); },
+         [&] { return washer->GetSpeedLv(); }},
         {"machine", "machine unlock", [&] { return slicer->GetUnlockCost(); }, [&] { player.UnlockMachineById(2); },
-         [&] { return slicer->IsUnlocked(); }},
+         [&] { return slicer->IsUnlocked(); }, [&] { return slicer->GetIncomeLv(); }},
         {"field", "field", [&] { return Chapter().GetQuellanfielUnlockPriceById(0); },
          [&] { player.BuyQuellanfield(0); }, [&] { return player.GetCurrentUnlockedQuellanFieldsNum(); }},
         {"truck", "truck", [] { return 10; }, [&] { player.BuyTransportTruck(); },
@@ -258,9 +270,11 @@ TEST_F(PlayerModelTest, EachPurchaseTakesExactlyItsPriceAndNothingWhenShortAndTe
         {"forklift", "forklift", [] { return 10; }, [&] { player.AddForkliftLvByForkliftId(1); },
          [&] { return Chapter().GetForkliftNumByForkliftId(1); }},
         {"cases", "centre", [] { return 10; }, [&] { player.UpgradeCenterMachineCasePerTruck(); },
+         [&] { return player.GetCenterMachineCurrentCaseNumLv(); },
          [&] { return player.GetCenterMachineCurrentCaseNumLv(); }},
         {"harvester", "harvester", [&] { return player.GetHarvesterIncomeCurrentLvCost(); },
-         [&] { player.UpgradeHarvesterLv(); }, [&] { return player.GetHarvesterIncomeCurrentLv(); }},
+         [&] { player.UpgradeHarvesterLv(); }, [&] { return player.GetHarvesterIncomeCurrentLv(); },
+         [&] { return player.GetHarvesterIncomeCurrentLv(); }},
     };
     for (const auto& purchase : purchases) {
         SCOPED_TRACE(purchase.name);
@@ -270,15 +284,17 @@ TEST_F(PlayerModelTest, EachPurchaseTakesExactlyItsPriceAndNothingWhenShortAndTe
         EXPECT_EQ(purchase.owned(), before);
         player.AddMoney(1, false);
         const BigInt price = purchase.price();
-        std::vector<std::tuple<std::string, BigInt>> heard;
+        std::vector<std::tuple<std::string, BigInt, int>> heard;
         std::vector<int> ownedAtOpening;
-        Ledger::Listen(Unowned([&](const Ledger::Entry& entry) { heard.emplace_back(entry.source, entry.change); }),
+        Ledger::Listen(Unowned([&](const Ledger::Entry& entry) {
+                           heard.emplace_back(Ledger::Words(entry.source), entry.change, entry.level);
+                       }),
                        Unowned([&] { ownedAtOpening.push_back(purchase.owned()); }));
         purchase.buy();
         Ledger::Listen(nullptr);
         EXPECT_EQ(purchase.owned(), before + 1);
         EXPECT_EQ(player.GetCurrentMoney(), 0);
-        EXPECT_THAT(heard, ElementsAre(std::tuple(purchase.source, -price)));
+        EXPECT_THAT(heard, ElementsAre(std::tuple(purchase.source, -price, purchase.levelBought())));
         EXPECT_THAT(ownedAtOpening, ElementsAre(before));
     }
     EXPECT_THAT(TakeErrors(), ElementsAre("hasn't check if money enough!", "hasn't check if money enough!"));
@@ -358,6 +374,18 @@ TEST_F(PlayerModelTest, ProductionCountsOnlyTheLastMachineOfEachLine) {
     build(2, eMachineType::Cut, 1);
     EXPECT_EQ(Player().GetProduceHighest()->GetPropId(), Const::Fried);
     EXPECT_EQ(Player().GetProduceHighest()->GetPropNum(), 120);
+}
+
+// The dot on a manager's card follows the order coins that level him, though the coins' setter names no screen.
+TEST_F(PlayerModelTest, OrderCoinsLightTheDotOfAManagerTheyWouldLevel) {
+    GuideManager::Ins().PassGuide(GuideId::OrdersLearnt);
+    const auto manager = Player().GetManagersByType(eManagerType::Wash).front();
+    manager->SetUnusedCardNum(manager->GetCurrentUpgradeCard());
+    const std::string dot = RedPointManager::ManagerPath(*manager);
+    Player().SetOrderCoin(0, false);
+    EXPECT_FALSE(RedPointHandler::IsNodeRed(dot));
+    Player().SetOrderCoin(1000, false);
+    EXPECT_TRUE(RedPointHandler::IsNodeRed(dot));
 }
 
 TEST_F(PlayerModelTest, HiringTakesCardsAndCoinsAndIsSavedWithItsPrice) {

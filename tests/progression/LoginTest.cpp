@@ -29,7 +29,7 @@ TEST_F(LoginTest, APurchaseWhileTheGiftIsRevealedIsNotTheGifts) {
     for (const auto& day : DicStatic::m_LoginActivityData) day->Props = "3_5";
     constexpr const char* kOpened = "(opened)";
     std::vector<std::string> heard;
-    Ledger::Listen(Unowned([&](const Ledger::Entry& entry) { heard.emplace_back(entry.source); }),
+    Ledger::Listen(Unowned([&](const Ledger::Entry& entry) { heard.emplace_back(Ledger::Words(entry.source)); }),
                    Unowned([&] { heard.emplace_back(kOpened); }));
     const auto buyLevel = [&] {
         Player().AddMoney(Player().GetMachineById(0)->GetCurrentLvIncomeCost(), false);

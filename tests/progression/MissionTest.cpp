@@ -1,5 +1,6 @@
 #include "data/DicStatic.h"
 #include "factory/model/MachineModel.h"
+#include "features/workshop/model/WorkshopManager.h"
 #include "player/PlayerRecordModel.h"
 #include "progression/model/MissionManager.h"
 #include "progression/model/RotationActivityManager.h"
@@ -101,6 +102,23 @@ TEST_F(MissionTest, OneWithoutARewardIsShownAndClaimed) {
     EXPECT_FALSE(row->m_panel->Reward->IsActiveSelf());
     row->OnClickItem();
     EXPECT_THAT(Ids(Missions().GetTopTreeMissions()), ElementsAre(3, 5, 9));
+}
+
+// The workshop's loupe adds a tenth to gems: the row read "x100" and 110 arrived.
+TEST_F(MissionTest, ARowShowsWhatItsRewardPaysWithTheWorkshopsBonus) {
+    constexpr int kLoupe = 16;
+    WorkshopManager::Inst().AddItem(kLoupe);
+    DicStatic::m_missions.push_back(std::make_shared<MissionData>(
+        MissionData{1, 1, "1", "3_100", "", static_cast<int>(complete), static_cast<int>(Counted::Order), 1, 0, 1}));
+    DicStatic::m_missionItems = DicStatic::m_missions;
+    Missions().InitMission();
+    Missions().AddMissionCurrentValueByType(complete, Counted::Order, 1);
+
+    const auto row = Mgr::uiMgr->Add<MissionPanel>()->m_panel->MissionList_Right->GetItem<MissionItem>(0);
+    const int before = Player().GetGem();
+    EXPECT_EQ(row->m_panel->RewardNumTxt->GetText(), "x110");
+    row->OnClickItem();
+    EXPECT_EQ(Player().GetGem(), before + 110);
 }
 
 TEST_F(MissionTest, ProgressCatchesUpWithTheFactoryAndNeverFalls) {

@@ -14,12 +14,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using Operation = platform::LocalGameService::Operation;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
 
 constexpr int kNewGameGems = 20;
+
+platform::StartOutcome Unused() { return {platform::StartLoss::CloudCopyUnused}; }
 
 class Cloud : public SaveFixture {
 protected:
@@ -111,7 +114,7 @@ TEST_F(Cloud, AChosenCopyThatIsBehindTheLocalGameIsNotTakenForDamageAtTheNextSta
 
     Restart();
     EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 777);
-    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None);
+    EXPECT_EQ(saves->Outcome(), platform::StartOutcome());
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
@@ -129,10 +132,12 @@ TEST_F(Cloud, TheAutosaveWritesTheRestoredPlayerAndOnlyWhileTheGameRuns) {
     EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 778);
 }
 
-TEST_F(Cloud, AnEmptyCloudAnswersTheQuestionAndChangesNothing) {
+TEST_F(Cloud, AnEmptyCloudAnswersTheQuestionChangesNothingAndIsTold) {
     Download();
     EXPECT_EQ(Gems(), kNewGameGems);
     EXPECT_FALSE(OldUserQuestion::IsOpen());
+    EXPECT_EQ(saves->Outcome(), Unused());
+    EXPECT_THAT(log.notes, Contains(StartsWith("The cloud holds no copy of the game")));
 }
 
 TEST_F(Cloud, AFailedSignInSavesNothingAndLeavesTheQuestionOpen) {
@@ -166,6 +171,7 @@ TEST_F(Cloud, AFailingServiceIsReportedAndChangesNeitherSide) {
     EXPECT_EQ(Gems(), kNewGameGems);
     EXPECT_TRUE(ReadFile(File()) == copy);
     EXPECT_TRUE(OldUserQuestion::IsOpen());
+    EXPECT_EQ(saves->Outcome(), Unused());
 }
 
 TEST_F(Cloud, OfConflictingCopiesTheLongestPlayedThenTheNewestWinsAndNoneIsDestroyed) {
@@ -182,23 +188,36 @@ TEST_F(Cloud, OfConflictingCopiesTheLongestPlayedThenTheNewestWinsAndNoneIsDestr
     EXPECT_EQ(Gems(), 3);
 }
 
-TEST_F(Cloud, AnUnreadableCopyReplacesNothing) {
+TEST_F(Cloud, AnUnreadableCopyReplacesNothingAndIsTold) {
     const std::string body = BodyWith(777);
-    const std::string copies[] = {"torn",
-                                  Copy(body.substr(0, body.size() / 2)),
-                                  Copy("[]"),
-                                  Copy(body.substr(0, body.find(",\"shopInfo\"")) + ",\"shopInfo\":null}"),
-                                  Copy(std::string(body).insert(body.find("\"money\":\"") + 9, "x")),
-                                  Copy(Emptied(body, "playerInfo")),
-                                  Copy(Emptied(body, "shopInfo"))};
+    const auto changed = [&](const std::function<void(nlohmann::json&)>& change) {
+        auto whole = nlohmann::json::parse(body);
+        change(whole);
+        return whole.dump();
+    };
+    const std::string copies[] = {
+        "torn",
+        Copy(body.substr(0, body.size() / 2)),
+        Copy("[]"),
+        Copy(body.substr(0, body.find(",\"shopInfo\"")) + ",\"shopInfo\":null}"),
+        Copy(std::string(body).insert(body.find("\"money\":\"") + 9, "x")),
+        Copy(Emptied(body, "playerInfo")),
+        Copy(Emptied(body, "shopInfo")),
+        Copy(changed([](nlohmann::json& whole) { whole["playerInfo"]["chapters"] = nlohmann::json::array(); })),
+        Copy(changed([](nlohmann::json& whole) { whole["playerInfo"]["managers"][0]["lv"] = -1; })),
+        Copy(changed([](nlohmann::json& whole) { whole["playerInfo"]["chapters"][0]["money"] = "-5"; })),
+    };
     for (const std::string& copy : copies) {
         log.errors.clear();
+        Restart();  // so that each case has the outcome of a start of its own
+        DataStatic::Init();
         WriteFile(File(), copy);
         Download();
-        EXPECT_THAT(log.errors, SizeIs(1));
+        EXPECT_THAT(log.errors, SizeIs(1)) << copy.substr(0, 200);
         EXPECT_EQ(Gems(), kNewGameGems);
         EXPECT_EQ(saves->Load<PlayerInfo>()->gem, kNewGameGems);
         EXPECT_TRUE(OldUserQuestion::IsOpen());
+        EXPECT_EQ(saves->Outcome(), Unused()) << copy.substr(0, 200);
     }
 }
 
@@ -223,11 +242,11 @@ TEST_F(Cloud, ALostSaveTakenBackFromTheCloudIsNotToldAsLost) {
         WriteFile(Paths::Data() / file, "");
     Restart();
     DataStatic::Init();
-    ASSERT_EQ(saves->GetDamage(), GameSaveManager::Damage::Afresh);
+    ASSERT_EQ(saves->Outcome().loss, platform::StartLoss::Afresh);
     ASSERT_TRUE(OldUserQuestion::IsOpen());
     Download();
     EXPECT_EQ(Gems(), 777);
-    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None);
+    EXPECT_EQ(saves->Outcome(), platform::StartOutcome());
 }
 
 TEST_F(Cloud, AMutatedBodyIsTakenWholeOrNotAtAllAndTheGameStartsAgain) {

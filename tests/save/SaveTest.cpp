@@ -1,8 +1,11 @@
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "Settings.h"
 #include "engine/core/BigInt.h"
+#include "platform/desktop/SqliteTable.h"
+#include "player/DataStatic.h"
 #include "progression/model/GuideId.h"
 #include "save/OldUserQuestion.h"
 #include "save/SaveFixture.h"
@@ -12,6 +15,9 @@
 namespace {
 
 using nlohmann::json;
+using platform::SaveCopy;
+using platform::StartLoss;
+using platform::StartOutcome;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -23,6 +29,8 @@ using testing::StartsWith;
 json NinetyMinutes(const std::string& record) {
     return json::parse(ReadFile("tests/save/ninety-minutes/" + record + ".json").value());
 }
+
+StartOutcome Restored(SaveCopy copy) { return {StartLoss::Restored, copy}; }
 
 void Cut(json& list, std::ptrdiff_t kept) { list.erase(list.begin() + kept, list.end()); }
 
@@ -173,6 +181,32 @@ TEST_F(Saves, AmountsBeyond32BitsAndIncomeBelowTheMoney) {
     EXPECT_EQ(chapter.sumIncome, "520");
 }
 
+TEST_F(Saves, ARecordThatCannotBeWrittenFailsTheSaveAloudAndIsTriedAgainWithTheNext) {
+    SaveGems(100);
+    bool isBroken = true;
+    const auto history = saves->Load<PlayerRecordInfo>();
+    history->GameTime = 7;
+    for (const int gems : {200, 300}) {
+        const SaveTransaction frame;
+        SaveGems(gems);
+        frame.Add(PlayerRecordInfo::kEntry, [&, history] {
+            if (isBroken) throw std::runtime_error("a value that cannot be written");
+            return ToJson(*history);
+        });
+    }
+    EXPECT_FALSE(SaveTransaction::IsSaving());
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("PlayerRecordInfo cannot be written (a value that cannot be")));
+    // A frame saves the game's records again while saves wait: these wait for the next save instead.
+    EXPECT_FALSE(SaveTransaction::HasWaitingSaves());
+
+    isBroken = false;
+    SaveGems(400);
+    EXPECT_TRUE(SaveTransaction::IsSaving());
+    Restart();
+    EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 400);
+    EXPECT_EQ(saves->Load<PlayerRecordInfo>()->GameTime, 7);
+}
+
 TEST_F(Saves, AnUnreadableEntryIsSetAsideAndRestoredAndNoOtherIsTouched) {
     OldUserQuestion::Close();
     SaveGems(100);
@@ -277,6 +311,7 @@ TEST_F(Saves, AnEntryThatIsEmptiedCutOrBehindItsCopyIsRestoredFromIt) {
         {"managers null", [](json& player) { player["managers"] = nullptr; }},
         {"managers cut", [](json& player) { Cut(player["managers"], 2); }},
         {"gems null", [](json& player) { player["gem"] = nullptr; }},
+        {"gems at the lowest number", [](json& player) { player["gem"] = -2147483648; }},
         {"money below nothing", [](json& player) { player["chapters"][1]["money"] = "-99999999999999999999"; }},
         {"a member gone", [](json& player) { player["chapters"][0]["centerMachineInfo"].erase("incomeLv"); }},
         {"a manager behind", [](json& player) { player["managers"][0]["lv"] = 0; }},
@@ -303,7 +338,7 @@ TEST_F(Saves, AnEntryThatIsEmptiedCutOrBehindItsCopyIsRestoredFromIt) {
         RestartWith("PlayerInfo", stored);
         EXPECT_EQ(ToJson(*saves->Load<PlayerInfo>()), kept) << name;
         EXPECT_EQ(Store().Get(fmt::format("PlayerInfo.damaged-{}", ++number)), stored) << name;
-        EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::Restored) << name;
+        EXPECT_EQ(saves->Outcome(), Restored(SaveCopy::Newest)) << name;
     }
     EXPECT_THAT(log.errors, SizeIs(number));
     EXPECT_FALSE(OldUserQuestion::IsOpen());
@@ -326,7 +361,7 @@ TEST_F(Saves, AnEntryThatIsEmptiedCutOrBehindItsCopyIsRestoredFromIt) {
     RestartWith("PlayerRecordInfo", PlayerPrefsHelper::Encode(history.dump()));
     Unpass(history, GuideId::ShowManagerButton);
     RestartWith("PlayerRecordInfo", PlayerPrefsHelper::Encode(history.dump()));
-    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None);
+    EXPECT_EQ(saves->Outcome(), StartOutcome());
     EXPECT_EQ(saves->Load<PlayerInfo>()->chapters[4]->machines[0]->lv, 4);
     EXPECT_THAT(saves->Load<PlayerInfo>()->ConstructionInfo->OrderInfos, SizeIs(1));
     EXPECT_THAT(log.errors, SizeIs(number));
@@ -336,6 +371,64 @@ TEST_F(Saves, AnEntryThatIsEmptiedCutOrBehindItsCopyIsRestoredFromIt) {
     EXPECT_THAT(saves->Load<PlayerRecordInfo>()->GuidePass, Contains(GuideId::FirstManager));
 }
 
+/// Every count is taken only from what is held, and a grant stops at the largest whole number.
+TEST_F(Saves, NoCountIsBelowNothingAndEachMayReachTheLargestNumber) {
+    using Field = json& (*)(json&);
+    const std::pair<const char*, Field> counts[] = {
+        {"gems", [](json& player) -> json& { return player["gem"]; }},
+        {"order coins", [](json& player) -> json& { return player["orderCoin"]; }},
+        {"construction points", [](json& player) -> json& { return player["ConstructionPoints"]; }},
+        {"honor", [](json& player) -> json& { return player["Honor"]; }},
+        {"a manager's cards", [](json& player) -> json& { return player["managers"][0]["unusedCardNum"]; }},
+        {"a manager's used cards", [](json& player) -> json& { return player["managers"][0]["usedCardNum"]; }},
+        {"goods in a warehouse",
+         [](json& player) -> json& { return player["chapters"][0]["propsInWarehouse"][0]["PropNum"]; }},
+        {"a blueprint's pieces",
+         [](json& player) -> json& { return player["chapters"][8]["VillageHouses"][0]["HouseDebris"][0]; }},
+        {"the piggy bank's gems", [](json& player) -> json& { return player["diamondCollectionInfo"]["DiamondCost"]; }},
+        {"points at the supermarket",
+         [](json& player) -> json& { return player["supermarketInfo"]["CurConstructionPoints"]; }},
+    };
+    const json late = NinetyMinutes("PlayerInfo");
+    const auto read = [&](Field field, const json& value) {
+        json changed = late;
+        field(changed) = value;
+        return FillFromJson<PlayerInfo>(changed.dump());
+    };
+    for (const auto& [name, field] : counts) {
+        for (const int below : {-1, std::numeric_limits<int>::min()})
+            EXPECT_THROW(read(field, below), std::runtime_error) << name << " at " << below;
+        for (const int held : {0, std::numeric_limits<int>::max()})
+            EXPECT_NO_THROW(read(field, held)) << name << " at " << held;
+    }
+
+    const std::pair<const char*, Field> amounts[] = {
+        {"village coins", [](json& player) -> json& { return player["VillageCoin"]; }},
+        {"goods beyond 32 bits",
+         [](json& player) -> json& { return player["chapters"][0]["propsInWarehouse"][0]["BigPropNum"]; }},
+    };
+    for (const auto& [name, field] : amounts) {
+        EXPECT_THROW(read(field, "-1"), std::runtime_error) << name;
+        EXPECT_NO_THROW(read(field, "99999999999999999999")) << name;
+    }
+
+    EXPECT_THROW(FillFromJson<ShopInfo>(R"({"Coupons":-1})"), std::runtime_error);
+    EXPECT_EQ(FillFromJson<ShopInfo>(R"({"Coupons":2147483647})")->Coupons, 2147483647);
+}
+
+TEST_F(Saves, ARowThatTheTablesLackIsToldOfOnceAndNotAgainAfterARestart) {
+    saves->SetRecord(eRecord::None, "kept");
+    EXPECT_TRUE(saves->NoteRowTheTablesLack("machine 9999"));
+    EXPECT_FALSE(saves->NoteRowTheTablesLack("machine 9999"));
+    EXPECT_TRUE(saves->NoteRowTheTablesLack("manager 9999"));
+    EXPECT_TRUE(saves->NoteRowTheTablesLack("machine 999"));
+    Restart();
+    for (const char* row : {"machine 9999", "manager 9999", "machine 999"})
+        EXPECT_FALSE(saves->NoteRowTheTablesLack(row)) << row;
+    EXPECT_TRUE(saves->NoteRowTheTablesLack("manager 99"));
+    EXPECT_EQ(saves->GetValue(eRecord::None), "kept");
+}
+
 TEST_F(Saves, ASaveOlderThanTheTablesIsFilledInAndWithoutACopyKeepsWhatItCan) {
     // The copy was made before the tables grew, as was the entry.
     json late = NinetyMinutes("PlayerInfo");
@@ -343,7 +436,7 @@ TEST_F(Saves, ASaveOlderThanTheTablesIsFilledInAndWithoutACopyKeepsWhatItCan) {
     Cut(late["managers"], std::ssize(late["managers"]) - 1);
     RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(late.dump()));
     RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(late.dump()));
-    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None);
+    EXPECT_EQ(saves->Outcome(), StartOutcome());
     const auto player = saves->Load<PlayerInfo>();
     player->AddMissingRecords();
     EXPECT_THAT(player->chapters, SizeIs(DicStatic::m_chapters.size()));
@@ -355,11 +448,11 @@ TEST_F(Saves, ASaveOlderThanTheTablesIsFilledInAndWithoutACopyKeepsWhatItCan) {
     late["gem"] = nullptr;
     late["orderCoin"] = 7;
     RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(late.dump()));
-    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::Lost);
+    EXPECT_EQ(saves->Outcome(), StartOutcome{StartLoss::PartAfresh});
     EXPECT_EQ(saves->Load<PlayerInfo>()->orderCoin, 7);
     EXPECT_EQ(saves->Load<PlayerInfo>()->chapters.at(0)->machines.at(0)->lv, late["chapters"][0]["machines"][0]["lv"]);
     Restart();
-    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None) << "kept whole, so set aside only once";
+    EXPECT_EQ(saves->Outcome(), StartOutcome()) << "kept whole, so set aside only once";
 }
 
 TEST_F(Saves, WithoutACopyRowsCutFromAChapterAreToldAndAGrownTableIsNot) {
@@ -381,7 +474,7 @@ TEST_F(Saves, WithoutACopyRowsCutFromAChapterAreToldAndAGrownTableIsNot) {
         damage(damaged);
         const std::string stored = PlayerPrefsHelper::Encode(damaged.dump());
         RestartWith("PlayerInfo", stored);
-        EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::Lost) << name;
+        EXPECT_EQ(saves->Outcome(), StartOutcome{StartLoss::PartAfresh}) << name;
         EXPECT_TRUE(Store().Get("PlayerInfo.damaged-1") == stored) << name << " is set aside";
         EXPECT_EQ(saves->Load<PlayerInfo>()->chapters.at(0)->money, late["chapters"][0]["money"]) << name;
     }
@@ -391,11 +484,10 @@ TEST_F(Saves, WithoutACopyRowsCutFromAChapterAreToldAndAGrownTableIsNot) {
     json older = late;
     eachChapter(older, [](json& chapter) { chapter["machines"].erase(std::prev(chapter["machines"].end())); });
     RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(older.dump()));
-    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::None);
+    EXPECT_EQ(saves->Outcome(), StartOutcome());
 }
 
 TEST_F(Saves, SavesThatTheStoreLacksAtTheStartAreToldOnce) {
-    using Damage = GameSaveManager::Damage;
     namespace fs = std::filesystem;
     const fs::path save = Paths::Data() / "preferences.sqlite3";
     const fs::path copy = Paths::Data() / "preferences.good.sqlite3";
@@ -410,23 +502,24 @@ TEST_F(Saves, SavesThatTheStoreLacksAtTheStartAreToldOnce) {
         const char* damage;
         std::function<void(const std::string& earlier)> apply;
         int gems;
-        Damage told;
+        StartOutcome told;
     };
     const Case cases[] = {
-        {"none", [](const std::string&) {}, 300, Damage::None},
+        {"none", [](const std::string&) {}, 300, {}},
         {"the save put back as it was before its last saves",
          [&](const std::string& earlier) {
              fs::remove(save.string() + "-wal");
              WriteFile(save, earlier);
          },
-         200, Damage::LatestSavesMissing},
-        {"the save cut to nothing", [&](const std::string&) { WriteFile(save, ""); }, 200, Damage::Restored},
+         200,
+         {StartLoss::LatestSaves}},
+        {"the save cut to nothing", [&](const std::string&) { WriteFile(save, ""); }, 200, Restored(SaveCopy::Newest)},
         // The older copy, not a day old yet, is still the one that the first round kept with 100 gems.
         {"the save and its newest copy cut to nothing",
          [&](const std::string&) {
              for (const fs::path& file : {save, copy}) WriteFile(file, "");
          },
-         100, Damage::RestoredFromEarlierStart},
+         100, Restored(SaveCopy::DayOld)},
         {"a part of the save and the newest copy damaged",
          [&](const std::string&) {
              platform::SqlitePreferences store(Paths::Data());
@@ -434,12 +527,13 @@ TEST_F(Saves, SavesThatTheStoreLacksAtTheStartAreToldOnce) {
              store.Flush();
              WriteFile(copy, "");
          },
-         100, Damage::RestoredFromEarlierStart},
+         100, Restored(SaveCopy::DayOld)},
         {"the save and its copies cut to nothing",
          [&](const std::string&) {
              for (const fs::path& file : {save, copy, dayOld}) WriteFile(file, "");
          },
-         NewRecord<PlayerInfo>()->gem, Damage::Afresh},
+         NewRecord<PlayerInfo>()->gem,
+         {StartLoss::Afresh}},
     };
     for (const Case& test : cases) {
         saveGems(100);
@@ -453,10 +547,10 @@ TEST_F(Saves, SavesThatTheStoreLacksAtTheStartAreToldOnce) {
         test.apply(earlier);
 
         Restart();
-        EXPECT_EQ(saves->GetDamage(), test.told) << test.damage;
+        EXPECT_EQ(saves->Outcome(), test.told) << test.damage;
         EXPECT_EQ(saves->Load<PlayerInfo>()->gem, test.gems) << test.damage;
         Restart();
-        EXPECT_EQ(saves->GetDamage(), Damage::None) << test.damage;
+        EXPECT_EQ(saves->Outcome(), StartOutcome()) << test.damage;
     }
 }
 
@@ -471,12 +565,12 @@ TEST_F(Saves, AStartThatFailsOnItsSaveTriesTheCopyThenANewGameAndAtLastLeavesItA
     ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
     EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 100);
     EXPECT_EQ(Store().Get("PlayerInfo.damaged-1"), found);
-    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::Restored);
+    EXPECT_EQ(saves->Outcome(), Restored(SaveCopy::Newest));
     EXPECT_FALSE(OldUserQuestion::IsOpen());
 
     ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
     EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 20) << "a new game";
-    EXPECT_EQ(saves->GetDamage(), GameSaveManager::Damage::Lost);
+    EXPECT_EQ(saves->Outcome(), StartOutcome{StartLoss::PartAfresh});
     EXPECT_TRUE(OldUserQuestion::IsOpen());
     saves->KeepGoodCopy();
     EXPECT_EQ(FillFromJson<PlayerInfo>(PlayerPrefsHelper::Decode(*Store().GetFromGoodCopy("PlayerInfo")))->gem, 100);
@@ -487,6 +581,79 @@ TEST_F(Saves, AStartThatFailsOnItsSaveTriesTheCopyThenANewGameAndAtLastLeavesItA
     EXPECT_FALSE(Store().Has("PlayerInfo.damaged-1"));
     EXPECT_THAT(log.errors,
                 Contains(HasSubstr("PlayerInfo was set aside as PlayerInfo.damaged-1: the yard is on fire")));
+}
+
+TEST_F(Saves, AStartThatFailsOnEveryCopyOnADiskThatRefusesToTakeTheSaveBackSaysSo) {
+    SaveGems(100);
+    Restart();
+    SaveGems(300);
+    Store().Flush();
+    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+
+    dynamic_cast<platform::SqlitePreferences&>(Store()).refuseWrites = true;
+    EXPECT_THAT([&] { saves->TryNextCopy("the yard is on fire"); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr("the disk refused to put the save back as it was found"),
+                                   HasSubstr("may stand set aside as PlayerInfo.damaged-1"))));
+}
+
+}  // namespace
+
+namespace {
+
+/// A start that fails takes one copy whole, never a record of one start beside a record of another.
+TEST_F(Saves, AStartThatFailsTakesEachCopyWholeTheNewestFirst) {
+    namespace fs = std::filesystem;
+    const auto shop = saves->Load<ShopInfo>();
+    shop->Coupons = 5;
+    saves->Save(shop);
+    SaveGems(100);
+    Restart();
+    Restart();  // The first copy is now the day-old one as well.
+    SaveGems(300);
+    Store().Flush();
+
+    // The newest copy lacks the shop, as a copy made before it was first saved would.
+    platform::Withdraw<platform::Preferences>();
+    const fs::path newest = Paths::Data() / "preferences.good.sqlite3";
+    auto copied = platform::SqliteTable::Read(newest);
+    copied.erase(ShopInfo::kEntry);
+    const auto player = FillFromJson<PlayerInfo>(PlayerPrefsHelper::Decode(copied.at(PlayerInfo::kEntry)));
+    player->gem = 200;
+    copied[PlayerInfo::kEntry] = PlayerPrefsHelper::Encode(ToJson(*player));
+    WriteFile(newest, platform::SqliteTable::Image(copied));
+    platform::Provide<platform::Preferences>(std::make_unique<platform::SqlitePreferences>(Paths::Data()));
+
+    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+    EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 200);
+    EXPECT_EQ(saves->Load<ShopInfo>()->Coupons, NewRecord<ShopInfo>()->Coupons) << "not the older copy's shop";
+    EXPECT_EQ(saves->Outcome(), Restored(SaveCopy::Newest));
+
+    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+    EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 100);
+    EXPECT_EQ(saves->Load<ShopInfo>()->Coupons, 5);
+    EXPECT_EQ(saves->Outcome(), Restored(SaveCopy::DayOld));
+    EXPECT_THAT(log.notes, Contains("The game starts again from its older good copy"));
+}
+
+/// The player's own record gone from the save and from every copy, while the records made after it are there.
+TEST_F(Saves, APlayerGoneWithEveryCopyIsToldAsTheSaveLost) {
+    DataStatic::Init();
+    SaveGems(100);
+    Restart();
+    saves->DeleteAllData();  // and the copies
+    for (const char* key : {"PlayerRecordInfo", "TutorialInfo", "ShopInfo"})
+        Store().Set(key, PlayerPrefsHelper::Encode(DataStatic::RecordJson(key)));
+    Store().Flush();
+
+    Restart();
+    EXPECT_EQ(saves->Outcome(), StartOutcome{StartLoss::Afresh});
+    EXPECT_EQ(saves->Load<PlayerInfo>()->gem, NewRecord<PlayerInfo>()->gem);
+    EXPECT_TRUE(OldUserQuestion::IsOpen());
+    EXPECT_THAT(log.notes, Contains(HasSubstr("PlayerInfo is missing from the save and from every copy")));
+    Restart();
+    EXPECT_EQ(saves->Outcome(), StartOutcome()) << "told once";
 }
 
 }  // namespace

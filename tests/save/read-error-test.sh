@@ -9,11 +9,12 @@ export TMPDIR=$work SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 fail() { echo "$1"; cat "$work/said" 2>/dev/null; exit 1; }
 data=$(realpath -m "$work/data")
 
-# Reads of FILE fail with EIO: those that WHEN counts, by each kind of read (as strace's `when` does).
+# Reads of FILE fail with EIO: those that WHEN counts, by each kind of read (as strace's `when` does). The leak
+# checker of a sanitizer build cannot run under strace, so it is off for the traced game.
 failing_reads() {
     local file=$1 reads=$2 when=$3
     shift 3
-    strace -f -qq -o /dev/null --seccomp-bpf -e trace="$reads" -P "$data/$file" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -o /dev/null --seccomp-bpf -e trace="$reads" -P "$data/$file" \
         -e inject="$reads":error=EIO:when="$when" "$@"
 }
 folder() { (cd "$data" && find . -print0 | sort -z | xargs -0 stat -c '%n %F %s' && sha256sum preferences*); }

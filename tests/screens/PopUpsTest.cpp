@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "data/Const.h"
 #include "data/DicStatic.h"
 #include "engine/core/Paths.h"
@@ -7,7 +9,9 @@
 #include "factory/model/ManagerModel.h"
 #include "factory/scene/OfflineTimeCounter.h"
 #include "features/village/model/VillageHouseModel.h"
+#include "features/workshop/model/WorkshopManager.h"
 #include "framework/utils/NumberUtils.h"
+#include "framework/utils/StringUtils.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
 #include "progression/model/GuideManager.h"
@@ -47,6 +51,26 @@ TEST_F(Reveal, GrantsAtOnceAndTakesNoTapUntilTheFirstPropStands) {
     Tap();
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_THAT(done, ElementsAre(1));
+}
+
+// The workshop's loupe raises gem grants by a tenth, and a prop's multiplier raises it again: the reveal read "+ 100"
+// while 110 arrived.
+TEST_F(Reveal, ShowsWhatArrivesWithTheBonusesAndTheMultiplier) {
+    constexpr int kLoupe = 16;
+    WorkshopManager::Inst().AddItem(kLoupe);
+    const auto doubled = PropModel::New(Const::Gem, 25);
+    doubled->SetMultiple(2);
+    for (const PropPtr& prop : {Gems(100), doubled, PropModel::New(Const::Star, 30), PropModel::New(Const::Money, 500),
+                                PropModel::New(Const::ConstructionPoints, 25)}) {
+        SCOPED_TRACE(prop->GetPropId());
+        const BigInt before = Player().GetCurrencyByPropModel(prop);
+        GetPropsPanel::OpenUI({prop}, false, "");
+        const BigInt arrived = Player().GetCurrencyByPropModel(prop) - before;
+        EXPECT_EQ(Panel()->m_panel->numTxt->GetText(), "+ " + StringUtils::GetNumStr(arrived));
+        RunSeconds(1);
+        Tap();
+    }
+    EXPECT_GT(Player().GetGem(), 160);
 }
 
 TEST_F(Reveal, ASecondOpeningKeepsWhatTheFirstOwesAndStillStepsOnceATap) {
@@ -206,6 +230,28 @@ TEST_F(OfflineEarnings, StepAsideForTheShopOnlyWhileItIsOpen) {
     EXPECT_EQ(Player().GetCurrentMoney(), 0);
 }
 
+/// The share of the income that a text of the panel names, as in "at 5% of": what it promises.
+double PercentIn(const std::string& text) {
+    std::smatch found;
+    if (!std::regex_search(text, found, std::regex(R"(([0-9.]+)%)"))) return -1;
+    return std::stod(found[1]);
+}
+
+// The texts say what an absence is paid, so they follow the offline bonus that the paying does, in the panel and in
+// what the player reads before leaving.
+TEST_F(OfflineEarnings, SayTheShareOfTheIncomeThatTheyPay) {
+    const double perMinute = Player().GetSumIncome().ToDouble();
+    for (const float bonus : {1.0f, 2.0f, 2.5f}) {
+        DataStatic::shop->SetOfflineBonus(bonus);
+        EvtDispatcher::Trigger(Events::UpdateProductInfo);
+        const double paid = 100 * panel->Reward().ToDouble() / (perMinute * 120);
+        EXPECT_NEAR(PercentIn(panel->m_panel->Desc->PlainText()), paid, 0.05) << "bonus " << bonus;
+        EXPECT_EQ(PercentIn(OfflinePanel::Terms("ExitPanel_Desc", false)),
+                  PercentIn(panel->m_panel->Desc->PlainText()));
+    }
+    EXPECT_THAT(OfflinePanel::Terms("LoadingPanel_Desc", false), testing::ContainsRegex("30 .*12.5%.* 2 "));
+}
+
 // The bag of what was earned away is drawn in the money of the chapter that earned it, as the bar above it is: a
 // festival pays in its own notes.
 TEST_F(OfflineEarnings, AreShownInTheMoneyOfTheChapterThatEarnedThem) {
@@ -260,6 +306,21 @@ TEST_F(VillageOfflineEarnings, FollowTheHousesThatEarnForTheMinutesCounted) {
     const BigInt coins = Player().GetVillageCoin();
     Panel()->m_panel->Continue->onClick();
     EXPECT_EQ(Player().GetVillageCoin(), coins + (900 + 1080) * 2);
+}
+
+// A house owner raises what their house pays away, so no one share of the houses' income holds for the village: its
+// texts send the player to each house's own figure for time away and name no share.
+TEST_F(VillageOfflineEarnings, NameNoShareOfTheHousesIncome) {
+    Open(1);
+    DataStatic::shop->SetOfflineBonus(2);
+    Away(3 * 3600);
+    OfflineTimeCounter::CheckOffline();
+    ASSERT_TRUE(Panel());
+    EXPECT_THAT(Panel()->m_panel->Desc->PlainText(),
+                testing::AllOf(testing::HasSubstr("2h"), testing::Not(testing::HasSubstr("%"))));
+    EXPECT_THAT(
+        OfflinePanel::Terms("ExitPanel_DescVillage", true),
+        testing::AllOf(testing::HasSubstr("30 "), testing::HasSubstr(" 2 "), testing::Not(testing::HasSubstr("%"))));
 }
 
 TEST_F(VillageOfflineEarnings, AreNotOfferedWhileNoHouseEarns) {

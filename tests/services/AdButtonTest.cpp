@@ -1,5 +1,6 @@
 #include "engine/scene/Template.h"
 #include "platform/desktop/HouseAdNetwork.h"
+#include "player/Ledger.h"
 #include "services/ads/GameADManager.h"
 #include "services/ads/panels/ADBtnCom.h"
 #include "services/ads/panels/AcceleratePanel.h"
@@ -40,4 +41,18 @@ TEST_F(AdButton, AnOfferThatHasPaidPaysNoMoreWhileItLeaves) {
     const auto speedUp = Mgr::uiMgr->Add<AcceleratePanel>();
     for (int tap = 0; tap < 2; ++tap) speedUp->m_panel->RewardBtn->OnClickCB();
     EXPECT_EQ(DataStatic::shop->GetCoupons(), 1);
+}
+
+// A coupon stands in for the advert: spending it is noted as the advert's, as is what the advert pays.
+TEST_F(AdButton, ACouponSpentForAnAdvertIsNotedAsTheAdvertsWithItsReward) {
+    RunSeconds(1);
+    DataStatic::shop->SetCoupons(3);
+    std::vector<std::tuple<std::string, CurrencyType, bool>> heard;
+    Ledger::Listen(Unowned([&](const Ledger::Entry& entry) {
+        heard.emplace_back(Ledger::Words(entry.source), entry.currency, entry.change > 0);
+    }));
+    Mgr::uiMgr->Add<MoneyPanel>()->m_panel->ConfirmBtn->OnClickCB();
+    Ledger::Listen(nullptr);
+    EXPECT_THAT(heard, testing::UnorderedElementsAre(std::tuple("advert", CurrencyType::Coupons, false),
+                                                     std::tuple("advert", CurrencyType::Money, true)));
 }

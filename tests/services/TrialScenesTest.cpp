@@ -41,7 +41,7 @@ TEST_F(TrialScenes, ALaterLoadingScreenShowsItsBarAtOnceAndClosesOnceFull) {
     const auto panel = Mgr::uiMgr->Get<LoadingPanel>();
     ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->m_panel->Mask->IsActiveSelf());
-    EXPECT_TRUE(panel->m_panel->Desc->IsActiveSelf());
+    EXPECT_TRUE(panel->m_panel->Desc->Owner().IsActiveSelf());
 
     panel->SetLoadingProgress(1);
     RunSeconds(2);

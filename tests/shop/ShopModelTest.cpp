@@ -1,6 +1,7 @@
 #include <set>
 
 #include "ShopFixture.h"
+#include "player/Ledger.h"
 #include "player/PlayerRecordModel.h"
 #include "shop/model/ShopSales.h"
 #include "shop/model/ShopWindow.h"
@@ -31,7 +32,7 @@ TEST_F(ShopTest, EveryOfferForRealMoneyGetsAProductOfItsOwn) {
     }
     EXPECT_EQ(Offer("Gem3")->ProductId(), "trelvik.gem3");
     EXPECT_EQ(Offer("Gem3")->PriceString(), "$4.99");
-    EXPECT_EQ(Offer("DailyChestsPackage")->GetCurPriceStr(), "$3.98");
+    EXPECT_EQ(Offer("DailyChestsPackage")->GetCurPriceStr(), "$3.96");
     EXPECT_EQ(Offer("RareChest")->PriceString(), "50");
 }
 
@@ -46,6 +47,18 @@ TEST_F(ShopTest, APurchaseThatDoesNotGoThroughBooksAndGrantsNothing) {
     EXPECT_FALSE(Buy("SuperChestsPackage"));
     EXPECT_FALSE(Shop().Consumed());
     EXPECT_EQ(DataStatic::GetShopInfo()->BuyProduct, "");
+}
+
+// What the store's answer grants, once the tap that asked has long ended, is noted as the store's.
+TEST_F(ShopTest, WhatAPurchaseForRealMoneyGrantsIsNotedAsTheStores) {
+    std::vector<std::tuple<std::string, CurrencyType>> heard;
+    Ledger::Listen(Unowned([&](const Ledger::Entry& entry) {
+        if (entry.change > 0) heard.emplace_back(Ledger::Words(entry.source), entry.currency);
+    }));
+    ShopSales::BuyBundle(Offer("Gem2"), Unowned([] {}));
+    RunSeconds(0.1f);
+    Ledger::Listen(nullptr);
+    EXPECT_THAT(heard, ElementsAre(std::tuple("store", CurrencyType::Gem)));
 }
 
 TEST_F(ShopTest, ASoldOutOfferReopensByItsRefreshTime) {

@@ -1,8 +1,11 @@
 #include "factory/scene/OfflineTimeCounter.h"
+#include "features/supermarket/model/SlotOutcome.h"
 #include "features/supermarket/model/SupermarketManager.h"
+#include "features/supermarket/panels/SlotMachinePanel.h"
 #include "features/village/model/VillageChapterManager.h"
 #include "features/workshop/model/WorkShopModel.h"
 #include "features/workshop/model/WorkshopManager.h"
+#include "framework/utils/StringUtils.h"
 #include "player/PropModel.h"
 #include "progression/model/GuideManager.h"
 #include "save/CloudManager.h"
@@ -168,6 +171,25 @@ TEST_F(Supermarket, ItForetellsWhenItWillBeFullOrEmpty) {
     Market().SetCurConstructionPoints(Market().MaxConstructionPoints() - 3);
     EXPECT_EQ(Market().GetFullWarehouseTime(isFull), 3 * Period());
     EXPECT_TRUE(isFull);
+}
+
+// With the workshop's loupe a gem prize pays a tenth more, and the prize table says so.
+TEST_F(Supermarket, TheSlotMachinesPrizeTableShowsWhatEachPrizePays) {
+    constexpr int kLoupe = 16;
+    WorkshopManager::Inst().AddItem(kLoupe);
+    Market().PassBuild();
+    Mgr::uiMgr->Add<SlotMachinePanel>();
+    const SlotMachinePanelCom& view = *Mgr::uiMgr->Get<SlotMachinePanel>()->m_panel;
+    const std::pair<const decltype(view.Gems)*, int> rows[] = {
+        {&view.BigHammers, 0}, {&view.BigGems, 1}, {&view.Hammers, 3}, {&view.Gems, 5}};
+    for (const auto& [row, outcome] : rows) {
+        SCOPED_TRACE(outcome);
+        const PropPtr prize = SlotOutcome::All()[outcome].Reward();
+        const BigInt before = Player().GetCurrencyByPropModel(prize);
+        Player().AddProp(prize, false);
+        EXPECT_EQ((*row)->GetText(), StringUtils::GetNumStr(Player().GetCurrencyByPropModel(prize) - before));
+    }
+    EXPECT_EQ(view.BigGems->GetText(), "110");
 }
 
 TEST_F(Supermarket, SpinsComeBackADayAfterTheLast) {

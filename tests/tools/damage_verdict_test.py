@@ -43,24 +43,38 @@ class Starts(unittest.TestCase):
 
 
 class Log(unittest.TestCase):
-    def test_reads_what_was_said_a_crash_and_a_sanitizer(self):
+    def test_reads_a_crash_and_a_sanitizer(self):
         stderr = "\n".join([
-            "[Warning] RewardedAd Loaded",
-            "[Error] The save entry PlayerInfo cannot be read and was set aside as PlayerInfo.damaged-1: junk",
             "[Warning] PlayerInfo was restored from the last good copy",
             "src/player/PlayerRecord.cpp:88:31: runtime error: signed integer overflow",
             "the game died of signal 11",
         ])
         facts = verdict.log_facts(stderr)
-        self.assertTrue(facts["restored"])
-        self.assertEqual(len(facts["said"]), 2)
         self.assertEqual(facts["signals"], [11])
         self.assertEqual(len(facts["sanitizer"]), 1)
+        self.assertEqual(verdict.log_facts("[Info] InitedChapter!\n"), {"signals": [], "sanitizer": []})
 
-    def test_a_clean_start_says_nothing(self):
-        facts = verdict.log_facts("[Info] InitedChapter!\n[Warning] RewardedAd Loaded\n")
-        self.assertEqual((facts["said"], facts["restored"], facts["signals"], facts["sanitizer"]),
-                         ([], False, [], []))
+
+class Outcome(unittest.TestCase):
+    def run_of(self, told):
+        line = json.loads(state())
+        if told is not None:
+            line["start"] = told
+        return verdict.parse_starts(json.dumps(line) + "\n" + player() + "\n")[0]
+
+    def test_what_the_start_told_is_read_from_its_state_and_not_its_log(self):
+        for name, told, is_told, is_restored in [
+            ("a clean start", {"loss": "None", "copy": "None", "mended": []}, False, False),
+            ("a part put back", {"loss": "Restored", "copy": "DayOld", "mended": ["PlayerInfo"]}, True, True),
+            ("the latest saves missing", {"loss": "LatestSaves", "copy": "None", "mended": []}, True, False),
+            ("the whole game lost", {"loss": "Afresh", "copy": "None", "mended": ["PlayerInfo"]}, True, False),
+            ("a driver that does not say", None, False, False),
+        ]:
+            with self.subTest(name):
+                start_ = self.run_of(told)
+                self.assertEqual((verdict.told(start_), verdict.restored(start_)), (is_told, is_restored))
+        self.assertEqual(verdict.outcome(self.run_of({"loss": "Restored", "copy": "Newest", "mended": ["ShopInfo"]})),
+                         {"loss": "Restored", "copy": "Newest", "mended": ["ShopInfo"]})
 
 
 class Refusal(unittest.TestCase):

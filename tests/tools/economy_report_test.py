@@ -19,6 +19,10 @@ def end(t):
     return json.dumps({"t": t, "source": "end"})
 
 
+def sources(names=tuple(report.KNOWN_SOURCES)):
+    return json.dumps({"ledger_sources": list(names)})
+
+
 class Percentiles(unittest.TestCase):
     def test_between_ranks(self):
         for values, share, expected in [([4, 1, 3, 2], 0.5, 2.5), ([1, 2, 3, 4], 0.1, 1.3),
@@ -28,7 +32,7 @@ class Percentiles(unittest.TestCase):
 
 class Report(unittest.TestCase):
     def figures(self, *lines):
-        return report.report([report.read_run(lines)])
+        return report.report([report.read_run([sources(), *lines])])
 
     def test_prices_in_seconds_of_income_and_leaves_out_the_tutorial(self):
         figures = self.figures(
@@ -137,6 +141,16 @@ class Report(unittest.TestCase):
     def test_a_run_that_never_ended_is_an_error(self):
         with self.assertRaises(ValueError):
             self.figures(line(1, "truck", -10))
+
+    def test_a_source_that_the_game_and_the_report_do_not_both_name_is_refused(self):
+        known = sorted(report.KNOWN_SOURCES)
+        for run, said in [([sources([*known, "lottery"]), end(1)], "does not know lottery"),
+                          ([sources([name for name in known if name != "truck"]), end(1)], "has no truck"),
+                          # A change from a source off the game's list, or before the list.
+                          ([sources(known), line(1, "lottery", 5), end(2)], "'lottery'"),
+                          ([line(1, "truck", -10), sources(known), end(2)], "'truck'")]:
+            with self.assertRaisesRegex(ValueError, said):
+                report.read_run(run)
 
 
 if __name__ == "__main__":

@@ -75,6 +75,19 @@ def snapshot(folder):
     return found
 
 
+def save_key(build):
+    """The key that the build enciphers its saves with: the build setting QUELLAN_SAVE_KEY, as `make damage` passes it
+    in the environment, or else from the build's cache."""
+    if os.environ.get("QUELLAN_SAVE_KEY"):
+        return os.environ["QUELLAN_SAVE_KEY"]
+    cache = build / "CMakeCache.txt"
+    for line in cache.read_text().splitlines() if cache.exists() else []:
+        name, _, value = line.partition("=")
+        if name.split(":")[0] == "QUELLAN_SAVE_KEY":
+            return value
+    sys.exit(f"{build} has no QUELLAN_SAVE_KEY setting")
+
+
 def shifted(text, seconds):
     try:
         return (datetime.datetime.strptime(text, DATE) + datetime.timedelta(seconds=seconds)).strftime(DATE)
@@ -90,8 +103,7 @@ class Sweep:
         for binary in (self.bases_bin, self.sweep_bin):
             if not binary.exists():
                 sys.exit(f"{binary} is not built")
-        settings = (Path(options.sweep) / "generated" / "Settings.h").read_text()
-        self.store = catalog.Store(re.search(r"QUELLAN_SAVE_KEY = R\"setting\((.*?)\)setting", settings).group(1))
+        self.store = catalog.Store(save_key(Path(options.sweep)))
         self.work = Path(options.sweep).resolve() / "damage"
         self.base_folder = Path(options.bases).resolve() / "damage-bases"
         self.bases = {}
@@ -242,8 +254,10 @@ class Sweep:
             result["restarted"] = len(starts) >= 2
 
         facts = [verdict.log_facts(text) for _, text in stderrs]
-        result["restored"] = any(fact["restored"] for fact in facts)
-        result["said"] = any(fact["said"] for fact in facts)
+        result["outcomes"] = [verdict.outcome(start_) for start_ in starts]
+        result["restored"] = any(verdict.restored(start_) for start_ in starts)
+        # A start that stopped and said why has told the player too.
+        result["said"] = result["refused"] or any(verdict.told(start_) for start_ in starts)
         result["sanitizer"] = sum((fact["sanitizer"] for fact in facts), [])
         result["crash"] = [f"signal {s} in the {which} run" for (which, _), fact in zip(stderrs, facts)
                            for s in fact["signals"] if which != "killed"]

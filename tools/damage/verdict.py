@@ -6,9 +6,6 @@ import re
 
 SANITIZER = re.compile(r"runtime error:|ERROR: AddressSanitizer|ERROR: LeakSanitizer|SUMMARY: UndefinedBehaviorSanitizer")
 SIGNAL = re.compile(r"the game died of signal (\d+)")
-# What the game logs when it finds damage, sets it aside or restores it.
-SAID = re.compile(r"sav|restor|copy|damag|aside|cannot|read", re.IGNORECASE)
-RESTORED = re.compile(r"restored", re.IGNORECASE)
 
 
 def parse_starts(stdout):
@@ -28,15 +25,25 @@ def parse_starts(stdout):
     return starts
 
 
+def outcome(start):
+    """What the start did to the save, as the game tells the player: its `start` in the `state` line."""
+    told = start["state"].get("start") or {}
+    return {"loss": told.get("loss", "None"), "copy": told.get("copy", "None"), "mended": told.get("mended", [])}
+
+
+def told(start):
+    """Whether the start told the player that it could not give back all of the save."""
+    return outcome(start)["loss"] != "None"
+
+
+def restored(start):
+    return outcome(start)["loss"] == "Restored"
+
+
 def log_facts(stderr):
-    """Read from standard error: what was said about the save, and whether the game crashed or a sanitizer spoke."""
-    said = [line for line in stderr.splitlines()
-            if line.startswith(("[Warning]", "[Error]")) and SAID.search(line)]
-    signals = [int(number) for number in SIGNAL.findall(stderr)]
+    """Read from standard error: whether the game crashed or a sanitizer spoke."""
     return {
-        "said": said,
-        "restored": any(RESTORED.search(line) for line in said),
-        "signals": signals,
+        "signals": [int(number) for number in SIGNAL.findall(stderr)],
         "sanitizer": [line.strip() for line in stderr.splitlines() if SANITIZER.search(line)][:3],
     }
 

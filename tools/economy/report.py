@@ -2,6 +2,7 @@
 """Prices every purchase and grant of a ledger in time of the income of its moment, pooled over runs.
 
 Usage: report.py LEDGER...   (the output of `quellan-playtest bench/economy.play`, one file a run)
+       report.py --check-sources <LEDGER   (fails unless the report knows every source that the game names)
 
 Prints one JSON line of figures on standard output, and the same as markdown tables on standard error.
 A money price is in seconds (or minutes) of the chapter's income a minute when it was paid; so is a money reward.
@@ -11,7 +12,10 @@ import math
 import pathlib
 import sys
 
-# What the figures call a purchase's kind, by the source that the game names.
+# What the report makes of each source of the game's (the driver's "ledger_sources" line names them all): a purchase
+# of a kind, a money reward with a row of its own paid or not, production, or a change counted only in the totals. A run
+# that names a source left out here, or lacks one named here, is refused: the game and the report must agree.
+# First, what the figures call a purchase's kind, by its source.
 KINDS = {
     "machine level": "machine level",
     "speed level": "speed level",
@@ -24,6 +28,14 @@ KINDS = {
     "building": "building",
     "chapter": "chapter",
 }
+# The sources that pay money: each has a row of the rewards' figures, paid or not.
+REWARD_SOURCES = ("mission", "order", "doubled order", "visitor", "advert", "scarecrow", "slot machine", "helicopter",
+                  "yard", "offline", "chest", "piggy bank", "vending machine")
+PRODUCTION = "production"
+# The rest: no price in time of income, and no row of their own among the rewards.
+IN_TOTALS_ONLY = ("other", "festival mission", "supermarket", "workshop", "store", "village cards", "village shop",
+                  "manager", "login", "guide", "reward", "activity", "feedback")
+KNOWN_SOURCES = {*KINDS, *REWARD_SOURCES, PRODUCTION, *IN_TOTALS_ONLY}
 # Shown in minutes of income rather than seconds.
 IN_MINUTES = {"unlocks", "chapter"}
 # The tutorial's first purchases: levels 1 to 25 of the first washer of the first chapter.
@@ -32,13 +44,10 @@ TUTORIAL_MACHINE, TUTORIAL_CHAPTER, TUTORIAL_LEVELS = 0, 0, 25
 HOLD_LEVEL = 25
 # A festival's income target reached; its first is the first prize.
 PRIZE = "festival prize"
-# The sources that pay money, by the ledger's names: each has a row of the rewards' figures, paid or not.
-REWARD_SOURCES = ("mission", "order", "doubled order", "visitor", "advert", "scarecrow", "slot machine", "helicopter",
-                  "yard", "offline", "chest", "piggy bank", "vending machine")
 # The factories' second window: these days of play, both counted.
 LATER_DAYS = (3, 8)
-CURRENCY_NAMES = {"Money": "money", "Star": "order coins", "Gem": "gems", "ConstructionPoints": "hammers",
-                  "Honor": "honor", "VillageCoin": "village coins"}
+CURRENCY_NAMES = {"Money": "money", "Star": "order coins", "Gem": "gems", "Coupons": "coupons",
+                  "ConstructionPoints": "hammers", "Honor": "honor", "VillageCoin": "village coins"}
 
 
 def percentile(values, share):
@@ -56,17 +65,32 @@ def median(values):
     return percentile(values, 0.5)
 
 
+def check_sources(game):
+    """Raises unless the game's sources and the report's are the same names."""
+    unknown = sorted(set(game) - KNOWN_SOURCES)
+    gone = sorted(KNOWN_SOURCES - set(game))
+    if unknown or gone:
+        raise ValueError("the game's sources and the report's differ: "
+                         + "; ".join(part for part in (unknown and "the report does not know " + ", ".join(unknown),
+                                                       gone and "the game has no " + ", ".join(gone)) if part))
+
+
 def read_run(lines):
     """The ledger's entries (festival prizes among them), the minutes up to its first end (the first ninety) and the
     minutes in all."""
-    entries, ends = [], []
+    entries, ends, sources = [], [], None
     for line in lines:
         if not line.startswith("{"):
             continue
         entry = json.loads(line)
-        if entry.get("source") == "end":
+        if "ledger_sources" in entry:
+            sources = entry["ledger_sources"]
+            check_sources(sources)
+        elif entry.get("source") == "end":
             ends.append(entry["t"] / 60)
         elif "currency" in entry or entry.get("source") == PRIZE:
+            if entry.get("source") != PRIZE and (sources is None or entry["source"] not in sources):
+                raise ValueError(f"a change from {entry['source']!r}, which the game's list of sources lacks")
             entries.append(entry)
     if not ends:
         raise ValueError("a ledger that never ends: the run stopped early")
@@ -386,6 +410,16 @@ def markdown(figures):
 
 
 def main(paths):
+    if paths[0] == "--check-sources":
+        # One ledger's list of sources, from standard input.
+        for line in sys.stdin:
+            if line.startswith("{") and "ledger_sources" in json.loads(line):
+                try:
+                    check_sources(json.loads(line)["ledger_sources"])
+                except ValueError as error:
+                    raise SystemExit(error) from error
+                return
+        raise SystemExit("no list of the game's sources")
     runs = []
     for path in paths:
         with open(path, encoding="utf-8") as file:

@@ -8,15 +8,25 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Paths.h"
 #include "factory/model/ChapterModel.h"
+#include "framework/services/Mgr.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "progression/model/GuideManager.h"
 #include "progression/model/GuideModel.h"
+#include "save/GameSaveManager.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+/// What the start did to the saved game: what it could not give back, the good copy it put anything back from, and
+/// the records it mended.
+Json Start() {
+    if (!Mgr::saveMgr) return nullptr;
+    const platform::StartOutcome outcome = Mgr::saveMgr->Outcome();
+    return {{"loss", EnumName(outcome.loss)}, {"copy", EnumName(outcome.copy)}, {"mended", Mgr::saveMgr->MendedKeys()}};
+}
 
 Json State(const Play& play) {
     const auto& player = DataStatic::player;
@@ -35,6 +45,7 @@ Json State(const Play& play) {
         {"longestWait", std::round(play.progress.longestWait)},
         {"milestones", play.progress.milestones},
         {"chapterMinutes", play.progress.chapterMinutes},
+        {"start", Start()},
     };
 }
 

@@ -1,10 +1,14 @@
 #include "Rules.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Checker.h"
 #include "data/Const.h"
 #include "data/ConstInt.h"
+#include "engine/core/Format.h"
+#include "factory/model/Levels.h"
+#include "framework/utils/StringUtils.h"
 
 namespace tables {
 
@@ -14,11 +18,21 @@ namespace {
 enum ChapterKind { kNormal = 1, kActivity, kVillage };
 enum ItemKind { kCurrency = 1, kConsumable, kGoods, kCard, kDebris = 7, kMaterial, kLastItemKind };
 enum ManagerKind { kWarehouse = 5, kSelling, kSupermarket, kHouseOwner, kConstruction };
-enum ShopKind { kGiftBag = 4, kChest, kVip, kNewcomer = 10, kDiscountGiftBag = 14, kDiscountVip, kDiscountNewcomer };
+enum ShopKind {
+    kGiftBag = 4,
+    kChest,
+    kVip,
+    kNewcomer = 10,
+    kFestivalGift = 12,
+    kDiscountGiftBag = 14,
+    kDiscountVip,
+    kDiscountNewcomer
+};
 enum BoosterKind { kFaction = 1, kSouvenir, kGemBooster, kSpecialBox, kSkin };
 
 constexpr int kNone = -1;
 constexpr int kMachineKinds = 4;
+constexpr int kStoreCost = 5;
 constexpr int kVillageCoinCost = 6;
 constexpr int kLargest = std::numeric_limits<int>::max();
 
@@ -35,6 +49,26 @@ int CountChapters(const Checker& c, ChapterKind kind) {
 void Growth(Checker& c, std::string_view column, float factor, int levels) {
     c.Require(factor >= 1 && std::pow(factor, levels) < std::numeric_limits<float>::max(),
               fmt::format("{} must be at least 1 and, to the power of {}, fit a float", column, levels));
+}
+
+/// Every level on sale changes what its panel shows, as the panel writes it: a player who pays and sees nothing move
+/// stops trusting the figures. `shown` gives the figure of a level, in a chapter without bonuses; they multiply every
+/// level alike. A new factory has level `first`, so the first level bought is the one after it.
+template <class Shown>
+void EachLevelShows(Checker& c, std::string_view figure, int first, int last, Shown shown) {
+    std::vector<int> unchanged;
+    std::vector<std::string> figures;
+    auto before = shown(first);
+    for (int level = first + 1; level <= last; ++level) {
+        auto now = shown(level);
+        if (now == before) {
+            unchanged.push_back(level);
+            figures.push_back(fmt::format("{}", now));
+        }
+        before = std::move(now);
+    }
+    c.Require(unchanged.empty(), fmt::format("levels {} show the same {} as the level before ({}): each must change it",
+                                             fmt::join(unchanged, ", "), figure, fmt::join(figures, ", ")));
 }
 
 void Achievements(Checker& c) {
@@ -140,11 +174,18 @@ void Fields(Checker& c) {
         Growth(c, "IncomeCostPlus", row.IncomeCostPlus, Const::HarvesterIncomeMaxLv);
         Growth(c, "IncomePlus", row.IncomePlus, Const::HarvesterIncomeMaxLv);
         c.Require(row.fillSec > 0, "fillSec must be above 0");
+        EachLevelShows(c, "income a minute", Const::FirstIncomeLv, Const::HarvesterIncomeMaxLv,
+                       [&](int level) { return StringUtils::GetNumStr(HarvesterIncomePerMin(row, level)); });
     });
 
     c.Keys(c.data.m_CenterMachineData, &CenterMachineData::Id, {0});
     c.Each(c.data.m_CenterMachineData, [&](const CenterMachineData& row) {
-        c.Require(ParseNumber<float>(row.Income) >= 1.0f, "Income is cut to a whole number, so it must be at least 1");
+        const float income = ParseNumber<float>(row.Income).value_or(0);
+        c.Require(income >= 1.0f, "Income is cut to a whole number, so it must be at least 1");
+        constexpr float kSecondsPerMinute = 60;
+        EachLevelShows(c, "income a minute", Const::FirstIncomeLv, row.MaxIncomeLv, [&](int level) {
+            return StringUtils::GetNumStr(CentreIncome(income, row, level, kSecondsPerMinute));
+        });
         c.Amount("IncomeCost", row.IncomeCost);
         c.Amount("CasePerTruckCost", row.CasePerTruckCost);
         Growth(c, "IncomePlus", row.IncomePlus, row.MaxIncomeLv);
@@ -173,6 +214,12 @@ void Forklifts(Checker& c) {
         c.Require(std::ssize(prices) >= std::max(1, row.MaxNum - 1),
                   "NumCost needs a price for each additional forklift");
         if (row.ManagerId != kNone) c.Refers("ManagerId", c.data.m_ManagerData, &ManagerData::Id, row.ManagerId);
+        // A kind with a manager shows the manager's card in place of levels; the others start at level 0.
+        if (row.ManagerId == kNone)
+            EachLevelShows(c, "speed and cases a trip", 0, row.MaxLv, [&](int level) {
+                return fmt::format("{} and {}", ToText(ToTheTenth(ForkliftSpeed(row, level))),
+                                   ForkliftCapacity(row, level));
+            });
     });
 }
 
@@ -367,6 +414,15 @@ void Guide(Checker& c) {
     });
 }
 
+constexpr std::string_view kTwin = "Discount";
+constexpr double kHalfCent = 0.005;
+
+/// The price that a store offer strikes out, worked out as the shop works it out.
+double FullPrice(const ShopItemData& row) {
+    const double price = std::round(double{row.Cost} * 100) / 100;
+    return row.Discount > 0 ? price / (1 - row.Discount) : price;
+}
+
 void Shop(Checker& c) {
     const auto& rows = c.data.m_ShopItemData;
     std::map<int, std::vector<const ShopItemData*>> byType;
@@ -387,6 +443,20 @@ void Shop(Checker& c) {
         if (row.Id == Const::ShopItemHouseBox)
             c.Require(row.Type == kChest && row.CostType == kVillageCoinCost && row.Cost <= 4000,
                       "the tutorial buys this chest with 4000 village coins");
+        if (row.CostType == kStoreCost && row.Discount > 0 &&
+            OneOf(ShopKind(row.Type),
+                  {kGiftBag, kVip, kNewcomer, kFestivalGift, kDiscountGiftBag, kDiscountVip, kDiscountNewcomer}))
+            c.Require(std::abs(FullPrice(row) - std::round(FullPrice(row) * 100) / 100) < kHalfCent / 10,
+                      "the struck-out price, Cost / (1 - Discount), must come to whole cents");
+    });
+    // A discounted twin strikes out the same price as its plain offer, or the full price would seem to move.
+    c.Each(rows, [&](const ShopItemData& row) {
+        const auto* plain = row.ShopId.ends_with(kTwin) ? Find(rows, &ShopItemData::ShopId,
+                                                               row.ShopId.substr(0, row.ShopId.size() - kTwin.size()))
+                                                        : nullptr;
+        if (plain && row.CostType == kStoreCost)
+            c.Require(std::abs(FullPrice(row) - FullPrice(*plain)) < kHalfCent,
+                      fmt::format("the struck-out price must be {:.2f}, as {}'s is", FullPrice(*plain), plain->ShopId));
     });
 
     for (const std::string id :

@@ -25,7 +25,7 @@ float CenterMachineModel::GetIncomePlus() const { return data_->IncomePlus; }
 float CenterMachineModel::GetCurrentLvIncome() const { return GetIncome() * Power(GetIncomePlus(), GetIncomeLv()); }
 
 BigInt CenterMachineModel::GetCurrentLvIncome(float factor) const {
-    return NumberUtils::Mutifloat(NumberUtils::Mutifloat(1, GetCurrentLvIncome()), factor);
+    return CentreIncome(GetIncome(), *data_, GetIncomeLv(), factor);
 }
 
 BigInt CenterMachineModel::GetIncomeCost() const { return TableText::Amount(data_->IncomeCost); }

@@ -35,13 +35,6 @@ PropList AsProps(const CostRes& cost) {
     return props;
 }
 
-float ManagerIncomeFactor(const std::shared_ptr<VillageHouseModel>& house) {
-    const auto manager = DataStatic::player->GetManagerByVillageHouse(house);
-    if (!manager) return 1;
-    const auto skill = FirstWith(manager->GetSkills(), &SkillModel::SkillType, SkillType::VillageHouseIncomUp);
-    return skill ? skill->GetParam(skill->Lv()) : 1;
-}
-
 }  // namespace
 
 void ChapterModel::UpdateInfo(std::shared_ptr<ChapterInfo> info) {
@@ -244,7 +237,18 @@ BigInt ChapterModel::GetAllVillageHouseIncome(bool openOnly) const {
     BigInt income;
     for (const auto& house : villageHouses) {
         if (openOnly && !house->IsOpen()) continue;
-        income += NumberUtils::Mutifloat(house->GetIncome_h(), ManagerIncomeFactor(house));
+        income += HouseAwayIncome_h(house);
     }
     return income;
+}
+
+float ChapterModel::HouseOwnerFactor(const std::shared_ptr<VillageHouseModel>& house) {
+    const auto manager = DataStatic::player->GetManagerByVillageHouse(house);
+    if (!manager) return 1;
+    const auto skill = FirstWith(manager->GetSkills(), &SkillModel::SkillType, SkillType::VillageHouseIncomUp);
+    return skill ? skill->GetParam(skill->Lv()) : 1;
+}
+
+BigInt ChapterModel::HouseAwayIncome_h(const std::shared_ptr<VillageHouseModel>& house) {
+    return NumberUtils::Mutifloat(house->GetIncome_h(), HouseOwnerFactor(house));
 }

@@ -119,8 +119,12 @@ public:
     /// The houses' bonus of one type: a factor from 1, or for AllUpCostDescrease a discount from 0. With a position,
     /// only houses whose skill is for that line count.
     float GetHousePlusBySkillType(SkillType type, std::optional<int> positionId = {}) const;
-    /// Village coins an hour, of every house or only of those that are built and unlocked.
+    /// Village coins an hour, of every house or only of those that are built and unlocked, as an absence pays them.
     BigInt GetAllVillageHouseIncome(bool openOnly = false) const;
+    /// The house owner's bonus, which raises what the house pays for an hour away and nothing that it pays in play.
+    static float HouseOwnerFactor(const std::shared_ptr<VillageHouseModel>& house);
+    /// What the house pays for an hour away, before the offline bonus: its income with the owner's bonus.
+    static BigInt HouseAwayIncome_h(const std::shared_ptr<VillageHouseModel>& house);
 
     // In the order of their records, which is also the order in which the scene binds them.
     ModelList<MachineModel> machines;

@@ -39,19 +39,19 @@ BigInt ForkliftModel::GetCurrentLvUpgradeCost() const {
 }
 
 float ForkliftModel::GetCurrentLvSpeed() const {
-    const float toTheTenth = std::nearbyint(BaseSpeed() * 10) / 10;
-    return toTheTenth * std::max(WorkshopManager::Inst().GetAdditionByType(AdditionType::ForkliftSpeed), 1.0f);
+    return ToTheTenth(BaseSpeed()) *
+           std::max(WorkshopManager::Inst().GetAdditionByType(AdditionType::ForkliftSpeed), 1.0f);
 }
 
 float ForkliftModel::BaseSpeed() const {
-    if (!IsManaged()) return data_->Speed + data_->SpeedPlus * static_cast<float>(info_->lv);
+    if (!IsManaged()) return ForkliftSpeed(*data_, info_->lv);
     const auto manager = HiredManager();
     const float factor = manager ? manager->GetCurrentSpdPlus() : 0;
     return factor == 0 ? data_->Speed : data_->Speed * factor;
 }
 
 int ForkliftModel::GetCurrentLvCapacity() const {
-    if (!IsManaged()) return data_->Capacity + (data_->CapacityPlus == 0 ? 0 : info_->lv / data_->CapacityPlus);
+    if (!IsManaged()) return ForkliftCapacity(*data_, info_->lv);
     const auto manager = HiredManager();
     return data_->Capacity + (manager ? manager->GetCurrentCapacity() : 0);
 }

@@ -23,10 +23,10 @@ public:
     BigInt GetCurrentLvIncomePerMin() const;
     BigInt GetCurrentLvIncomeCost() const;
 
-private:
     /// The truckloads a minute that the shown income assumes.
     static constexpr float TIME_PER_MIN_HARVESTER_CAN_LOAD = 0.5f;
 
+private:
     std::shared_ptr<HarvesterInfo> info_;
     std::shared_ptr<const HarvesterData> data_;
 };

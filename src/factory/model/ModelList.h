@@ -15,6 +15,10 @@
 template <class Model>
 using ModelList = std::vector<std::shared_ptr<Model>>;
 
+/// Tells of the saved game's record of a `kind` row `id` that the tables lack the first time it is met. The save
+/// remembers it, so that no later start tells of it again.
+void TellOfRowTheTablesLack(std::string_view kind, int id);
+
 /// One new model over each record, in order.
 template <class Model, class Record>
 ModelList<Model> WrapRecords(const std::vector<std::shared_ptr<Record>>& records) {
@@ -29,15 +33,14 @@ ModelList<Model> WrapRecords(const std::vector<std::shared_ptr<Record>>& records
 template <class Model, class Record, class Rows>
 ModelList<Model> WrapKnown(const std::vector<std::shared_ptr<Record>>& records, int Record::*key, const Rows& rows,
                            std::string_view kind) {
-    static std::set<std::pair<const Rows*, int>> told;
     std::vector<std::shared_ptr<Record>> known;
     for (const auto& record : records) {
         if (!record) continue;
         const int id = (*record).*key;
         if (std::ranges::any_of(rows, [id](const auto& row) { return row->Id == id; }))
             known.push_back(record);
-        else if (told.emplace(&rows, id).second)
-            Log::Error(fmt::format("The saved game has a {} {} that the tables lack", kind, id));
+        else
+            TellOfRowTheTablesLack(kind, id);
     }
     return WrapRecords<Model>(known);
 }

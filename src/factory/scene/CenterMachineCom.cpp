@@ -85,7 +85,7 @@ Routine CenterMachineCom::AddQuellanCases(int num) {
     }
     const BigInt income = model->GetCurrentLvIncome(kIncomePerLoad);
     BoundChapter::ShowMoney(Owner().Position() + kMoneyOffset, income);
-    const Ledger::Source source("production");
+    const Ledger::Source source(Ledger::Cause::Production);
     BoundChapter::Pay(income);
 }
 

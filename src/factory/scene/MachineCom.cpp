@@ -181,7 +181,7 @@ void MachineCom::OnProduct() {
     RemoveBubble();
     if (!BoundChapter::IsCurrent()) return;
     const BigInt income = DataStatic::player->GetMachineIncomeIncludeManagerByMachineID(GetId());
-    const Ledger::Source source("production");
+    const Ledger::Source source(Ledger::Cause::Production);
     BoundChapter::Pay(income);
     BoundChapter::ShowMoney(currentMesh_->Owner().Position() + kMoneyOffset, income);
 }

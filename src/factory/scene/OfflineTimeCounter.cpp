@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kShortestAbsenceMinutes = 30;
 /// The check can run twice at a launch, so the new time of leaving is stamped a little after it.
 constexpr float kStampDelaySeconds = 3;
 
@@ -27,7 +26,7 @@ void OfflineTimeCounter::CheckOffline() { Inst->HandleOfflineReward(); }
 void OfflineTimeCounter::HandleOfflineReward() {
     SupportBehavior::AddCallbackAfter(kStampDelaySeconds, Bind(this, &OfflineTimeCounter::Save));
     const int minutes = DataStatic::playerRecord->GetOfflineMins();
-    if (minutes >= kShortestAbsenceMinutes && OfflinePanel::EarningsFor(minutes) > 0) {
+    if (minutes >= OfflinePanel::kShortestAbsenceMinutes && OfflinePanel::EarningsFor(minutes) > 0) {
         Mgr::uiMgr->Add<OfflinePanel>()->SetData(minutes);
     }
 }

@@ -27,6 +27,8 @@ QUELLAN_ENUM(Events, None, RecordEvent, OnSceneInit, OnAppPause, OnAppAwake, OnA
              RefreshRechargeActivityPanel, RefreshVendingSkin, RotationActivityRefresh, ThemeRefresh,
              AcceptConstructionOrder, RefreshVilageCapacity, RefreshConstruction, RefreshOrderStage,
              TrainTakeConstruction, RefreshOrderNode, RefreshBlueprintNode, OnVillageCoinChange, OnFinishRewardVideo,
-             OnRewardVideoReady, GMPanelOpen, ChangeLanguage, OnGameRevenue, InitIap, LoadFromCloud, CrashlyticsReport);
+             OnRewardVideoReady, GMPanelOpen, ChangeLanguage, OnGameRevenue, InitIap, LoadFromCloud, CrashlyticsReport,
+             OnMoneyChanged, InspectPurchaseHints, RevealProp, OpenChest, OpenRandomBox, ShowGuideStep, DismissGuide,
+             LookAtVillageHouse, CoverForJourney, ChangeChapterScene, OnVillageBound);
 
 }  // namespace CFramework

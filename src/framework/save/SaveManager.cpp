@@ -9,12 +9,12 @@ namespace {
 
 platform::Preferences& Store() { return platform::Get<platform::Preferences>(); }
 
-std::string UnusedKey(const std::string& key) {
+}  // namespace
+
+std::string SaveManager::UnusedKey(const std::string& key) {
     for (int number = 1;; ++number)
         if (std::string aside = fmt::format("{}.damaged-{}", key, number); !Store().Has(aside)) return aside;
 }
-
-}  // namespace
 
 const std::shared_ptr<SettingInfo>& SaveManager::Settings() {
     if (!settings_) settings_ = Load<SettingInfo>();
@@ -34,22 +34,20 @@ void SaveManager::SetAside(const std::string& key, const std::string& stored, co
     Store().Delete(key);
 }
 
-SaveManager::Recovery SaveManager::Restore(const std::string& key, const platform::Preferences::CopiedEntry& copy) {
+platform::StartOutcome SaveManager::Restore(const std::string& key, const platform::Preferences::CopiedEntry& copy) {
     Store().Set(key, copy.value);
-    Log::Warning(fmt::format("{} was restored from the {} good copy", key, copy.isFromLastStart ? "last" : "older"));
-    NoteMended(key, Recovery::Restored, copy.isFromLastStart);
-    return Recovery::Restored;
+    Log::Warning(fmt::format("{} was restored from the {} good copy", key,
+                             copy.copy == platform::SaveCopy::Newest ? "last" : "older"));
+    return NoteMended(key, {StartLoss::Restored, copy.copy});
 }
 
-SaveManager::Recovery SaveManager::KeepWhatCanBeRead(const std::string& key, const std::string& json) {
+platform::StartOutcome SaveManager::KeepWhatCanBeRead(const std::string& key, const std::string& json) {
     PlayerPrefsHelper::SetData(key, json);
     Log::Warning(fmt::format("{} has no good copy, so it keeps what could be read over the defaults", key));
-    NoteMended(key, Recovery::Lost);
-    return Recovery::Lost;
+    return NoteMended(key, {StartLoss::PartAfresh});
 }
 
-SaveManager::Recovery SaveManager::Forget(const std::string& key) {
+platform::StartOutcome SaveManager::Forget(const std::string& key) {
     Log::Warning(fmt::format("{} has no good copy, so it starts from the defaults", key));
-    NoteMended(key, Recovery::Lost);
-    return Recovery::Lost;
+    return NoteMended(key, {StartLoss::PartAfresh});
 }

@@ -60,7 +60,8 @@ public:
     void DeleteAllData() { PlayerPrefsHelper::DeleteAll(); }
 
 protected:
-    enum class Recovery { NotNeeded, Restored, Lost };
+    using StartOutcome = platform::StartOutcome;
+    using StartLoss = platform::StartLoss;
 
     /// Takes nothing for a loss: for records that may go back as well as forward.
     struct NoLoss {
@@ -75,7 +76,7 @@ protected:
     /// keeps what it holds over the new-game values, and any other is left missing. Takes effect on disk with the next
     /// flush.
     template <class Record, class Loss = NoLoss>
-    Recovery Recover(Loss losesProgress = {}) {
+    StartOutcome Recover(Loss losesProgress = {}) {
         const std::string key = GetPath<Record>();
         std::optional<platform::Preferences::CopiedEntry> copy;
         std::shared_ptr<Record> copied;
@@ -98,7 +99,7 @@ protected:
             if (!fault) {
                 lookForCopy();
                 if (copy) fault = losesProgress(*record, *copied);
-                if (!fault) return Recovery::NotNeeded;
+                if (!fault) return {};
             } else {
                 isReadable = IsReadable<Record>(*stored);
             }
@@ -106,22 +107,25 @@ protected:
         }
         lookForCopy();
         if (copy) return Restore(key, *copy);
-        if (!stored) return Recovery::NotNeeded;
+        if (!stored) return {};
         if (isReadable)
             return KeepWhatCanBeRead(key, ToJson(*FillFromJson<Record>(PlayerPrefsHelper::Decode(*stored))));
         return Forget(key);
     }
 
-    /// Damage that was found and mended since the start, in the order of the entries.
+    /// What the start has done to each entry that it had to mend, in the order of the entries.
     struct Mended {
         std::string key;
-        Recovery outcome;
-        bool isFromLastStart = true;  ///< Restored as it stood at the last good start, rather than an earlier one.
+        StartOutcome outcome;
     };
     const std::vector<Mended>& MendedEntries() const { return mended_; }
-    void NoteMended(std::string key, Recovery outcome, bool isFromLastStart = true) {
-        mended_.push_back({std::move(key), outcome, isFromLastStart});
+    StartOutcome NoteMended(std::string key, StartOutcome outcome) {
+        mended_.push_back({std::move(key), outcome});
+        return outcome;
     }
+
+    /// A key beside `key`'s under which nothing is stored, for what is set aside.
+    static std::string UnusedKey(const std::string& key);
 
 private:
     template <class Record>
@@ -147,9 +151,9 @@ private:
     static std::optional<std::string> StoredEntry(const std::string& key);
     static std::vector<platform::Preferences::CopiedEntry> CopiesOf(const std::string& key);
     static void SetAside(const std::string& key, const std::string& stored, const std::string& fault);
-    Recovery Restore(const std::string& key, const platform::Preferences::CopiedEntry& copy);
-    Recovery KeepWhatCanBeRead(const std::string& key, const std::string& json);
-    Recovery Forget(const std::string& key);
+    StartOutcome Restore(const std::string& key, const platform::Preferences::CopiedEntry& copy);
+    StartOutcome KeepWhatCanBeRead(const std::string& key, const std::string& json);
+    StartOutcome Forget(const std::string& key);
 
     std::vector<Mended> mended_;
     const IMgr& loadMgr_;

@@ -20,11 +20,15 @@ public:
     /// For changes made straight in the stored preferences: they join the open transaction, if there is one.
     static void Flush();
 
+    /// Saves made since the last that was tried. Those held back by a record that could not be written are not, until
+    /// the next save.
     static bool HasWaitingSaves();
-    /// False from a save that the disk refused until the next that it takes, which stores the refused ones too.
+    /// False from a save that the disk refused, or that held a record which could not be written, until the next that
+    /// is stored, which stores the refused ones too.
     static bool IsSaving();
 
-    /// Shows the waiting saves to whoever reads the stored preferences next. The disk still waits.
+    /// Shows the waiting saves to whoever reads the stored preferences next. The disk still waits. A record that cannot
+    /// be written stays as it was stored, and keeps the whole transaction from the disk until it can.
     static void ShowToReaders();
     static void DropWaitingSaves();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,15 @@ public:
         return typeid(shown) == typeid(T);
     }
 
+    /// Whether the panel in front is the HUD (`UIObject::isHud`).
+    bool IsHudTop() const {
+        const PanelPtr top = GetTopLayer();
+        return top && top->isHud;
+    }
+    /// Whether any panel of the layer is open, be it hidden or playing its close effect.
+    bool IsAnyOpen(eUILayer layer) const {
+        return std::ranges::any_of(OpenPanels(), [layer](const PanelPtr& panel) { return panel->uiLayer == layer; });
+    }
     /// Closes at once, except for the back key (`isESC`), which plays the effect first.
     virtual void Close(PanelPtr ui, bool force = false, bool isESC = false) = 0;
     virtual void ClearAll() = 0;

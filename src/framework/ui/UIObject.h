@@ -29,6 +29,9 @@ public:
     /// Whether it only lies over the others, as a hint does, taking neither presses nor the back key: the panel under
     /// it stays the top one.
     bool isOverlay = false;
+    /// Whether it is the screen that play happens on, under every menu: rules that wait for the player to be free
+    /// ask for it by this, knowing no panel.
+    bool isHud = false;
 
     /// The sorting order of its canvas. A panel that overrides this with a constant keeps that order.
     virtual int GetCurrentSortLayer() const { return currentSortLayer_; }

@@ -25,6 +25,8 @@ std::string StringUtils::GetNumStr(const BigInt& num) {
     return fmt::format("{}.{}{}", digits.substr(0, leading), digits[leading], ShortScaleSymbol[thousands - 1]);
 }
 
+std::span<const char* const> StringUtils::ShortScaleSymbols() { return ShortScaleSymbol; }
+
 std::string StringUtils::GetNumStr(float num) {
     return GetNumStr(std::isfinite(num) ? BigInt::FromDouble(std::nearbyint(num)) : BigInt());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <span>
 #include <string>
 
 #include "engine/core/BigInt.h"
@@ -19,6 +20,9 @@ template <std::integral T>
 std::string GetNumStr(T num) {
     return GetNumStr(BigInt(num));
 }
+
+/// The letters of the short form, smallest first: each stands for a thousand of the one before it.
+std::span<const char* const> ShortScaleSymbols();
 
 }  // namespace StringUtils
 }  // namespace CFramework

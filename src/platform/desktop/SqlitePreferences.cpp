@@ -57,20 +57,27 @@ StoreUnavailable Unreachable(const fs::path& folder, const std::exception& error
                     folder.string(), error.what()));
 }
 
-/// Opening a pipe would wait for ever, and a device or a socket holds no save. A link to a save is followed.
-void RefuseSpecialFile(const fs::path& file) {
+/// What stands at `file`, when it is not a file that a store may be read from: opening a pipe would wait for ever, and
+/// a device or a socket holds no save. A link to a save is followed.
+const char* SpecialKind(const fs::path& file) {
     std::error_code unknown;
-    const char* kind = nullptr;
     switch (fs::status(file, unknown).type()) {
-        case fs::file_type::directory: kind = "a folder"; break;
-        case fs::file_type::fifo: kind = "a named pipe"; break;
-        case fs::file_type::socket: kind = "a socket"; break;
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::fifo: return "a named pipe";
+        case fs::file_type::socket: return "a socket";
         case fs::file_type::block:
-        case fs::file_type::character: kind = "a device"; break;
-        default: return;
+        case fs::file_type::character: return "a device";
+        default: return nullptr;
     }
-    throw std::runtime_error(fmt::format(
-        "{} is {}, where the game keeps its save. Move it away, then start the game again", file.string(), kind));
+}
+
+constexpr const char* kCompanions[] = {"", "-wal", "-shm", "-journal"};
+
+void RefuseSpecialFile(const fs::path& file) {
+    if (const char* kind = SpecialKind(file)) {
+        throw std::runtime_error(fmt::format(
+            "{} is {}, where the game keeps its save. Move it away, then start the game again", file.string(), kind));
+    }
 }
 
 /// The count of the store's saves, kept in a row of its own that the game never sees.
@@ -90,6 +97,8 @@ std::optional<std::uint64_t> TakeSaveCount(SqliteTable::Entries& entries, const 
     return std::nullopt;
 }
 
+SaveCopy CopyName(int copy) { return copy == 0 ? SaveCopy::Newest : SaveCopy::DayOld; }
+
 bool Exists(const fs::path& file) {
     std::error_code failure;
     const bool exists = fs::exists(file, failure);
@@ -104,8 +113,19 @@ SqlitePreferences::SqlitePreferences(const fs::path& folder)
       file_(folder / "preferences.sqlite3"),
       mark_(folder / "preferences.mark"),
       copies_{folder / "preferences.good.sqlite3", folder / "preferences.day-old.sqlite3"} {
-    for (const fs::path& store : {file_, copies_[kNewest], copies_[kDayOld]})
-        for (const char* companion : {"", "-wal", "-shm", "-journal"}) RefuseSpecialFile(store.string() + companion);
+    for (const char* companion : kCompanions) RefuseSpecialFile(file_.string() + companion);
+    // The save stands without its copies, so a copy that cannot be one is only left alone.
+    for (const Copy copy : {kNewest, kDayOld}) {
+        for (const char* companion : kCompanions) {
+            const fs::path file = copies_[copy].string() + companion;
+            if (const char* kind = SpecialKind(file); kind && !std::exchange(isCopyBlocked_[copy], true)) {
+                Log::Warning(
+                    fmt::format("{} is {}, where the game keeps a copy of its save, so that copy is "
+                                "left alone and none is kept there",
+                                file.string(), kind));
+            }
+        }
+    }
 
     bool isOwnLayout = true;
     try {
@@ -131,7 +151,7 @@ SqlitePreferences::SqlitePreferences(const fs::path& folder)
     const bool isBehindMark = stored && marked && *marked > *stored;
     if (!entries_.empty()) {
         if (isBehindMark) {
-            loss_ = Loss::LatestSaves;
+            outcome_ = {StartLoss::LatestSaves};
             Log::Warning(
                 fmt::format("The last {} saves of the game are missing from {}, so it goes on from an "
                             "earlier save",
@@ -147,15 +167,15 @@ SqlitePreferences::SqlitePreferences(const fs::path& folder)
         for (const auto& [key, value] : ReadGoodCopy(copy))
             if (key != kSaveCount) Set(key, value);
         if (entries_.empty()) continue;
-        loss_ = copy == kNewest ? Loss::SinceGoodCopy : Loss::SinceEarlierCopy;
+        outcome_ = {StartLoss::Restored, CopyName(copy)};
         Log::Warning(fmt::format("The saved game was restored from its copy {}", copies_[copy].string()));
         break;
     }
     if (entries_.empty() && (damaged_ || isBehindMark)) {
-        loss_ = Loss::Everything;
+        outcome_ = {StartLoss::Afresh};
         Log::Warning("There is no good copy of the saved game, so it starts from the defaults");
     }
-    if (loss_ != Loss::None) unflushed_.insert(kSaveCount);
+    if (outcome_.loss != StartLoss::None) unflushed_.insert(kSaveCount);
     Flush();
 }
 
@@ -176,7 +196,8 @@ void SqlitePreferences::DeleteAll() {
     for (const auto& entry : entries_) unflushed_.insert(entry.first);
     entries_.clear();
     if (stopped_) return;
-    for (int copy = 0; copy < kCopies; ++copy) {
+    for (const Copy copy : {kNewest, kDayOld}) {
+        if (isCopyBlocked_[copy]) continue;
         fs::remove(copies_[copy]);
         copyEntries_[copy].reset();
     }
@@ -222,24 +243,75 @@ void SqlitePreferences::SetDatabaseAside() {
 }
 
 void SqlitePreferences::KeepGoodCopy() {
-    if (entries_.empty() || stopped_) return;
+    if (entries_.empty() || stopped_ || isCopyBlocked_[kNewest]) return;
+    const fs::path& newest = copies_[kNewest];
+    const fs::path& dayOld = copies_[kDayOld];
+    // The new copy is whole under a name of its own before it takes the newest one's place, and the newest one has a
+    // second name before it takes the day-old one's: a step that fails leaves both copies as they were (unless even
+    // putting the newest one back fails, which leaves it under its second name), and a kill between two steps leaves at
+    // most a file that the next copy replaces.
+    const fs::path written = newest.string() + ".new";
+    const fs::path moving = dayOld.string() + ".new";
+    int step = 0;
+    const auto next = [&] {
+        if (failingCopySteps.contains(++step)) throw std::runtime_error("the disk refuses");
+    };
+    bool isNewestReplaced = false;
+    bool rotates = false;
     try {
-        // A rename keeps the time at which the copy was written, the time that its age counts from.
-        if (fs::exists(copies_[kNewest]) && IsMissingOrDayOld(copies_[kDayOld])) {
-            fs::rename(copies_[kNewest], copies_[kDayOld]);
-            copyEntries_[kDayOld] = std::move(copyEntries_[kNewest]);
+        rotates = !isCopyBlocked_[kDayOld] && Exists(newest) && IsMissingOrDayOld(dayOld);
+        next();
+        WriteFile(written, SqliteTable::Image(entries_));
+        if (rotates) {
+            next();
+            fs::remove(moving);
+            // A link keeps the time at which the copy was written, the time that its age counts from.
+            std::error_code unlinkable;
+            fs::create_hard_link(newest, moving, unlinkable);
+            if (unlinkable) {
+                fs::copy_file(newest, moving);
+                fs::last_write_time(moving, fs::last_write_time(newest));
+            }
         }
-        copyEntries_[kNewest].reset();
-        WriteFile(copies_[kNewest], SqliteTable::Image(entries_));
+        next();
+        fs::rename(written, newest);
+        isNewestReplaced = true;
+        if (rotates) {
+            next();
+            fs::rename(moving, dayOld);
+        }
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("No copy of the saved game could be kept: {}", error.what()));
+        std::error_code ignored;
+        fs::remove(written, ignored);
+        std::error_code stuck;
+        if (isNewestReplaced) {
+            if (failingCopySteps.contains(++step))
+                stuck = std::make_error_code(std::errc::io_error);
+            else
+                fs::rename(moving, newest, stuck);
+        }
+        if (stuck) {
+            // The copy that the new one replaced is only under its second name now, and stays there.
+            copyEntries_[kNewest].reset();
+            Log::Error(
+                fmt::format("A copy of the saved game was kept, but not the one before it ({}): that one could "
+                            "not be put back ({}), and is left as {}",
+                            error.what(), stuck.message(), moving.string()));
+            return;
+        }
+        fs::remove(moving, ignored);
+        Log::Error(
+            fmt::format("No copy of the saved game could be kept, and the copies are as they were: {}", error.what()));
+        return;
     }
+    if (rotates) copyEntries_[kDayOld] = std::move(copyEntries_[kNewest]);
+    copyEntries_[kNewest].reset();
 }
 
 std::vector<Preferences::CopiedEntry> SqlitePreferences::GetFromGoodCopies(const std::string& key) const {
     std::vector<CopiedEntry> found;
     for (const Copy copy : {kNewest, kDayOld})
-        if (auto entry = Find(ReadGoodCopy(copy), key)) found.push_back({std::move(*entry), copy == kNewest});
+        if (auto entry = Find(ReadGoodCopy(copy), key)) found.push_back({std::move(*entry), CopyName(copy)});
     return found;
 }
 
@@ -247,6 +319,7 @@ const SqliteTable::Entries& SqlitePreferences::ReadGoodCopy(Copy copy) const {
     auto& entries = copyEntries_[copy];
     if (entries) return *entries;
     const fs::path& file = copies_[copy];
+    if (isCopyBlocked_[copy]) return entries.emplace();
     try {
         entries = Exists(file) ? Retried([&] { return SqliteTable::Read(file); }) : SqliteTable::Entries();
     } catch (const StoreUnavailable& error) {
@@ -255,8 +328,11 @@ const SqliteTable::Entries& SqlitePreferences::ReadGoodCopy(Copy copy) const {
         throw Unreachable(file.parent_path(), error);
     } catch (const std::exception& error) {
         Log::Error(fmt::format("The copy {} cannot be read: {}", file.string(), error.what()));
-        std::error_code stayed;
-        fs::rename(file, UnusedName(file, "damaged"), stayed);
+        const fs::path aside = UnusedName(file, "damaged");
+        // The next copy kept takes its place, and the next start reads it again.
+        if (std::error_code stayed; fs::rename(file, aside, stayed), stayed)
+            Log::Error(fmt::format("The copy {} could not be set aside as {}: {}", file.string(), aside.string(),
+                                   stayed.message()));
         entries.emplace();
     }
     return *entries;

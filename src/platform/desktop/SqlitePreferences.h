@@ -14,8 +14,8 @@ namespace platform {
 /// laid out otherwise than the game's own is set aside and made anew from what it holds.
 class SqlitePreferences final : public Preferences {
 public:
-    /// Throws when another game holds the folder, when something other than a file stands where a
-    /// save belongs, and `StoreUnavailable` when the disk fails to read the saves; then it has
+    /// Throws when another game holds the folder, when something other than a file stands where the
+    /// save or its log belongs, and `StoreUnavailable` when the disk fails to read the saves; then it has
     /// changed nothing.
     explicit SqlitePreferences(const std::filesystem::path& folder);
 
@@ -27,10 +27,13 @@ public:
     bool Flush() override;
     void KeepGoodCopy() override;
     std::vector<CopiedEntry> GetFromGoodCopies(const std::string& key) const override;
-    Loss LossAtOpen() const override { return loss_; }
+    StartOutcome OutcomeAtOpen() const override { return outcome_; }
 
     /// Every flush fails, as on a disk that refuses to write.
     bool refuseWrites = false;
+    /// Keeping a copy fails at these steps, counted from 1, as on a disk that fails halfway through. Putting the newest
+    /// copy back after a failed last step is the step after it.
+    std::set<int> failingCopySteps;
 
 private:
     /// The copy kept at the last good start, and one kept at least a day before it.
@@ -43,8 +46,9 @@ private:
     std::filesystem::path file_;
     SaveMark mark_;
     std::uint64_t saves_ = 0;  ///< The flushes that have reached the store, this game's and every one before.
-    Loss loss_ = Loss::None;
+    StartOutcome outcome_;
     std::filesystem::path copies_[kCopies];
+    bool isCopyBlocked_[kCopies] = {};  ///< Something other than a file stands where the copy belongs.
     mutable std::optional<SqliteTable::Entries> copyEntries_[kCopies];  ///< Read when first asked for.
     SqliteTable::Entries entries_;
     std::set<std::string> unflushed_;

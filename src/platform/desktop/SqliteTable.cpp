@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 namespace platform {
@@ -88,13 +91,47 @@ bool ForbidsWriting(const fs::path& file) {
     return version > kWalVersion;
 }
 
-/// A read that fails once halfway through makes the check report damage that is not there; damage stays.
-bool PassesIntegrityCheck(sqlite3* db) {
+/// A read that fails once halfway through makes the check report damage that is not there; damage stays. A read that
+/// the disk refused shows in the check's answer as its error's code, and says nothing of what the file holds.
+void CheckIntegrity(sqlite3* db) {
     constexpr int kChecks = 2;
-    for (int check = 0; check < kChecks; ++check)
-        if (Statement statement(db, "PRAGMA integrity_check(1)"); statement.Step() && statement.Text(0) == "ok")
-            return true;
-    return false;
+    std::string answer;
+    for (int check = 0; check < kChecks; ++check) {
+        Statement statement(db, "PRAGMA integrity_check(1)");
+        answer = statement.Step() ? statement.Text(0) : "no answer";
+        if (answer == "ok") return;
+    }
+    std::ranges::replace(answer, '\n', ' ');
+    constexpr std::string_view kCode = "error code=";
+    if (const auto at = answer.find(kCode); at != std::string::npos) {
+        int code = 0;
+        std::from_chars(answer.data() + at + kCode.size(), answer.data() + answer.size(), code);
+        if (IsUnavailable(code)) throw StoreUnavailable(fmt::format("a read failed as it was checked: {}", answer));
+    }
+    throw std::runtime_error(fmt::format("it fails its integrity check: {}", answer));
+}
+
+/// The check again, on the bytes that a plain read of the file gives. A read that failed in the first check makes
+/// this one pass, and damage fails it too.
+bool PassesWhenReadWhole(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::string bytes(std::max<std::streamoff>(0, in.tellg()), '\0');
+    in.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!in) throw StoreUnavailable("it cannot be read whole");
+    auto* image = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    if (!image) throw StoreUnavailable("out of memory");
+    std::copy(bytes.begin(), bytes.end(), image);
+    sqlite3* db = nullptr;
+    sqlite3_open(":memory:", &db);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closed(db, sqlite3_close);
+    constexpr unsigned kTaken = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY;
+    if (sqlite3_deserialize(db, "main", image, bytes.size(), bytes.size(), kTaken) != SQLITE_OK) return false;
+    try {
+        CheckIntegrity(db);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 /// The tables, views, triggers and indexes, in one line.
@@ -151,7 +188,16 @@ SqliteTable::Entries SqliteTable::Read(const fs::path& file, bool* isOwnLayout) 
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     table.Execute("PRAGMA locking_mode = EXCLUSIVE");
 
-    if (!PassesIntegrityCheck(db)) throw std::runtime_error("it fails its integrity check");
+    try {
+        CheckIntegrity(db);
+    } catch (const StoreUnavailable&) {
+        throw;
+    } catch (const std::exception&) {
+        // What a log holds is not in the file alone, so only a file without one can be checked again.
+        if (!hasLog && PassesWhenReadWhole(file))
+            throw StoreUnavailable("a read failed as it was checked, though the file is whole");
+        throw;
+    }
 
     if (ForbidsWriting(file)) throw std::runtime_error("its header is damaged");
 

@@ -6,10 +6,10 @@
 #include "factory/model/MachineModel.h"
 #include "framework/events/EvtDispatcher.h"
 #include "framework/services/Mgr.h"
+#include "framework/ui/IUIManager.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
-#include "progression/panels/GuidePanel.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace {
@@ -47,6 +47,9 @@ bool GuideManager::isPass(int id) {
                                [id](int passed) { return passed == id || passed == GuideId::Everything; });
 }
 
+// The guide's panel is the only one on its layer.
+bool GuideManager::IsHudFree() { return !Mgr::uiMgr->IsAnyOpen(eUILayer::Guide) && Mgr::uiMgr->IsHudTop(); }
+
 void GuideManager::PassGuide(int id) {
     if (std::ranges::count(DataStatic::playerRecord->GetGuidePass(), id) > 0) return;
     // What the step bought or earned first: were that lost, a passed step could never be done again.
@@ -62,7 +65,7 @@ void GuideManager::PassGuide() {
 void GuideManager::StartGuide(std::shared_ptr<GuideModel> step) {
     guideModel_ = step;
     Mgr::analyMgr->Event(Format(Const::STEP, step->GuideId()));
-    GuidePanel::AddGuide(std::move(step));
+    EvtDispatcher::Trigger(Events::ShowGuideStep, {std::move(step)});
 }
 
 void GuideManager::StartGuide(int id, Ref<SceneObject> target, bool targetIsShow) {
@@ -89,7 +92,7 @@ void GuideManager::SaveGuide() {
 }
 
 void GuideManager::FinishGuide(bool send) {
-    GuidePanel::Dismiss();
+    EvtDispatcher::Trigger(Events::DismissGuide);
     if (send) EvtDispatcher::Trigger(Events::InspectGuide);
 }
 
@@ -99,7 +102,7 @@ void GuideManager::InspectGuide(int id, Ref<SceneObject> target) {
     if (id < GuideId::TapConstructionSite || (id > kLastVillageStep && id != GuideId::VillageManagerCard)) return;
 
     if (id == GuideId::CloseYard || id == GuideId::OpenVillageOrders) PassGuide(id - 1);
-    if (id == GuideId::CollectHouseIncome) GuidePanel::LookAtHouse(kFirstHouseId);
+    if (id == GuideId::CollectHouseIncome) EvtDispatcher::Trigger(Events::LookAtVillageHouse, {kFirstHouseId});
     StartGuide(id, std::move(target), id == GuideId::UpgradeHouse);
 }
 
@@ -114,7 +117,7 @@ void GuideManager::InspectConstructionSite() {
 }
 
 void GuideManager::InspectOrderGuide() {
-    if (isPass(GuideId::VipVisitor) && !isPass(GuideId::WarehouseIntro) && GuidePanel::IsHudFree()) {
+    if (isPass(GuideId::VipVisitor) && !isPass(GuideId::WarehouseIntro) && IsHudFree()) {
         EvtDispatcher::Trigger(Events::InspectGuide);
     }
 }

@@ -16,6 +16,8 @@ public:
 
     /// The gate of every feature. Everything is open until the player's record is loaded.
     static bool isPass(int id);
+    /// The player is looking at the HUD, with no step and no other panel over it.
+    static bool IsHudFree();
     /// Saves.
     void PassGuide(int id);
     /// Skips the whole tutorial.

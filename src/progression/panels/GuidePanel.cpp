@@ -7,9 +7,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiSpace.h"
 #include "factory/scene/CameraMovementController.h"
+#include "framework/events/EvtDispatcher.h"
 #include "framework/ui/widgets/PointingHand.h"
 #include "progression/model/GuideManager.h"
-#include "screens/hud/MainPanel.h"
 
 QUELLAN_COMPONENT(GuidePanelCom);
 
@@ -38,6 +38,14 @@ constexpr float kDescriptionLowRest = 150;
 /// From the middle of a focus so low that the text cannot go beneath it, to the foot of the text above it.
 constexpr float kAboveLowFocus = 150;
 
+// The guide's rules start, end and aim its steps; the panel shows them.
+void ShowStep(const Payload& step) { GuidePanel::AddGuide(step.Get<std::shared_ptr<GuideModel>>(0)); }
+void LookAtHouse(const Payload& house) { GuidePanel::LookAtHouse(house.Get<int>(0)); }
+
+[[maybe_unused]] const bool kListens = (EvtDispatcher::AddListener(Events::ShowGuideStep, ShowStep),
+                                        EvtDispatcher::AddListener(Events::DismissGuide, GuidePanel::Dismiss),
+                                        EvtDispatcher::AddListener(Events::LookAtVillageHouse, LookAtHouse), true);
+
 }  // namespace
 
 void GuidePanel::AddGuide(std::shared_ptr<GuideModel> step) {
@@ -46,7 +54,7 @@ void GuidePanel::AddGuide(std::shared_ptr<GuideModel> step) {
 
 void GuidePanel::Dismiss() { Mgr::uiMgr->Close<GuidePanel>(); }
 bool GuidePanel::IsShowing() { return Mgr::uiMgr->Get<GuidePanel>() != nullptr; }
-bool GuidePanel::IsHudFree() { return !IsShowing() && Mgr::uiMgr->IsTop<MainPanel>(); }
+bool GuidePanel::IsHudFree() { return GuideManager::IsHudFree(); }
 
 void GuidePanel::LookAtHouse(int id) {
     if (const auto house = GuideTarget::Find(fmt::format("Village_{}", id)).object) {

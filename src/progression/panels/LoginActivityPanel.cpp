@@ -30,7 +30,7 @@ void LoginActNode::UpdateView(int index, const LoginActivityModel& day) {
     if (showsAmount) {
         const PropModel& reward = *day.Rewards().at(0);
         m_panel->BotIconImg->SetSprite(reward.GetIconUrl());
-        m_panel->BotTextTxt->SetText("+" + reward.GetPropNum().ToString());
+        m_panel->BotTextTxt->SetText("+" + DataStatic::player->GrantedAmount(reward).ToString());
     } else {
         m_panel->BotTextTxt->SetText(Localize(day.Desc()));
     }
@@ -71,7 +71,7 @@ void LoginActivityPanel::UpdateView() {
 Routine LoginActivityPanel::HandOut(PropList rewards) {
     {
         // Closed before the wait: whatever is bought meanwhile is not the gift's.
-        const Ledger::Source source("login");
+        const Ledger::Source source(Ledger::Cause::Login);
         DataStatic::player->AddProp(rewards, false);
     }
     DataStatic::player->Save();

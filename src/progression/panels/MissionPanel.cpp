@@ -6,6 +6,7 @@
 #include "framework/utils/StringUtils.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"
+#include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
 #include "progression/model/MissionManager.h"
@@ -29,7 +30,7 @@ void MissionItem::UpdateView(int, const Element& mission) {
     SetShown(m_panel->Reward, reward != nullptr);
     if (reward) {
         m_panel->RewardIconImg->SetSprite(reward->GetIconUrl());
-        m_panel->RewardNumTxt->SetText("x" + StringUtils::GetNumStr(reward->GetPropNum()));
+        m_panel->RewardNumTxt->SetText("x" + StringUtils::GetNumStr(DataStatic::player->GrantedAmount(*reward)));
     }
 
     m_panel->progressBar->SetValue(mission->Percent().ToFloat() / 100);

@@ -52,6 +52,8 @@ public:
 /// open across chapters. Its timed side is in MainPanelSchedule.cpp, and the tutorial that it leads in HudGuide.h.
 class MainPanel final : public UIPanel<MainPanelCom> {
 public:
+    MainPanel() { isHud = true; }
+
     /// Which advert offers are up.
     bool isShowVIP = false;
     bool isShowAccel = false;

@@ -8,8 +8,11 @@
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
+#include "player/PropModel.h"
 #include "progression/model/GuideManager.h"
 #include "screens/hud/MainPanel.h"
+#include "screens/managers/ManagerPanel.h"
+#include "screens/popups/PromptPopPanel.h"
 #include "shop/panels/ShopPanel.h"
 
 QUELLAN_COMPONENT(TopPanelCom);
@@ -27,11 +30,21 @@ void NoticeAffordableChapter() {
     EvtDispatcher::Trigger(Events::InspectGuide);
 }
 
+/// Stars buy nothing in the shop: they hire and promote managers, as their own description says.
+void ShowWhereStarsGo() {
+    if (GuideManager::isPass(GuideId::OrdersLearnt) && !Mgr::uiMgr->Get<ManagerPanel>()) {
+        Mgr::uiMgr->Add<ManagerPanel>();
+    }
+    // After the list, which would otherwise open over it.
+    PromptPopPanel::ShowStr(PropModel(Const::Star, 0).GetDesc());
+}
+
 }  // namespace
 
 void TopPanel::Init() {
     m_panel->AddBtn->onClick.Add([] { ShopPanel::OpenUI(Const::ShopId_Gem2, true); });
     m_panel->cPointAddBtn->onClick.Add([] { ShopPanel::OpenUI(Const::ShopId_Hammer2, true); });
+    m_panel->StarBtn->onClick.Add(ShowWhereStarsGo);
     Listen(Events::OnCurrencyChange, Bind(this, &TopPanel::UpdateCurrency));
     Listen(Events::OnTipsHandShow, Bind(this, &TopPanel::OnTipsHandShow));
     Listen(Events::OnTipsHandHide, Bind(this, &TopPanel::OnTipsHandHide));

@@ -17,6 +17,7 @@ public:
 
     Widget<> StarIconImg{this, "Top/Currency/Star/StarIcon"};
     Widget<Text> StarNumTxt{this, "Top/Currency/Star/StarNum"};
+    Widget<Button> StarBtn{this, "Top/Currency/Star/Tap"};
 
     Widget<> CPointNode{this, "Top/Currency/ConstructionPoints"};
     Widget<> CPointIconImg{this, "Top/Currency/ConstructionPoints/CPointIcon"};

@@ -68,6 +68,7 @@ bool MachineItem::ShowIncome() {
     SetShown(m_panel->ExplainBg, false);
     SetShown(m_panel->ErrorText, false);
     SetShown(m_panel->Btn, !isMax);
+    SetShown(m_panel->Max, isMax);
     m_panel->Progress->SetValue(isMax ? 1 : static_cast<float>(level - from) / static_cast<float>(target - from));
     m_panel->NowLv->SetText(Format("Lv.{0}", level));
     m_panel->MaxLv->SetText(Format("Lv.{0}", target));
@@ -88,6 +89,7 @@ bool MachineItem::ShowSpeed() {
     const bool waitsForManager = !isMax && (manager ? manager->GetLv() : 0) < neededLevel;
     m_panel->Lv->SetText(isMax ? "MaxLv" : Format("Lv.{0}", level));
     SetShown(m_panel->Btn, !isMax);
+    SetShown(m_panel->Max, isMax);
     SetShown(m_panel->ExplainBg, !isMax);
     SetShown(m_panel->ErrorText, waitsForManager);
     if (isMax) return false;

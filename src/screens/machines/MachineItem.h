@@ -27,6 +27,7 @@ public:
     Widget<Image> PriceIcon{this, "Right/Btn/Buttom/Icon"};
     Widget<Text> Price{this, "Right/Btn/Buttom/Info"};
     Widget<Text> ErrorText{this, "Right/ErrorText"};
+    Widget<> Max{this, "Right/Max"};
 };
 
 /// What one row of the machine panel upgrades.

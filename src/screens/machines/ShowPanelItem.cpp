@@ -37,6 +37,8 @@ void ShowPanelItem::UpdateView(int, const PanelItemInfo& info) {
     SetShown(m_panel->BuildBtn, isOffer);
     SetShown(m_panel->JumpBtn, info.Stage == JumpTo);
     SetShown(m_panel->Completer, info.Stage == Completer);
+    // A done row with a level stopped at its cap; one without owns its thing outright.
+    SetShown(m_panel->CompleterWord, info.Lv != PanelItemInfo::kNone);
     SetShown(m_panel->Lock, info.Stage == Lock);
     SetShown(m_panel->Manager, info.Stage == Manager);
     if (isOffer) ShowOffer(info);

@@ -52,6 +52,7 @@ public:
     Widget<Text> Price{this, "Right/BuildBtn/Buttom/Info"};
     Widget<RedPointCom> redPointCom{this, "Right/BuildBtn/RedPoint"};
     Widget<> Completer{this, "Right/Completer"};
+    Widget<> CompleterWord{this, "Right/Completer/Text"};
     Widget<> Lock{this, "Right/Lock"};
     Widget<Text> ErrorText{this, "Right/Lock/ErrorText"};
     Widget<SurpButton> JumpBtn{this, "Right/JumpBtn"};

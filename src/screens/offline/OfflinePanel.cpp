@@ -70,6 +70,16 @@ BigInt OfflinePanel::EarningsFor(int offlineMins) {
     return NumberUtils::Mutifloat(earned, DataStatic::shop->GetOfflineBonus());
 }
 
+std::string OfflinePanel::PaidPercent(bool inVillage) {
+    const float share = inVillage ? 1.0f : Const::OffLineMoneyPer;
+    return FormatNumber(share * DataStatic::shop->GetOfflineBonus() * 100, "0.#");
+}
+
+std::string OfflinePanel::Terms(const char* key, bool inVillage) {
+    const auto hours = static_cast<int>(DataStatic::shop->GetOfflineDuration());
+    return Localize(key, kShortestAbsenceMinutes, PaidPercent(inVillage), hours);
+}
+
 std::string OfflinePanel::FormatTime(int min) {
     std::string text;
     if (min >= kMinutesPerHour) text += Format("{0}h", min / kMinutesPerHour);
@@ -109,7 +119,8 @@ void OfflinePanel::UpdateView() {
     view.MoneyIcon->SetSprite(PaymentPicture(*Payment(reward_)));
     view.MoneyNum->SetText(StringUtils::GetNumStr(reward_));
     view.WaitTime->SetText(Localize("OfflinePanel_TimeLimit", limitHours));
-    view.Desc->SetText(Localize("OfflinePanel_RewardDes", FormatTime(offlineMins_), FormatTime(counted)));
+    view.Desc->SetText(Localize(InVillage() ? "OfflinePanel_RewardDesVillage" : "OfflinePanel_RewardDes",
+                                FormatTime(offlineMins_), FormatTime(counted), PaidPercent(InVillage())));
     view.AdPassBtn->SetTitle(Caption(kAdAddValue));
     view.CostText->SetText(Caption(kDiamonAddValue));
     view.GemPrice->SetText(ToText(kGemConsume));
@@ -124,7 +135,7 @@ void OfflinePanel::UpdateView() {
 
 void OfflinePanel::Collect(int multiplier) {
     if (std::exchange(collected_, true)) return;
-    const Ledger::Source source("offline");
+    const Ledger::Source source(Ledger::Cause::Offline);
     if (InVillage()) {
         DataStatic::player->AddProp(Payment(reward_ * multiplier), true);
     } else {
@@ -150,7 +161,7 @@ void OfflinePanel::CollectForGems() {
         if (Mgr::uiMgr->Get<ShopPanel>()) Hide();
         return;
     }
-    const Ledger::Source source("offline");
+    const Ledger::Source source(Ledger::Cause::Offline);
     player.SetGem(player.GetGem() - kGemConsume, true);
     Mgr::analyMgr->Event(InVillage() ? Format(Const::DM_T, Placement()) : Const::DM_T_OfflineReward);
     Collect(kDiamonAddValue);

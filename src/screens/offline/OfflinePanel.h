@@ -33,6 +33,8 @@ public:
     static constexpr int kGemConsume = 60;
     static constexpr int kAdAddValue = 2;
     static constexpr int kDiamonAddValue = 3;
+    /// A shorter absence is paid nothing.
+    static constexpr int kShortestAbsenceMinutes = 30;
 
     OfflinePanel();
 
@@ -40,6 +42,13 @@ public:
     static int CountedMinutes(int offlineMins);
     /// What an absence pays at collecting once: in the village from its houses, elsewhere from the factory.
     static BigInt EarningsFor(int offlineMins);
+    /// The part of the income that each minute away is paid, as a percentage ("5", or "10" with a doubled offline
+    /// bonus): a share of the factory's income a minute, or in the village of the houses' income an hour with their
+    /// owners' bonus, which differs from house to house, so that the village's texts name no share.
+    static std::string PaidPercent(bool inVillage);
+    /// A text that tells the player, before they leave, what an absence from here is paid: key({shortest minutes},
+    /// {percentage}, {hours counted at most}).
+    static std::string Terms(const char* key, bool inVillage);
     /// "1h30m", "2h" or "45m"; empty for none.
     static std::string FormatTime(int min);
 

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "factory/model/ManagerModel.h"
+#include "framework/events/EvtDispatcher.h"
+#include "framework/localization/Localize.h"
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
@@ -16,7 +18,7 @@ QUELLAN_COMPONENT(GetPropsPanelCom);
 void GetPropsPanel::OpenUI(PropList props, bool isShow, std::string title, Action over) {
     if (props.empty()) return over();
     const auto panel = Mgr::uiMgr->Add<GetPropsPanel>();
-    const Ledger::Source source("reward");
+    const Ledger::Source source(Ledger::Cause::Reward);
     if (!isShow) DataStatic::player->AddProp(props, false);
     panel->overs_.push_back(std::move(over));
     panel->Restart(std::move(props), std::move(title));
@@ -55,7 +57,8 @@ void GetPropsPanel::ShowProp(const PropModel& prop) {
         m_panel->CashTitleTxt->SetText(prop.GetName());
         m_panel->RewardIconImg->SetSprite(prop.GetIconUrl());
     }
-    m_panel->numTxt->SetText("+ " + StringUtils::GetNumStr(prop.GetPropNum()));
+    // Rewards are revealed, purchases never: the figure is what a reward pays.
+    m_panel->numTxt->SetText("+ " + StringUtils::GetNumStr(DataStatic::player->GrantedAmount(prop)));
     m_panel->NodeTween->Restart();
     m_panel->TextTween->Restart();
 }
@@ -72,3 +75,14 @@ void GetPropsPanel::Finish() {
     const bool wasGivenMoreToShow = index_ == 0;
     if (!wasGivenMoreToShow) CloseSelf();
 }
+
+namespace {
+
+/// A prop granted where the player sees it happen, one at a time.
+void RevealProp(const Payload& granted) {
+    GetPropsPanel::OpenUI({granted.Get<PropPtr>(0)}, true, Localize("Common_REWARDS"), {});
+}
+
+[[maybe_unused]] const bool kListens = (EvtDispatcher::AddListener(Events::RevealProp, RevealProp), true);
+
+}  // namespace

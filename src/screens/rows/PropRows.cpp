@@ -18,7 +18,8 @@ namespace {
 
 constexpr Color kRaisedAmount = Color::FromRgb(0xFF7728);
 constexpr Color kPlainAmount = Color::FromRgb(0x205FCC);
-constexpr Color kUnaffordable = Color::FromRgb(0xFF0000);
+// Light enough to stand out from its dark outline on a green button, and on one greyed because it cannot be paid.
+constexpr Color kUnaffordable = Color::FromRgb(0xFF7A73);
 
 }  // namespace
 

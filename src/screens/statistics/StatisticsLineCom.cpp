@@ -13,6 +13,7 @@
 
 QUELLAN_COMPONENT(StatisticsMachineCom);
 QUELLAN_COMPONENT(StatisticsLineCom);
+QUELLAN_COMPONENT(StatisticsUnitCom);
 
 namespace {
 
@@ -62,4 +63,10 @@ bool StatisticsLineCom::SetEfficiency(int machineId, bool isHighest) {
 
 Ref<StatisticsMachineCom> StatisticsLineCom::Card(size_t index) const {
     return Machines->Child(static_cast<int>(index))->GetComponent<StatisticsMachineCom>();
+}
+
+void StatisticsUnit::UpdateView(int, const int& rung) {
+    const auto symbols = StringUtils::ShortScaleSymbols();
+    const auto unit = static_cast<size_t>(rung);
+    m_panel->Rung->SetText(Format("1{0} = 1000{1}", symbols[unit], unit == 0 ? "" : symbols[unit - 1]));
 }

@@ -48,3 +48,14 @@ private:
 
     ModelList<MachineModel> machinesData_;
 };
+
+class StatisticsUnitCom final : public ViewCom {
+public:
+    Widget<Text> Rung{this, "Text"};
+};
+
+/// One rung of the legend of the short form's letters: a unit, and what a thousand of the one below it make.
+class StatisticsUnit final : public ListRow<StatisticsUnitCom, int> {
+public:
+    void UpdateView(int index, const int& rung) override;
+};

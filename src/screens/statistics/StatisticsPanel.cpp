@@ -1,6 +1,7 @@
 #include "screens/statistics/StatisticsPanel.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "data/Const.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -59,6 +60,14 @@ void StatisticsPanel::Init() {
     }
     m_panel->GainPerLog->SetText(StringUtils::GetNumStr(IncomePerCase(Washers()) + IncomePerCase(working)));
     MarkEfficiency(std::move(working));
+    ShowUnits();
+}
+
+void StatisticsPanel::ShowUnits() {
+    std::vector<int> rungs(StringUtils::ShortScaleSymbols().size());
+    std::iota(rungs.begin(), rungs.end(), 0);
+    m_panel->UnitLadder->SetData<StatisticsUnit>(std::move(rungs));
+    m_panel->Units->SetAsLastSibling();
 }
 
 void StatisticsPanel::ShowOverview() {
@@ -92,6 +101,7 @@ void StatisticsPanel::ShowLine(int line, const ModelList<MachineModel>& machines
     statisticsLines_.back()->InitData(Localize("StatisticsPanel_MillingLine", line), machines);
 }
 
+// The marks judge the machines themselves, at their levels: a manager's bonus raises a card but not its machine.
 void StatisticsPanel::MarkEfficiency(ModelList<MachineModel> lineMachines) {
     std::ranges::stable_sort(lineMachines, std::less(), &MachineModel::GetCurrentLvIncomePerMin);
     for (const auto& line : statisticsLines_) {

@@ -26,6 +26,9 @@ public:
 
     /// The hidden original of every line's block.
     Widget<> MillingLine{this, "Root/MapListRoot/Vertical/MillingLine01"};
+    /// Stays below the lines' blocks, which are added as the panel opens.
+    Widget<> Units{this, "Root/MapListRoot/Vertical/Units"};
+    Widget<UGUIListAdapter> UnitLadder{this, "Root/MapListRoot/Vertical/Units/Main/Ladder"};
 };
 
 /// What the factory earns, and where: a snapshot taken as it opens.
@@ -39,6 +42,7 @@ private:
     void ShowWashers();
     void ShowLine(int line, const ModelList<MachineModel>& machines);
     void MarkEfficiency(ModelList<MachineModel> lineMachines);
+    void ShowUnits();
 
     std::vector<Ref<StatisticsLineCom>> statisticsLines_;
 };

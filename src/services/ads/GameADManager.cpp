@@ -7,6 +7,7 @@
 #include "framework/time/SupportBehavior.h"
 #include "framework/time/TimeScaleStatic.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PlayerStatic.h"
 #include "services/ads/panels/NoadPanel.h"
@@ -22,7 +23,11 @@ bool HasNoad() { return DataStatic::shop && DataStatic::shop->HasNoad(); }
 bool CanSkipAdvert() { return HasNoad() || (DataStatic::shop && DataStatic::shop->GetCoupons() > 0); }
 
 void GrantWithoutAdvert(const Callback<bool>& cb) {
-    DataStatic::shop->SetCoupons(DataStatic::shop->GetCoupons() - 1);
+    {
+        // A coupon stands in for the advert; what the advert pays is named by its own source.
+        const Ledger::Source source(Ledger::Cause::Advert);
+        DataStatic::shop->SetCoupons(DataStatic::shop->GetCoupons() - 1);
+    }
     cb(true);
     DataStatic::RefreshInsterCD();
     EvtDispatcher::Trigger(Events::OnRewardVideoReady, {true});

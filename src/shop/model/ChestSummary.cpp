@@ -13,7 +13,8 @@ PropList SummariseChests(const PropList& rewards) {
     for (const PropPtr& reward : rewards) {
         const PropType type = reward->GetPropType();
         if (const PropPtr sum = PropModel::Find(type == PropType::Currency ? currencies : cards, reward->GetPropId())) {
-            sum->SetPropNum(sum->GetPropNum() + reward->GetPropNum());
+            // What each chest paid, the workshop's bonus on stars included.
+            sum->SetPropNum(sum->GetPropNum() + DataStatic::player->GrantedAmount(*reward));
         } else if (type == PropType::ManagerSoul) {
             cards.push_back(reward->Copy());
         } else if (type == PropType::HouseDebris) {

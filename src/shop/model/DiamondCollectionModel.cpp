@@ -102,7 +102,7 @@ void DiamondCollectionModel::GetReward(bool isLevelUp, int promised) {
         UpdateMaxCapacity();
         info_->MachineReward = capacity_;
     }
-    const Ledger::Source source("piggy bank");
+    const Ledger::Source source(Ledger::Cause::PiggyBank);
     DataStatic::player->SetGem(DataStatic::player->GetGem() + std::max(CurrentDiamond(), promised), true);
     Empty();
 }

@@ -13,6 +13,7 @@
 #include "framework/utils/TimeUtils.h"
 #include "platform/Store.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
@@ -137,7 +138,10 @@ void ShopModel::BuyProduct(const ShopItemPtr& itemInfo, Callback<bool> cb) {
     // A cloud load may replace this model while the store is asking; the purchase belongs to the one in use.
     order->OnBuySuccessCB = Unowned([itemInfo, cb = std::move(cb)] {
         DataStatic::shop->UpdateBuyProductInfo(itemInfo->ProductId());
-        cb(true);
+        {
+            const Ledger::Source source(Ledger::Cause::Store);
+            cb(true);
+        }
         DataStatic::player->SetActivityRechargeValue(*itemInfo);
         DataStatic::player->Save();
     });
@@ -221,6 +225,7 @@ void ShopModel::SetOfflineBonus(float factor) {
 void ShopModel::SetCoupons(int coupons) {
     if (coupons < 0) return;
     if (coupons < info_->Coupons) DataStatic::playerRecord->AddUsedRecources("Coupons", info_->Coupons - coupons);
+    Ledger::Note(CurrencyType::Coupons, BigInt(coupons) - info_->Coupons);
     info_->Coupons = coupons;
     Save();
 }

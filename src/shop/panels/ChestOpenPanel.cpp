@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "features/village/model/VillageHouseModel.h"
+#include "framework/events/EvtDispatcher.h"
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
@@ -27,7 +28,7 @@ ChestReward RollAndGrant(ChestType type) {
     const bool isFirst = !GuideManager::isPass(GuideId::ChestOpened);
     if (type == ChestType::ShopPanel_FREECHEST && isFirst) type = ChestType::ShopPanel_GUIDE;
     const ChestReward chest = RollChest(type);
-    const Ledger::Source source("chest");
+    const Ledger::Source source(Ledger::Cause::Chest);
     DataStatic::player->AddProp(chest.RewardPropModels, false, false);
     DataStatic::player->Save();
     if (type == ChestType::ShopPanel_GUIDE && isFirst) {
@@ -45,6 +46,11 @@ std::string NameOf(const PropModel& reward) {
     if (reward.GetPropType() != PropType::Currency) return reward.GetName();
     return Localize(reward.GetPropId() == Const::Money ? "ShopPanel_CASH" : "ShopPanel_STAR");
 }
+
+/// A chest that a reward grants opens where the player is.
+void OpenGrantedChest(const Payload& chest) { ChestOpenPanel::OpenChest(chest.Get<ChestType>(0), chest.Get<bool>(1)); }
+
+[[maybe_unused]] const bool kListens = (EvtDispatcher::AddListener(Events::OpenChest, OpenGrantedChest), true);
 
 }  // namespace
 
@@ -143,8 +149,8 @@ void ChestOpenPanel::Display(const PropModel& reward, ChestType chest) {
         m_panel->RewardIcon->SetSprite(ShopItemInfo::GetIconUrl(isMoney ? ShopItemType::Money : ShopItemType::Star));
     }
     m_panel->CashTitle->SetText(Localize("ChestOpenPanel_ChestRewards", NameOf(reward)));
-    m_panel->Num->SetText("+" +
-                          (isMoney ? StringUtils::GetNumStr(reward.GetPropNum()) : reward.GetPropNum().ToString()));
+    const BigInt granted = DataStatic::player->GrantedAmount(reward);
+    m_panel->Num->SetText("+" + (isMoney ? StringUtils::GetNumStr(granted) : granted.ToString()));
     const bool isEpic = chest == ChestType::ShopPanel_EPICCHEST;
     m_panel->Light->SetSprite(isEpic ? ImgNameConst::RewardLight_Gold : ImgNameConst::RewardLight_blue);
 

@@ -5,6 +5,7 @@
 #include "features/construction/model/ConstructionManager.h"
 #include "features/village/panels/VillageShopNodesCom.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerRecordModel.h"
 #include "progression/model/GuideManager.h"
 #include "screens/RedPointManager.h"
@@ -69,7 +70,10 @@ void ShopPanel::Close() {
 
 void ShopPanel::InitView() {
     // The tutorial's chest must not depend on an advert.
-    if (!IsFirstChestOpened() && DataStatic::shop->GetCoupons() == 0) DataStatic::shop->SetCoupons(1);
+    if (!IsFirstChestOpened() && DataStatic::shop->GetCoupons() == 0) {
+        const Ledger::Source source(Ledger::Cause::Guide);
+        DataStatic::shop->SetCoupons(1);
+    }
     RefreshShopProps();
     if (!IsFirstChestOpened() && isLeft_) StartRoutine(PointAtFreeChest());
 }

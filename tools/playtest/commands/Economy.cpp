@@ -83,7 +83,7 @@ public:
     void Hear(const Ledger::Entry& entry) {
         const ChapterModel& chapter = *DataStatic::player->GetCurrentNormalChapter();
         WritePrizes(chapter, entry);
-        if (entry.source == "production") {
+        if (entry.source == Ledger::Cause::Production) {
             if (play_->progress.playedSeconds >= producedUntil_ + kProductionSeconds) WriteProduction();
             produced_[{chapter.GetId(), entry.currency}] += entry.change.ToDouble();
             return;
@@ -95,16 +95,12 @@ public:
             {"kind", KindOf(chapter)},
             {"currency", EnumName(entry.currency)},
             {"change", entry.change.ToDouble()},
-            {"source", entry.source.empty() ? "other" : entry.source},
+            {"source", Ledger::Words(entry.source)},
         };
         if (const auto income = IncomeAtOpening(entry, chapter)) line["income"] = *income;
         if (entry.subject >= 0) line["subject"] = entry.subject;
-        if (entry.source == "machine level") {
-            const auto machine = FirstWith(chapter.machines, &MachineModel::GetId, entry.subject);
-            // The level is raised before it is paid for.
-            if (machine) line["level"] = machine->GetIncomeLv();
-        }
-        if (entry.source == "machine unlock") AddHold(line, chapter, entry);
+        if (entry.level >= 0) line["level"] = entry.level;
+        if (entry.source == Ledger::Cause::MachineUnlock) AddHold(line, chapter, entry);
         fmt::print("{}\n", line.dump());
     }
 
@@ -134,7 +130,6 @@ private:
         const auto machine = FirstWith(chapter.machines, &MachineModel::GetId, entry.subject);
         if (!machine || entry.change >= 0) return;
         // The ledger hears a change before it is made.
-        line["level"] = machine->GetIncomeLv();
         line["hold_levels"] = player.IncomeLevelsWithin(*machine, player.GetCurrentMoney() + entry.change);
         line["newest"] = IsNewest(chapter, *machine);
     }
@@ -172,7 +167,7 @@ private:
 
     /// A change is weighed against the income of the place where it is made, never that of a place since left.
     std::optional<double> IncomeAtOpening(const Ledger::Entry& entry, const ChapterModel& chapter) const {
-        if (entry.source.empty() || openedChapter_ != chapter.GetId()) return IncomeIn(entry.currency);
+        if (entry.source == Ledger::Cause::Other || openedChapter_ != chapter.GetId()) return IncomeIn(entry.currency);
         if (entry.currency == CurrencyType::Money) return openedMoneyIncome_;
         if (entry.currency == CurrencyType::VillageCoin) return openedVillageIncome_;
         return std::nullopt;
@@ -187,10 +182,18 @@ private:
     double producedUntil_ = play_->progress.playedSeconds;
 };
 
+/// The names of every cause that the game can give a change, so that a reader of the ledger can tell a cause it has
+/// never heard of from one that was not met in the run.
+void WriteCauses() {
+    nlohmann::ordered_json names = nlohmann::ordered_json::array();
+    for (const Ledger::Cause cause : EnumValues<Ledger::Cause>()) names.push_back(Ledger::Words(cause));
+    fmt::print("{}\n", nlohmann::ordered_json{{"ledger_sources", names}}.dump());
+}
+
 }  // namespace
 
-/// `ledger on` prints a line for each change to a currency from here on, in this process; `ledger off` stops, with a
-/// line that says when.
+/// `ledger on` prints the names of the sources, then a line for each change to a currency from here on, in this
+/// process; `ledger off` stops, with a line that says when.
 PLAYTEST_COMMAND(Ledger, "ledger") {
     static std::shared_ptr<LedgerLines> lines;
     if (lines && lines->IsLive()) lines->WriteProduction();
@@ -201,6 +204,7 @@ PLAYTEST_COMMAND(Ledger, "ledger") {
         std::fflush(stdout);
         return;
     }
+    WriteCauses();
     lines = std::make_shared<LedgerLines>(play);
     Ledger::Listen(Closure(&play,
                            [held = std::weak_ptr(lines)](const Ledger::Entry& entry) {

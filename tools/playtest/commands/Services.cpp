@@ -8,6 +8,8 @@
 #include "platform/desktop/HouseAdNetwork.h"
 #include "platform/desktop/SqlitePreferences.h"
 #include "player/DataStatic.h"
+#include "scenes/S0.h"
+#include "screens/offline/OfflinePanel.h"
 #include "services/ads/panels/AcceleratePanel.h"
 #include "services/ads/panels/DoubleProfitPanel.h"
 #include "services/ads/panels/HelicopterPanel.h"
@@ -48,6 +50,8 @@ PLAYTEST_COMMAND(Disk, "disk") {
 
 PLAYTEST_COMMAND(Coupons, "coupons") { DataStatic::shop->SetCoupons(words.Integer()); }
 
+PLAYTEST_COMMAND(LoadsFail, "loads-fail") { S0::failingLoads = words.Integer(); }
+
 PLAYTEST_COMMAND(Network, "network") {
     dynamic_cast<platform::DesktopDevice&>(platform::Get<platform::Device>()).online = words.Word() != "off";
 }
@@ -64,9 +68,13 @@ PLAYTEST_COMMAND(Remote, "remote") {
 PLAYTEST_COMMAND(Screen, "screen") {
     const std::string name = words.Word();
     if (name == "TipPanel") {
-        TipPanel::Show(Localize("LoadingPanel_Desc"));
+        TipPanel::Show(OfflinePanel::Terms("LoadingPanel_Desc", false));
     } else if (name == "MendedSavePanel") {
-        MendedSavePanel::Show(Localize("SaveNotice_Lost"));
+        // The notice of a part started afresh, or of the outcome named.
+        const auto loss =
+            words.Left() > 0 ? ParseEnum<platform::StartLoss>(words.Word()) : platform::StartLoss::PartAfresh;
+        if (!loss) throw StepFailure("that is not what a start can do to the save");
+        MendedSavePanel::Show({*loss});
     } else if (name == "CloudPanel") {
         Mgr::uiMgr->Add<CloudPanel>()->PlaySceneChangeAnim(Localize("MapPanel_ChapterName1"), "Map/chapter_meadow",
                                                            "x100%");

@@ -67,6 +67,10 @@ int BlueprintModel::GetBrashNum() const {
 
 int BlueprintModel::MaxBrashNum() { return Const::MaxBrashNum; }
 
+bool BlueprintModel::CanUpgrade() const {
+    return CanUnlock() && DataStatic::player->HasEnoughProps(GetCostProps(GetGrade()));
+}
+
 void BlueprintModel::ConsumableHouseDebris(int num) {
     if (!house_) return;
     for (int slot = 1; slot <= MaxBrashNum(); ++slot) {

@@ -42,6 +42,8 @@ public:
     /// The player has come far enough to find its pieces.
     bool CanGetBluePrint() const;
     bool CanUnlock() const { return GetBrashNum() >= MaxBrashNum() && CanGetBluePrint(); }
+    /// Every piece is there and the player holds the price of leaving this grade.
+    bool CanUpgrade() const;
     /// What `CanGetBluePrint` still asks for, in the player's language.
     std::string GetLockedDesc() const;
 

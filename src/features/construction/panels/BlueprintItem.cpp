@@ -32,6 +32,7 @@ void StarRow::SetStars(int stars) {
 void BlueprintItem::Init() {
     m_panel->UnlockBtn->onClick.Set(Bind(this, &BlueprintItem::Unlock));
     m_panel->EvolveBtn->onClick.Set(Bind(this, &BlueprintItem::OpenDetails));
+    m_panel->EvolveBtn->onClickDisModel = Bind(this, &BlueprintItem::OpenDetails);
     m_panel->VillageIconBtn->onClick.Set(Bind(this, &BlueprintItem::OpenDetails));
 }
 
@@ -63,6 +64,8 @@ void BlueprintItem::DrawLocked() {
 
 void BlueprintItem::DrawUnlocked() {
     UIShader::Recovery(m_panel->VillageIcon);
+    // The arrow still opens the blueprint, but it only looks ready when the upgrade can be made.
+    m_panel->EvolveBtn->SetInteractable(model_->CanUpgrade());
     m_panel->Lv->SetText(Localize("Common_Lv", model_->GetGrade()));
     m_panel->Desc->SetText(Localize("ConstructionPanel_BuildTime", TimeUtils::GetTimeStrExact(model_->GetMaxTime())));
     m_panel->Materials->SetData<PropItemReward>(model_->GetAllCostProps());

@@ -49,12 +49,22 @@ void BlueprintPanel::RefreshView() {
     m_panel->Skills->SetData<PropAddDetail>(model_->GetSkillModels());
     m_panel->Pieces->SetData<BlueprintNodeItem>(model_->GetBarshProps());
 
-    const PropList& price = model_->GetCostProps(grade);
     SetShown(m_panel->UnlockBtn, grade == 0);
     SetShown(m_panel->BuildBtn, grade > 0);
     m_panel->UnlockBtn->SetInteractable(model_->CanUnlock());
-    m_panel->BuildBtn->SetInteractable(model_->CanUnlock() && DataStatic::player->HasEnoughProps(price));
-    (grade == 0 ? m_panel->UnlockCosts : m_panel->BuildCosts)->SetData<PropItemCapacity>(price);
+    m_panel->BuildBtn->SetInteractable(model_->CanUpgrade());
+    (grade == 0 ? m_panel->UnlockCosts : m_panel->BuildCosts)->SetData<PropItemShare>(Needs());
+}
+
+// Each grade takes a piece from every place of the picture as well as its price, so the button counts the pieces too:
+// without them it stood grey among ticks.
+std::vector<MaterialShare> BlueprintPanel::Needs() const {
+    const PropList& pieces = model_->GetBarshProps();
+    std::vector<MaterialShare> needs;
+    if (!pieces.empty())
+        needs.push_back({pieces.front()->GetIconUrl(), model_->GetBrashNum(), BlueprintModel::MaxBrashNum()});
+    for (const PropPtr& prop : model_->GetCostProps(model_->GetGrade())) needs.push_back(MaterialShare::Of(prop));
+    return needs;
 }
 
 void BlueprintPanel::Upgrade() {

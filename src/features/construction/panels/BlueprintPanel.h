@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/construction/panels/BlueprintItem.h"
+#include "features/construction/panels/MaterialRows.h"
 #include "framework/ui/widgets/DismissOnPress.h"
 #include "framework/ui/widgets/SpriteCreate.h"
 
@@ -31,6 +32,7 @@ public:
 private:
     void Refresh();
     void RefreshView();
+    std::vector<MaterialShare> Needs() const;
     void Upgrade();
 
     std::shared_ptr<BlueprintModel> model_;

@@ -17,10 +17,10 @@ BigInt Holding(const PropPtr& prop) {
     return ConstructionManager::Inst().GetStock(prop->GetPropId());
 }
 
-void DrawShare(const PropItem2Com& view, const BigInt& have, const PropModel& need, const char* whileShort) {
-    const BigInt& wanted = need.GetPropNum();
+void DrawShare(const PropItem2Com& view, const BigInt& have, const std::string& icon, const BigInt& wanted,
+               const char* whileShort) {
     const bool isReached = have >= wanted;
-    view.IconImg->SetSprite(need.GetIconUrl());
+    view.IconImg->SetSprite(icon);
     view.ItemNumTxt->SetText(
         Format(isReached ? kPlain : whileShort, std::min(have, wanted).ToString(), wanted.ToString()));
     SetShown(view.Owner().Find<SceneObject>("Icon/Completer"), isReached);
@@ -28,10 +28,20 @@ void DrawShare(const PropItem2Com& view, const BigInt& have, const PropModel& ne
 
 }  // namespace
 
-void PropItemCapacity::UpdateView(int, const PropPtr& need) { DrawShare(*m_panel, Holding(need), *need, kShort); }
+void PropItemCapacity::UpdateView(int, const PropPtr& need) {
+    DrawShare(*m_panel, Holding(need), need->GetIconUrl(), need->GetPropNum(), kShort);
+}
+
+MaterialShare MaterialShare::Of(const PropPtr& need) { return {need->GetIconUrl(), Holding(need), need->GetPropNum()}; }
+
+void PropItemShare::UpdateView(int, const MaterialShare& share) {
+    DrawShare(*m_panel, share.have, share.icon, share.need, kShort);
+}
 
 void PropItemMaterial::UpdateView(int, const MaterialItemModel& material) {
-    DrawShare(*m_panel, material.HaveCost->GetPropNum() + Holding(material.NeedCost), *material.NeedCost, kPlain);
+    const PropModel& need = *material.NeedCost;
+    DrawShare(*m_panel, material.HaveCost->GetPropNum() + Holding(material.NeedCost), need.GetIconUrl(),
+              need.GetPropNum(), kPlain);
 }
 
 void PropItemReward::UpdateView(int, const PropPtr& prop) {

@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "services/ads/RewardedAdvert.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/model/ShopModel.h"
@@ -36,6 +37,7 @@ void OrderWaitCard::ShowWait(int seconds) {
 }
 
 void OrderWaitCard::SkipWithGems() {
+    const Ledger::Source source(Ledger::Cause::Order);
     if (!GemPrice::PayOrVisitShop(costGem_)) return;
     Mgr::analyMgr->Event(gemEvent);
     onSkipped();

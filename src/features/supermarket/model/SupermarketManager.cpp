@@ -19,7 +19,6 @@
 #include "player/PropModel.h"
 #include "progression/model/AchievementModel.h"
 #include "progression/model/GuideManager.h"
-#include "screens/hud/MainPanel.h"
 
 namespace {
 
@@ -129,7 +128,7 @@ Routine SupermarketManager::PointAtBuildingWhenIdle() {
     while (!GuideManager::isPass(GuideId::SupermarketStock)) {
         // The player may have left for a festival, whose own supermarket is still a building site.
         const bool isInSight = DataStatic::player->SMModel() == model_ && model_->IsUnlocked();
-        if (isInSight && Mgr::uiMgr->IsTop<MainPanel>()) {
+        if (isInSight && Mgr::uiMgr->IsHudTop()) {
             GuideManager::Ins().StartGuide(GuideId::OpenSupermarket);
             co_return;
         }
@@ -266,7 +265,7 @@ void SupermarketManager::ProduceBonus(int points) {
 void SupermarketManager::GetBonus() {
     const PropPtr points = PropModel::New(Const::ConstructionPoints, CurConstructionPoints());
     SetCurConstructionPoints(0);
-    const Ledger::Source source("supermarket");
+    const Ledger::Source source(Ledger::Cause::Supermarket);
     DataStatic::player->AddProp(points, true);
     time_ = 0;
     // Or the next start would credit all the time that it stood still at its cap.

@@ -1,5 +1,6 @@
 #include "features/supermarket/panels/SlotMachinePanel.h"
 
+#include "data/Const.h"
 #include "engine/core/Clock.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -8,6 +9,7 @@
 #include "features/supermarket/model/SupermarketManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/widgets/UIRollerAnimManager.h"
+#include "framework/utils/StringUtils.h"
 #include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
@@ -42,6 +44,12 @@ constexpr float kPullSeconds = 0.3f;
 constexpr Vec3 kPulledHandle{0, 0, -120};
 constexpr Vec3 kHandleShake{0, 0, 20};
 
+// The outcomes that the prize table's fixed figures stand for; each smaller one has a twin of the same pay.
+constexpr int kBigHammers = 0;
+constexpr int kBigGems = 1;
+constexpr int kHammers = 3;
+constexpr int kGems = 5;
+
 double SecondsToNextAdvertSpin() {
     SupermarketManager& market = SupermarketManager::Inst();
     if (market.GetUsedFreeSlotToday() < kSpinsWithoutWait) return 0;
@@ -50,10 +58,6 @@ double SecondsToNextAdvertSpin() {
 }
 
 }  // namespace
-
-void SlotMachinePanel::RefreshButtonsIfOpen() {
-    if (const auto panel = Mgr::uiMgr->Get<SlotMachinePanel>()) panel->UpdateView(false);
-}
 
 void SlotMachinePanel::Init() {
     m_panel->FreeBtn->openLight = true;
@@ -65,9 +69,25 @@ void SlotMachinePanel::Init() {
     AddReel(*m_panel->rewardList_left, kReelBend, 0);
     AddReel(*m_panel->rewardList_center, 0, kReelStagger);
     AddReel(*m_panel->rewardList_right, -kReelBend, 2 * kReelStagger);
+    ShowPrizes();
     UpdateView(true);
+    // The spin's price is in gems, which the player may earn or spend elsewhere while the machine is open.
+    Listen(Events::OnCurrencyChange, Closure(this, [this](const Payload& change) {
+               if (change.Get<int>(0) == Const::Gem) UpdateView(false);
+           }));
     StartRoutine(BlinkLamps());
     StartRoutine(CountDown());
+}
+
+// What each pays, with the workshop's bonus on gems, as the reveal will show it.
+void SlotMachinePanel::ShowPrizes() {
+    const auto prize = [](int outcome) {
+        return StringUtils::GetNumStr(DataStatic::player->GrantedAmount(*SlotOutcome::All()[outcome].Reward()));
+    };
+    m_panel->BigHammers->SetText(prize(kBigHammers));
+    m_panel->Hammers->SetText(prize(kHammers));
+    m_panel->BigGems->SetText(prize(kBigGems));
+    m_panel->Gems->SetText(prize(kGems));
 }
 
 void SlotMachinePanel::Close() {
@@ -133,7 +153,7 @@ void SlotMachinePanel::OnSlotFreeCB() {
 
 void SlotMachinePanel::OnSlotCostCB() {
     if (IsSpinning()) return;
-    const Ledger::Source source("slot machine");
+    const Ledger::Source source(Ledger::Cause::SlotMachine);
     DataStatic::player->SetGem(DataStatic::player->GetGem() - kCostGem, true);
     Mgr::analyMgr->Event(Const::DM_T_Slot);
     Spin();

@@ -20,15 +20,17 @@ public:
     Widget<> lightGroup1{this, "Root/SlotMachine/manual/lightGroup1"};
     Widget<> lightGroup2{this, "Root/SlotMachine/manual/lightGroup2"};
     Widget<> confettiBlastRainbow{this, "Root/ConfettiBlastRainbow"};
+    /// The prize table's figures for the outcomes that pay a fixed amount.
+    Widget<Text> BigHammers{this, "Root/SlotMachine/manual/rewardTemp/BigHammers/Amount"};
+    Widget<Text> Hammers{this, "Root/SlotMachine/manual/rewardTemp/Hammers/Amount"};
+    Widget<Text> BigGems{this, "Root/SlotMachine/manual/rewardTemp/BigGems/Amount"};
+    Widget<Text> Gems{this, "Root/SlotMachine/manual/rewardTemp/Gems/Amount"};
 };
 
 /// The supermarket's slot machine: one free spin, a few for adverts, and any number for gems. The prize is saved
 /// before the reels turn, and paid when its reveal closes or else at the next start.
 class SlotMachinePanel final : public UIPanel<SlotMachinePanelCom> {
 public:
-    /// For whoever changes the gems.
-    static void RefreshButtonsIfOpen();
-
     void Init() override;
     void Close() override;
     /// `needRefresh` also reports that the advert is on offer.
@@ -39,6 +41,7 @@ private:
     Routine BlinkLamps();
     Routine CountDown();
     void ShowFreeButton();
+    void ShowPrizes();
 
     void OnSlotFreeCB();
     void OnSlotCostCB();

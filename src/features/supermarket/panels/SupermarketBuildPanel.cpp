@@ -69,12 +69,13 @@ void SupermarketBuildPanel::UpdateInfo() {
 }
 
 void SupermarketBuildPanel::OnClickBuild() {
-    const Ledger::Source source("building");
+    const Ledger::Source source(Ledger::Cause::Building);
     DataStatic::player->AddMoney(-Const::SupermarketUnlockCost, true);
     Market().StartUnlock();
     if (!GuideManager::isPass(GuideId::BuildSupermarket)) GuideManager::Ins().NextGuideModel(true);
 }
 
 void SupermarketBuildPanel::OnClickFinish() {
+    const Ledger::Source source(Ledger::Cause::Building);
     if (IsOpen() && GemPrice::PayOrVisitShop(costGem_)) Market().Unlocked();
 }

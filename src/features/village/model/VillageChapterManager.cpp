@@ -4,7 +4,6 @@
 #include "engine/core/Format.h"
 #include "factory/model/ChapterModel.h"
 #include "factory/model/ManagerModel.h"
-#include "factory/scene/ChapterCom.h"
 #include "features/supermarket/model/SupermarketManager.h"
 #include "features/village/model/VillageHouseModel.h"
 #include "features/workshop/model/WorkshopManager.h"
@@ -12,10 +11,7 @@
 #include "framework/services/Mgr.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
-#include "scenes/GameSceneManager.h"
-#include "scenes/S1.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/system/panels/CloudWaitPanel.h"
 
 VillageChapterManager& VillageChapterManager::Inst() {
     static VillageChapterManager inst;
@@ -26,7 +22,7 @@ void VillageChapterManager::Dispose() const { DataStatic::player->Save(); }
 
 void VillageChapterManager::LoadVillageChapterById(int index) {
     if (!DataStatic::player->GetVillageChapterById(index)) return;
-    CloudWaitPanel::JumpToScence(Closure(this, [this, index] { Enter(index); }));
+    EvtDispatcher::Trigger(Events::CoverForJourney, {Action(Closure(this, [this, index] { Enter(index); }))});
 }
 
 void VillageChapterManager::LoadLastVillageChapter() {
@@ -35,7 +31,9 @@ void VillageChapterManager::LoadLastVillageChapter() {
 
 void VillageChapterManager::ExitVillageChapter() {
     // Anywhere else this would lock the factory.
-    if (GetIsAtVillageChapter()) CloudWaitPanel::JumpToScence(Bind(this, &VillageChapterManager::Leave));
+    if (GetIsAtVillageChapter()) {
+        EvtDispatcher::Trigger(Events::CoverForJourney, {Action(Bind(this, &VillageChapterManager::Leave))});
+    }
 }
 
 void VillageChapterManager::Enter(int index) {
@@ -60,7 +58,8 @@ void VillageChapterManager::Leave() {
 }
 
 void VillageChapterManager::ChangeTo(const std::shared_ptr<ChapterModel>& chapter) {
-    Mgr::sceneMgr->ChangeToScence(Bind(this, &VillageChapterManager::OnChapterBound), chapter);
+    EvtDispatcher::Trigger(Events::ChangeChapterScene,
+                           {Action(Bind(this, &VillageChapterManager::OnChapterBound)), chapter});
 }
 
 void VillageChapterManager::OnChapterBound() {
@@ -69,7 +68,7 @@ void VillageChapterManager::OnChapterBound() {
         EvtDispatcher::Trigger(event);
     }
     // The houses' rings have just gone with the old chapter's bubbles.
-    if (GetIsAtVillageChapter()) S1::inst->chapterCom->InitVillageHouse();
+    if (GetIsAtVillageChapter()) EvtDispatcher::Trigger(Events::OnVillageBound);
 }
 
 bool VillageChapterManager::GetIsAtVillageChapter() const { return DataStatic::player->GetIsAtVillageChapter(); }

@@ -60,7 +60,7 @@ void VillageHousePanel::UpdateInfoView() {
     m_panel->NameTxt->SetText(Localize(house_->GetName()));
     m_panel->HouseIconImg->SetSprite(house_->GetHouseIcon() + "_blue");
     m_panel->LvTxt->SetText(Format("LV.{0}", house_->GetLv() + 1));
-    m_panel->Figures->Draw(*house_);
+    m_panel->Figures->Draw(house_);
     HouseFigures::DrawUpgrade(*house_, *m_panel->UpgradeBtn, true);
     m_panel->ManagerNode->SetData<ManagerNode>({DataStatic::player->GetManagerByVillageHouse(house_)});
 }

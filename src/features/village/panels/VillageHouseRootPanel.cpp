@@ -59,7 +59,7 @@ void VillageHouseItem::UpdateView(int, const Element& house) {
 void VillageHouseItem::UpdateUnlockView() {
     UIShader::Recovery(m_panel->IconImg);
     m_panel->LvTxt->SetText(Format("LV.{0}", house_->GetLv() + 1));
-    m_panel->Figures->Draw(*house_);
+    m_panel->Figures->Draw(house_);
     HouseFigures::DrawUpgrade(*house_, *m_panel->UpgradeBtn, false);
     m_panel->AutoTxt->SetText(CollectsByItself(house_) ? "<color=\"#15DA56\">" + Localize("Common_On") + "</color>"
                                                        : "<color=\"#FF0000\">" + Localize("Common_Off") + "</color>");

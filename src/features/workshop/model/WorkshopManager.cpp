@@ -2,13 +2,14 @@
 
 #include "engine/core/Clock.h"
 #include "features/workshop/model/WorkShopModel.h"
-#include "features/workshop/panels/RandomBoxPanel.h"
+#include "framework/events/EvtDispatcher.h"
+#include "framework/services/Mgr.h"
 #include "framework/time/SupportBehavior.h"
+#include "framework/ui/IUIManager.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "progression/model/GuideManager.h"
-#include "screens/hud/MainPanel.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ void WorkshopManager::InspectGuide() {
 Routine WorkshopManager::WaitInMainPanel() {
     while (!GuideManager::isPass(GuideId::TakeFreeBox)) {
         // The player may have travelled meanwhile to where there is no workshop to point at.
-        if (Mgr::uiMgr->IsTop<MainPanel>() && IsUnlocked() && !DataStatic::player->GetIsAtVillageChapter()) {
+        if (Mgr::uiMgr->IsHudTop() && IsUnlocked() && !DataStatic::player->GetIsAtVillageChapter()) {
             GuideManager::Ins().StartGuide(GuideId::OpenWorkshop);
             co_return;
         }
@@ -164,7 +165,7 @@ void WorkshopManager::BuyItem(int id) {
     } else if (offer->WSType() == WorkItemType::SpecialBox) {
         OpenBox(id);
     } else {
-        const Ledger::Source source("workshop");
+        const Ledger::Source source(Ledger::Cause::Workshop);
         for (const ItemModel& item : offer->ItemModel().ExtItems) DataStatic::player->AddProp(item, true);
         Model().ItemUpgradeEnd(id);
     }
@@ -187,7 +188,7 @@ void WorkshopManager::OpenBox(int offerId) {
 
     GuideManager::Ins().CompleteStep(GuideId::TakeFreeBox);
     GuideManager::Ins().PassGuide(GuideId::TakeFreeBox);
-    RandomBoxPanel::OpenUI(strip, static_cast<int>(position));
+    EvtDispatcher::Trigger(Events::OpenRandomBox, {strip, static_cast<int>(position)});
 }
 
 void WorkshopManager::CheckItem() {

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "features/workshop/panels/WorkItemPanel.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/events/EvtDispatcher.h"
 #include "progression/model/GuideManager.h"
 
 QUELLAN_COMPONENT(RandomBoxItemCom);
@@ -35,6 +36,11 @@ WorkItemList MakeStrip(const WorkItemList& items, const WorkItemPtr& prize) {
     strip.insert(strip.end() - kItemsAfterPrize, prize);
     return strip;
 }
+
+/// A box opened: the strip of what it could hold, and where in it the prize is.
+void OpenBox(const Payload& box) { RandomBoxPanel::OpenUI(box.Get<WorkItemList>(0), box.Get<int>(1)); }
+
+[[maybe_unused]] const bool kListens = (EvtDispatcher::AddListener(Events::OpenRandomBox, OpenBox), true);
 
 }  // namespace
 

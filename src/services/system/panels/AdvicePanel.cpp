@@ -3,6 +3,7 @@
 #include "data/Const.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
@@ -31,6 +32,7 @@ void AdvicePanel::SendCB() {
     record.SetIsAdvice(true);
     record.Save();
     PromptPopPanel::ShowStr(Localize("AdvicePanel_Thank10"));
+    const Ledger::Source source(Ledger::Cause::Feedback);
     DataStatic::player->AddProp(PropModel::New(Const::Gem, kThankYouGems), true);
 }
 

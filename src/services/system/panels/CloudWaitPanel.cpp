@@ -1,6 +1,7 @@
 #include "services/system/panels/CloudWaitPanel.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/events/EvtDispatcher.h"
 
 QUELLAN_COMPONENT(CloudWaitPanelCom);
 
@@ -8,6 +9,11 @@ namespace {
 
 constexpr std::string_view kClose = "close";
 constexpr std::string_view kOpen = "open";
+
+/// A journey to another chapter: the clouds close, and what the journey does runs behind them.
+void CoverForJourney(const Payload& journey) { CloudWaitPanel::JumpToScence(journey.Get<Action>(0)); }
+
+[[maybe_unused]] const bool kListens = (EvtDispatcher::AddListener(Events::CoverForJourney, CoverForJourney), true);
 
 }  // namespace
 

@@ -7,6 +7,7 @@ public:
     Widget<SurpButton> CloseBtn{this, "Bg/CloseBtn"};
     Widget<SurpButton> CancelBtn{this, "Bg/Center/CancelBtn"};
     Widget<SurpButton> ExitBtn{this, "Bg/Center/ExitBtn"};
+    Widget<Text> Desc{this, "Bg/Center/Desc"};
     Widget<SurpButton> Extend{this, "Bg/Center/OffLineManager/Extend"};
     Widget<Text> ManagerDesc{this, "Bg/Center/OffLineManager/Desc"};
     Widget<> Sold{this, "Bg/Center/OffLineManager/Sold"};

@@ -12,6 +12,7 @@
 #include "framework/time/TimeScaleStatic.h"
 #include "framework/utils/AppUtils.h"
 #include "player/DataStatic.h"
+#include "screens/offline/OfflinePanel.h"
 
 QUELLAN_COMPONENT(LoadingPanelCom);
 
@@ -32,9 +33,11 @@ void LoadingPanel::Init() {
     WarmUpPictures();
     StartRoutine(PrepareTemplates());
     m_panel->Version->SetText(Localize("Common_Version", QUELLAN_VERSION));
+    // The factory's terms: the village's are told where the player leaves it.
+    m_panel->Desc->SetText(OfflinePanel::Terms("LoadingPanel_Desc", false));
     if (DataStatic::FirstLoadFinish) {
         // The logo has been seen: straight to the bar.
-        m_panel->Desc->SetActive(true);
+        m_panel->Desc->Owner().SetActive(true);
         m_panel->Loading->Owner().SetActive(true);
         m_panel->Version->Owner().SetActive(true);
         m_panel->Bg->Owner().SetActive(true);

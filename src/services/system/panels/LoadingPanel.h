@@ -8,7 +8,7 @@ class LoadingPanelCom final : public ViewCom {
 public:
     Widget<Image> Bg{this, "Bg"};
     Widget<> Mask{this, "Mask"};
-    Widget<> Desc{this, "Desc"};
+    Widget<Text> Desc{this, "Desc"};
     Widget<TweenAnimation> Logo{this, "Logo"};
     Widget<Text> Version{this, "Version"};
     Widget<Slider> Loading{this, "Loading"};

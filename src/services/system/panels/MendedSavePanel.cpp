@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/localization/Localize.h"
 
 QUELLAN_COMPONENT(MendedSavePanelCom);
 
@@ -23,7 +24,27 @@ float ReadingSeconds(std::string_view text) {
 
 }  // namespace
 
-void MendedSavePanel::Show(std::string notice) {
+const char* MendedSavePanel::NoticeOf(const platform::StartOutcome& outcome) {
+    using platform::StartLoss;
+    switch (outcome.loss) {
+        case StartLoss::None: return nullptr;
+        case StartLoss::LatestSaves: return "SaveNotice_Earlier";
+        case StartLoss::Restored:
+            return outcome.copy == platform::SaveCopy::DayOld ? "SaveNotice_RestoredEarlier" : "SaveNotice_Restored";
+        case StartLoss::PartAfresh: return "SaveNotice_Lost";
+        case StartLoss::Afresh: return "SaveNotice_Afresh";
+        case StartLoss::CloudCopyUnused: return "SaveNotice_CloudUnused";
+    }
+    return nullptr;
+}
+
+void MendedSavePanel::Show(const platform::StartOutcome& outcome, const platform::StartOutcome& onThisDevice) {
+    const char* key = NoticeOf(outcome);
+    if (!key) return;
+    std::string notice = Localize(key);
+    // The cloud's copy was to stand in for what this device had lost, and that loss is still the player's.
+    if (const char* lost = NoticeOf(onThisDevice); lost && outcome.loss == platform::StartLoss::CloudCopyUnused)
+        notice = Localize(lost) + " " + notice;
     const auto panel = Mgr::uiMgr->Add<MendedSavePanel>();
     const float seconds = ReadingSeconds(notice);
     panel->m_panel->Notice->SetText(std::move(notice));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/Panel.h"
+#include "platform/StartOutcome.h"
 
 class MendedSavePanelCom final : public ViewCom {
 public:
@@ -15,7 +16,11 @@ class MendedSavePanel final : public UIPanel<MendedSavePanelCom> {
 public:
     MendedSavePanel() { uiLayer = eUILayer::Waiting; }
 
-    static void Show(std::string notice);
+    /// Nothing, when the start lost nothing. When the cloud's copy could not be used, what the game on this device lost
+    /// (`onThisDevice`) is told before it.
+    static void Show(const platform::StartOutcome& outcome, const platform::StartOutcome& onThisDevice = {});
+    /// The localisation key of what the player is told of the outcome, if anything.
+    static const char* NoticeOf(const platform::StartOutcome& outcome);
     using UIPanel::Show;
 
 private:

@@ -8,6 +8,7 @@
 #include "platform/Links.h"
 #include "platform/StoreListing.h"
 #include "player/DataStatic.h"
+#include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerRecordModel.h"
 #include "player/PropModel.h"
@@ -80,5 +81,6 @@ void RateUsPanel::Rate() {
     }
     stars_ == kBestRating ? AskForReview() : OpenFeedbackMail();
     CloseSelf();
+    const Ledger::Source source(Ledger::Cause::Feedback);
     DataStatic::player->AddProp(PropModel::New(Const::Gem, kThankYouGems), true);
 }
