@@ -395,6 +395,10 @@ TEST_F(Saves, NoCountIsBelowNothingAndEachMayReachTheLargestNumber) {
         {"a blueprint's pieces",
          [](json& player) -> json& { return player["chapters"][8]["VillageHouses"][0]["HouseDebris"][0]; }},
         {"the piggy bank's gems", [](json& player) -> json& { return player["diamondCollectionInfo"]["DiamondCost"]; }},
+        {"the piggy bank's gems from machines",
+         [](json& player) -> json& { return player["diamondCollectionInfo"]["MachineReward"]; }},
+        {"a house's experience",
+         [](json& player) -> json& { return player["chapters"][8]["VillageHouses"][0]["Exp"]; }},
         {"points at the supermarket",
          [](json& player) -> json& { return player["supermarketInfo"]["CurConstructionPoints"]; }},
     };
