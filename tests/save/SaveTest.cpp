@@ -440,6 +440,12 @@ TEST_F(Saves, ARowThatTheTablesLackIsToldOfOnceAndNotAgainAfterARestart) {
         EXPECT_FALSE(saves->NoteRowTheTablesLack(row)) << row;
     EXPECT_TRUE(saves->NoteRowTheTablesLack("manager 99"));
     EXPECT_EQ(saves->GetValue(eRecord::None), "kept");
+
+    // The tables have the row back, then lose it again in a later version: it is told of again.
+    saves->ForgetRowTheTablesLack("manager 9999");
+    Restart();
+    EXPECT_TRUE(saves->NoteRowTheTablesLack("manager 9999"));
+    EXPECT_FALSE(saves->NoteRowTheTablesLack("machine 9999"));
 }
 
 TEST_F(Saves, ASaveOlderThanTheTablesIsFilledInAndWithoutACopyKeepsWhatItCan) {
