@@ -225,6 +225,15 @@ bool GameSaveManager::NoteRowTheTablesLack(const std::string& row) {
     return true;
 }
 
+void GameSaveManager::ForgetRowTheTablesLack(const std::string& row) {
+    const std::string told = GetValue(eRecord::RowsTheTablesLack).value_or("");
+    std::string kept;
+    std::istringstream rows(told);
+    for (std::string each; std::getline(rows, each, ';');)
+        if (each != row) kept += each + ";";
+    if (kept != told) SetRecord(eRecord::RowsTheTablesLack, kept);
+}
+
 bool GameSaveManager::HasRecord(eRecord key) const { return recordData_->HasKey(EnumName(key)); }
 
 std::optional<std::string> GameSaveManager::GetValue(eRecord key) const { return recordData_->GetKey(EnumName(key)); }

@@ -395,6 +395,10 @@ TEST_F(Saves, NoCountIsBelowNothingAndEachMayReachTheLargestNumber) {
         {"a blueprint's pieces",
          [](json& player) -> json& { return player["chapters"][8]["VillageHouses"][0]["HouseDebris"][0]; }},
         {"the piggy bank's gems", [](json& player) -> json& { return player["diamondCollectionInfo"]["DiamondCost"]; }},
+        {"the piggy bank's gems from machines",
+         [](json& player) -> json& { return player["diamondCollectionInfo"]["MachineReward"]; }},
+        {"a house's experience",
+         [](json& player) -> json& { return player["chapters"][8]["VillageHouses"][0]["Exp"]; }},
         {"points at the supermarket",
          [](json& player) -> json& { return player["supermarketInfo"]["CurConstructionPoints"]; }},
     };
@@ -436,6 +440,12 @@ TEST_F(Saves, ARowThatTheTablesLackIsToldOfOnceAndNotAgainAfterARestart) {
         EXPECT_FALSE(saves->NoteRowTheTablesLack(row)) << row;
     EXPECT_TRUE(saves->NoteRowTheTablesLack("manager 99"));
     EXPECT_EQ(saves->GetValue(eRecord::None), "kept");
+
+    // The tables have the row back, then lose it again in a later version: it is told of again.
+    saves->ForgetRowTheTablesLack("manager 9999");
+    Restart();
+    EXPECT_TRUE(saves->NoteRowTheTablesLack("manager 9999"));
+    EXPECT_FALSE(saves->NoteRowTheTablesLack("machine 9999"));
 }
 
 TEST_F(Saves, ASaveOlderThanTheTablesIsFilledInAndWithoutACopyKeepsWhatItCan) {
