@@ -8,6 +8,7 @@
 #include "engine/ui/UiSpace.h"
 #include "factory/scene/CameraMovementController.h"
 #include "framework/events/EvtDispatcher.h"
+#include "framework/ui/widgets/PointingHand.h"
 #include "progression/model/GuideManager.h"
 
 QUELLAN_COMPONENT(GuidePanelCom);
@@ -28,10 +29,6 @@ constexpr Vec2 kFocusMargin{16, 16};
 constexpr float kLostTargetSeconds = 3;
 /// How long a target may lie off the screen, once nothing presses, before the camera goes back to it.
 constexpr float kOffScreenSeconds = 0.5f;
-
-/// Off the middle of the focus, in fractions of its size, where the hand leaves a caption or a price readable.
-constexpr Vec2 kFingertip{0.28f, -0.24f};
-constexpr float kRoomForHand = 96;
 
 /// Where the text rests above the screen's foot: higher while the focus is in the upper half, lower while it is in the
 /// lower half, so that it keeps clear of the focus either way. While a vehicle is followed the fast-forward button
@@ -182,14 +179,7 @@ void GuidePanel::UpdateFocusingPos() {
     PlaceDescription(focus);
 }
 
-// The hand comes in from below and from the right, unless that would take it off the screen.
-void GuidePanel::PlaceHand(const Rect& focus) {
-    const Rect screen = RectTransform::Of(*m_go).Area();
-    const float side = focus.Max().x + kRoomForHand > screen.Max().x ? -1 : 1;
-    const Vec2 fingertip = focus.Center() + focus.Size() * kFingertip * Vec2(side, 1);
-    m_panel->Hand->SetLocalPosition({fingertip.x, std::max(fingertip.y, screen.Min().y + kRoomForHand), 0});
-    m_panel->Hand->SetLocalScale({side, 1, 1});
-}
+void GuidePanel::PlaceHand(const Rect& focus) { PointHandAt(*m_panel->Hand, focus, RectTransform::Of(*m_go).Area()); }
 
 // The text keeps to the lower part of the screen, and goes above a focus that is too low for it, but never past the
 // screen's top, where a short window would cut the mascot off. The mascot keeps to the far side of the focus.

@@ -3,6 +3,7 @@
 #include "data/Const.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "features/supermarket/model/SuperMarketModel.h"
+#include "framework/ui/widgets/PointingHand.h"
 #include "framework/ui/widgets/ResourceAnimEffCom.h"
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
@@ -114,5 +115,5 @@ void TopPanel::OnTipsHandShow(const Payload& payload) {
 void TopPanel::OnTipsHandHide() { SetShown(m_panel->TipsHand, false); }
 
 void TopPanel::MoveHand() {
-    if (handTarget_) m_panel->TipsHand->SetPosition(handTarget_->Position());
+    if (handTarget_) PointHandAt(*m_panel->TipsHand, *handTarget_, RectTransform::Of(*m_go).Area());
 }

@@ -32,7 +32,7 @@ public:
     Widget<Text> VillageCoinNumTxt{this, "Top/Currency/VillageCoin/Num"};
 
     Widget<> TipsHand{this, "TipsHand"};
-    Widget<TweenAnimation> HandTween{this, "TipsHand/Hand"};
+    Widget<TweenAnimation> HandTween{this, "TipsHand/img"};
 };
 
 /// The bar of currencies over every screen, and the hand with which a lesson points at a button.
