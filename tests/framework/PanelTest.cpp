@@ -196,4 +196,32 @@ TEST_F(Panels, TheMaskCoversWhatTheSafeAreaLeavesOut) {
     EXPECT_NEAR(mask.height, Screen::Size().y, 0.01);
 }
 
+// Pop-ups stack one card at a time, so that no ribbon or close button of the one beneath peeks out beside the top one.
+TEST_F(Panels, APopUpHidesTheOneBeneathAndLendsItsSheetUntilItCloses) {
+    const auto below = ui.Add<SettingPanel>();
+    const auto above = ui.Add<HintPanel>();
+    EXPECT_FALSE(below->IsShown());
+    EXPECT_TRUE(above->IsShown());
+    EXPECT_EQ(MaskedOrder(), above->GetCurrentSortLayer());
+    EXPECT_TRUE(ui.IsTop<HintPanel>());
+
+    ui.Close<HintPanel>();
+    RunSeconds(1);
+    EXPECT_TRUE(below->IsShown());
+    EXPECT_EQ(MaskedOrder(), below->GetCurrentSortLayer());
+}
+
+// A panel of the UI layer hides every pop-up; the covered one comes back only when both have gone, and alone.
+TEST_F(Panels, ACoveredPopUpWaitsUnderAPanelOpenedLater) {
+    const auto below = ui.Add<SettingPanel>();
+    const auto above = ui.Add<HintPanel>();
+    ui.Add<PlainPanel>();
+    ui.Close<HintPanel>();
+    RunSeconds(1);
+    EXPECT_FALSE(below->IsShown());
+    ui.Close<PlainPanel>();
+    EXPECT_TRUE(below->IsShown());
+    EXPECT_TRUE(ui.IsTop<SettingPanel>());
+}
+
 }  // namespace

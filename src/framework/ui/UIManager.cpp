@@ -68,6 +68,7 @@ UIManager::PanelPtr UIManager::AddPanel(const std::type_info& type, PanelPtr (*c
     if (const PanelPtr dying = FindPanel(type); dying && !dying->IsOpen()) CloseUI(dying, true);
     if (const PanelPtr open = FindPanel(type)) {
         open->Show();
+        if (open->uiLayer == eUILayer::Pop) ShowOnlyTopPopUp();
         return open;
     }
 
@@ -78,6 +79,7 @@ UIManager::PanelPtr UIManager::AddPanel(const std::type_info& type, PanelPtr (*c
         UIPanelTweenCtrl::PushTweenInHandler(ui->m_go, config->m_inEffects, ANIM_SEC, config->m_needMainNodeAnim);
     }
     if (ui->uiLayer == eUILayer::UI) SetPopUpsShown(false);
+    if (ui->uiLayer == eUILayer::Pop) ShowOnlyTopPopUp();
     return ui;
 }
 
@@ -154,6 +156,7 @@ void UIManager::CloseUI(const PanelPtr& ui, bool force) {
         ui->TearDown();
     }
     if (!m_currentUI.empty() && m_currentUI.back()->uiLayer == eUILayer::Pop) SetPopUpsShown(true);
+    ShowOnlyTopPopUp();
     EvtDispatcher::Trigger(Events::CloseUIPanel, {ui->ClassName()});
 }
 
@@ -163,7 +166,41 @@ void UIManager::ClearAll() {
 
 void UIManager::SetPopUpsShown(bool shown) {
     for (const PanelPtr& ui : std::vector(m_currentUI)) {
-        if (ui->uiLayer == eUILayer::Pop) shown ? ui->Show() : ui->Hide();
+        if (ui->uiLayer != eUILayer::Pop) continue;
+        if (!shown) {
+            if (ui->IsShown()) ui->coveredByPanel_ = true;
+            ui->Hide();
+            continue;
+        }
+        if (!std::exchange(ui->coveredByPanel_, false) || ui->coveredByPopUp_) continue;
+        ui->Show();
+    }
+}
+
+void UIManager::ShowOnlyTopPopUp() {
+    const auto isCard = [](const PanelPtr& ui) {
+        return ui->uiLayer == eUILayer::Pop && !ui->isOverlay && ui->IsOpen();
+    };
+    PanelPtr top;
+    for (const PanelPtr& ui : m_currentUI) {
+        if (!isCard(ui) || !(ui->IsShown() || ui->coveredByPopUp_ || ui->coveredByPanel_)) continue;
+        if (!top || ui->GetCurrentSortLayer() > top->GetCurrentSortLayer()) top = ui;
+    }
+    // Under a later panel of the UI layer they all wait hidden.
+    if (!top || top->coveredByPanel_) return;
+    const auto later = std::ranges::find(m_currentUI, top);
+    if (std::any_of(later, m_currentUI.end(), [](const PanelPtr& ui) { return ui->uiLayer == eUILayer::UI; })) {
+        top->coveredByPanel_ = std::exchange(top->coveredByPopUp_, false);
+        return;
+    }
+    for (const PanelPtr& ui : std::vector(m_currentUI)) {
+        if (ui == top || !isCard(ui) || !ui->IsShown()) continue;
+        if (mask_.IsHeldBy(*ui)) top->HoldMask();
+        ui->coveredByPopUp_ = true;
+        ui->Hide();
+    }
+    if (std::exchange(top->coveredByPopUp_, false)) {
+        top->Show();
     }
 }
 

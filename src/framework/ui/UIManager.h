@@ -46,6 +46,9 @@ private:
     bool BeginCloseEffect(const PanelPtr& ui, bool force);
     void CloseUI(const PanelPtr& ui, bool force);
     void SetPopUpsShown(bool shown);
+    /// Pop-ups stack one card at a time, so that no ribbon or close button of one beneath peeks out beside the top
+    /// one: those beneath wait hidden until it closes, and the dark sheet that one of them held lies under it.
+    void ShowOnlyTopPopUp();
 
     IAssetManager& assetMgr_;
     ICacheManager& cacheMgr_;
