@@ -63,7 +63,12 @@ void GameSaveManager::Init() {
     hasProgress_ = IsExist<PlayerInfo>();
 
     recordData_ = Load<RecordInfo>();
+    // Together, so that a save which holds one of them has held them all.
+    const SaveTransaction firstStart;
     InitData<PlayerInfo>();
+    InitData<TutorialInfo>();
+    InitData<PlayerRecordInfo>();
+    InitData<ShopInfo>();
 }
 
 void GameSaveManager::KeepGoodCopy() {
@@ -74,24 +79,34 @@ void GameSaveManager::KeepGoodCopy() {
 void GameSaveManager::RecoverEntries() {
     Recover<RecordInfo>();
     Recover<SettingInfo>();
-    const StartOutcome history = Recover<PlayerRecordInfo>(GuideLoss);
+    StartOutcome history = Recover<PlayerRecordInfo>(GuideLoss);
     const std::set<int> steadyChapters = SteadyChapters();
     const auto playerLoss = [&](const PlayerInfo& now, const PlayerInfo& copy) {
         return now.LossSince(copy, steadyChapters);
     };
-    const StartOutcome player = Recover<PlayerInfo>(playerLoss);
-    const StartOutcome inCloudCopy[] = {player, Recover<TutorialInfo>(), history, Recover<ShopInfo>()};
-    const auto any = [&](StartLoss loss) { return std::ranges::count(inCloudCopy, loss, &StartOutcome::loss) > 0; };
+    StartOutcome player = Recover<PlayerInfo>(playerLoss);
+    StartOutcome tutorial = Recover<TutorialInfo>();
+    StartOutcome shop = Recover<ShopInfo>();
 
-    // The records that are made after the player's own are there, and it is not, in the save or in any copy.
-    const bool isPlayerLost = player.loss == StartLoss::None && !IsExist<PlayerInfo>() &&
-                              std::ranges::any_of(kStartRecords, [](const char* key) {
-                                  return key != std::string_view(PlayerInfo::kEntry) && Store().Has(key);
-                              });
-    if (isPlayerLost) {
-        Log::Warning("PlayerInfo is missing from the save and from every copy of it, so the game starts afresh");
-        NoteMended(PlayerInfo::kEntry, {StartLoss::Afresh});
-    }
+    // A main record gone from the save and from every copy, while the save holds a game: the game writes the four
+    // together at its first start. Older versions wrote the tutorial and the shop last, and a first start keeps no
+    // copy, so a save without either of them and without a copy is a first start that was killed, not a loss.
+    const auto has = [](const char* key) { return Store().Has(key); };
+    const bool isFirstStartKilled =
+        !has(TutorialInfo::kEntry) && !has(ShopInfo::kEntry) && !Store().GetFromGoodCopy(RecordInfo::kEntry);
+    const bool holdsGame = std::ranges::any_of(kStartRecords, has) && !isFirstStartKilled;
+    const auto noteIfLost = [&](const char* key, StartOutcome& outcome, StartLoss loss) {
+        if (!holdsGame || outcome.loss != StartLoss::None || has(key)) return;
+        Log::Warning(fmt::format("{} is missing from the save and from every copy of it, so {} afresh", key,
+                                 loss == StartLoss::Afresh ? "the game starts" : "it starts"));
+        outcome = NoteMended(key, {loss});
+    };
+    noteIfLost(PlayerInfo::kEntry, player, StartLoss::Afresh);
+    noteIfLost(TutorialInfo::kEntry, tutorial, StartLoss::PartAfresh);
+    noteIfLost(PlayerRecordInfo::kEntry, history, StartLoss::PartAfresh);
+    noteIfLost(ShopInfo::kEntry, shop, StartLoss::PartAfresh);
+    const StartOutcome inCloudCopy[] = {player, tutorial, history, shop};
+    const auto any = [&](StartLoss loss) { return std::ranges::count(inCloudCopy, loss, &StartOutcome::loss) > 0; };
 
     if (!IsExist<PlayerInfo>() || any(StartLoss::PartAfresh) ||
         (any(StartLoss::Restored) && OldUserQuestion::WasOpenInGoodCopy()))
@@ -208,6 +223,15 @@ bool GameSaveManager::NoteRowTheTablesLack(const std::string& row) {
         if (each == row) return false;
     SetRecord(eRecord::RowsTheTablesLack, told + row + ";");
     return true;
+}
+
+void GameSaveManager::ForgetRowTheTablesLack(const std::string& row) {
+    const std::string told = GetValue(eRecord::RowsTheTablesLack).value_or("");
+    std::string kept;
+    std::istringstream rows(told);
+    for (std::string each; std::getline(rows, each, ';');)
+        if (each != row) kept += each + ";";
+    if (kept != told) SetRecord(eRecord::RowsTheTablesLack, kept);
 }
 
 bool GameSaveManager::HasRecord(eRecord key) const { return recordData_->HasKey(EnumName(key)); }

@@ -43,6 +43,8 @@ public:
     /// Whether the save's record of `row` ("machine 9999") is the first that the game meets of a row that the tables
     /// lack; it is remembered from then on.
     bool NoteRowTheTablesLack(const std::string& row);
+    /// The tables have `row` again: should they lose it once more, its record is told of again.
+    void ForgetRowTheTablesLack(const std::string& row);
 
     bool HasRecord(eRecord key) const;
     std::optional<std::string> GetValue(eRecord key) const;

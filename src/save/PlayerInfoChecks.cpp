@@ -50,6 +50,7 @@ void Check(const HarvesterInfo& harvester) { CheckLevels({harvester.lv}); }
 void Check(const CenterMachineInfo& sorter) { CheckLevels({sorter.incomeLv, sorter.caseNumLv}); }
 void Check(const VillageHouseInfo& house) {
     CheckLevels({house.Lv});
+    CheckCounts({{"Exp", house.Exp}});
     for (const int pieces : house.HouseDebris) CheckCounts({{"HouseDebris", pieces}});
 }
 void Check(const ManagerInfo& manager) {
@@ -75,7 +76,7 @@ void Check(const BlueprintInfo& blueprint) {
 void Check(const ConstructionInfo& yard) { CheckIds(yard.BlueprintInfos, &BlueprintInfo::Id, "blueprint"); }
 void Check(const DiamondCollectionInfo& piggyBank) {
     CheckLevels({piggyBank.Lv});
-    CheckCounts({{"DiamondCost", piggyBank.DiamondCost}});
+    CheckCounts({{"DiamondCost", piggyBank.DiamondCost}, {"MachineReward", piggyBank.MachineReward}});
 }
 void Check(const ConstructionOrderInfo& order) {
     CheckDates({order.BuildTime});

@@ -486,44 +486,6 @@ const std::pair<const char*, Make> kNotFiles[] = {
     {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
 };
 
-TEST(Preferences, SomethingOtherThanAFileWhereTheSaveBelongsStopsTheStartAndChangesNothing) {
-    const auto nameOf = [](const std::string& place) { return Paths::Data() / place; };
-    for (const std::string place : {"preferences.sqlite3", "preferences.sqlite3-wal", "preferences.sqlite3-shm"}) {
-        for (const auto& [kind, make] : kNotFiles) {
-            fs::remove_all(Paths::Data());
-            Store("kept", true);
-            fs::remove(nameOf(place));
-            make(nameOf(place));
-            const auto before = Snapshot();
-
-            int refusal[2];
-            ASSERT_EQ(pipe(refusal), 0);
-            if (fork() == 0) {
-                alarm(10);  // A start that waits is killed, and fails.
-                try {
-                    const SqlitePreferences store(Paths::Data());
-                } catch (const std::exception& error) {
-                    write(refusal[1], error.what(), std::strlen(error.what()));
-                    _exit(0);
-                }
-                _exit(1);
-            }
-            close(refusal[1]);
-            int status = 0;
-            wait(&status);
-            std::string said(1000, '\0');
-            said.resize(std::max<ssize_t>(0, read(refusal[0], said.data(), said.size())));
-            close(refusal[0]);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << place << " as " << kind;
-            EXPECT_THAT(said, HasSubstr(nameOf(place).string() + " is " + kind)) << place;
-
-            EXPECT_TRUE(Snapshot() == before) << place << " as " << kind;
-            fs::remove(nameOf(place));
-            EXPECT_EQ(Stored(), "kept") << place << " as " << kind;
-        }
-    }
-}
-
 /// Runs `start` in a process of its own, which a start that waits for ever cannot hold up: what it wrote, or nothing
 /// when it failed or waited.
 std::optional<std::string> InAProcess(const std::function<std::string()>& start) {
@@ -546,6 +508,34 @@ std::optional<std::string> InAProcess(const std::function<std::string()>& start)
     text.resize(std::max<ssize_t>(0, read(said[0], text.data(), text.size())));
     close(said[0]);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? std::optional(text) : std::nullopt;
+}
+
+TEST(Preferences, SomethingOtherThanAFileWhereTheSaveBelongsStopsTheStartAndChangesNothing) {
+    const auto nameOf = [](const std::string& place) { return Paths::Data() / place; };
+    for (const std::string place : {"preferences.sqlite3", "preferences.sqlite3-wal", "preferences.sqlite3-shm"}) {
+        for (const auto& [kind, make] : kNotFiles) {
+            fs::remove_all(Paths::Data());
+            Store("kept", true);
+            fs::remove(nameOf(place));
+            make(nameOf(place));
+            const auto before = Snapshot();
+
+            const auto said = InAProcess([] {
+                try {
+                    const SqlitePreferences store(Paths::Data());
+                } catch (const std::exception& error) {
+                    return std::string(error.what());
+                }
+                throw std::runtime_error("the start went on");
+            });
+            ASSERT_TRUE(said.has_value()) << place << " as " << kind;
+            EXPECT_THAT(*said, HasSubstr(nameOf(place).string() + " is " + kind)) << place;
+
+            EXPECT_TRUE(Snapshot() == before) << place << " as " << kind;
+            fs::remove(nameOf(place));
+            EXPECT_EQ(Stored(), "kept") << place << " as " << kind;
+        }
+    }
 }
 
 TEST(Preferences, SomethingOtherThanAFileWhereACopyBelongsIsLeftAloneAndTheOtherCopyServes) {

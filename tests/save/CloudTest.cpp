@@ -206,6 +206,7 @@ TEST_F(Cloud, AnUnreadableCopyReplacesNothingAndIsTold) {
         Copy(changed([](nlohmann::json& whole) { whole["playerInfo"]["chapters"] = nlohmann::json::array(); })),
         Copy(changed([](nlohmann::json& whole) { whole["playerInfo"]["managers"][0]["lv"] = -1; })),
         Copy(changed([](nlohmann::json& whole) { whole["playerInfo"]["chapters"][0]["money"] = "-5"; })),
+        Copy(changed([](nlohmann::json& whole) { whole["playerInfo"]["gem"] = -5; })),
     };
     for (const std::string& copy : copies) {
         log.errors.clear();

@@ -8,6 +8,7 @@
 #include "player/DataStatic.h"
 #include "progression/model/GuideId.h"
 #include "save/OldUserQuestion.h"
+#include "save/RecordInfo.h"
 #include "save/SaveFixture.h"
 #include "support/Mutations.h"
 #include "support/Shell.h"
@@ -22,6 +23,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -39,6 +41,8 @@ json NewYardOrder() {
     player.ConstructionInfo->OrderInfos = {NewRecord<ConstructionOrderInfo>()};
     return json::parse(ToJson(player))["ConstructionInfo"]["OrderInfos"][0];
 }
+
+const char* const kStartRecords[] = {"PlayerInfo", "TutorialInfo", "PlayerRecordInfo", "ShopInfo"};
 
 void Unpass(json& history, int step) {
     auto passed = history["GuidePass"].get<std::vector<int>>();
@@ -251,6 +255,11 @@ TEST_F(Saves, WithoutACopyItStartsOverAndOnlyAMainRecordReopensTheQuestion) {
     EXPECT_TRUE(saves->Settings()->sound);
     EXPECT_FALSE(OldUserQuestion::IsOpen());
 
+    // Broken in its copy as well.
+    const std::filesystem::path newest = Paths::Data() / "preferences.good.sqlite3";
+    auto copied = platform::SqliteTable::Read(newest);
+    copied[ShopInfo::kEntry] = "broken";
+    WriteFile(newest, platform::SqliteTable::Image(copied));
     RestartWith("ShopInfo", "broken");
     EXPECT_EQ(saves->Load<ShopInfo>()->Coupons, 1);
     EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 100);
@@ -386,6 +395,10 @@ TEST_F(Saves, NoCountIsBelowNothingAndEachMayReachTheLargestNumber) {
         {"a blueprint's pieces",
          [](json& player) -> json& { return player["chapters"][8]["VillageHouses"][0]["HouseDebris"][0]; }},
         {"the piggy bank's gems", [](json& player) -> json& { return player["diamondCollectionInfo"]["DiamondCost"]; }},
+        {"the piggy bank's gems from machines",
+         [](json& player) -> json& { return player["diamondCollectionInfo"]["MachineReward"]; }},
+        {"a house's experience",
+         [](json& player) -> json& { return player["chapters"][8]["VillageHouses"][0]["Exp"]; }},
         {"points at the supermarket",
          [](json& player) -> json& { return player["supermarketInfo"]["CurConstructionPoints"]; }},
     };
@@ -427,6 +440,12 @@ TEST_F(Saves, ARowThatTheTablesLackIsToldOfOnceAndNotAgainAfterARestart) {
         EXPECT_FALSE(saves->NoteRowTheTablesLack(row)) << row;
     EXPECT_TRUE(saves->NoteRowTheTablesLack("manager 99"));
     EXPECT_EQ(saves->GetValue(eRecord::None), "kept");
+
+    // The tables have the row back, then lose it again in a later version: it is told of again.
+    saves->ForgetRowTheTablesLack("manager 9999");
+    Restart();
+    EXPECT_TRUE(saves->NoteRowTheTablesLack("manager 9999"));
+    EXPECT_FALSE(saves->NoteRowTheTablesLack("machine 9999"));
 }
 
 TEST_F(Saves, ASaveOlderThanTheTablesIsFilledInAndWithoutACopyKeepsWhatItCan) {
@@ -654,6 +673,59 @@ TEST_F(Saves, APlayerGoneWithEveryCopyIsToldAsTheSaveLost) {
     EXPECT_THAT(log.notes, Contains(HasSubstr("PlayerInfo is missing from the save and from every copy")));
     Restart();
     EXPECT_EQ(saves->Outcome(), StartOutcome()) << "told once";
+}
+
+/// Any other main record gone from the save and from every copy, while the rest of the game is there: that part starts
+/// afresh, and the player is told.
+TEST_F(Saves, AnyMainRecordGoneWithEveryCopyIsTold) {
+    for (const char* lost : {"TutorialInfo", "PlayerRecordInfo", "ShopInfo"}) {
+        DataStatic::Init();
+        SaveGems(100);
+        Restart();
+        saves->DeleteAllData();  // and the copies
+        for (const char* key : kStartRecords)
+            if (key != std::string_view(lost)) Store().Set(key, PlayerPrefsHelper::Encode(DataStatic::RecordJson(key)));
+        Store().Flush();
+
+        Restart();
+        EXPECT_EQ(saves->Outcome(), StartOutcome{StartLoss::PartAfresh}) << lost;
+        EXPECT_TRUE(saves->IsExist<ShopInfo>() && saves->IsExist<TutorialInfo>()) << lost;
+        EXPECT_THAT(log.notes, Contains(fmt::format("{} is missing from the save and from every copy of it, so it "
+                                                    "starts afresh",
+                                                    lost)));
+        if (lost == std::string_view("PlayerRecordInfo")) {
+            EXPECT_THAT(saves->Load<PlayerRecordInfo>()->GuidePass, ElementsAre(GuideId::Everything));
+        }
+        Restart();
+        EXPECT_EQ(saves->Outcome(), StartOutcome()) << lost << " told once";
+    }
+}
+
+/// Older versions wrote the player's record first and the tutorial and the shop last: a first start killed in between
+/// lost nothing that was played.
+TEST_F(Saves, AFirstStartKilledBeforeItsRecordsWereWrittenIsNoLoss) {
+    saves->DeleteAllData();
+    PlayerPrefsHelper::SetData(RecordInfo::kEntry, ToJson(*NewRecord<RecordInfo>()));
+    PlayerPrefsHelper::SetData(PlayerInfo::kEntry, ToJson(*NewRecord<PlayerInfo>()));
+    PlayerPrefsHelper::SetData(PlayerRecordInfo::kEntry, ToJson(*NewRecord<PlayerRecordInfo>()));
+    Store().Flush();
+
+    Restart();
+    EXPECT_EQ(saves->Outcome(), StartOutcome());
+    EXPECT_THAT(log.notes, Not(Contains(HasSubstr("missing from the save"))));
+    for (const char* key : kStartRecords) EXPECT_TRUE(Store().Has(key)) << key;
+
+    // Once a start has kept a copy, the same two gone from the save and from the copy are a loss.
+    const std::filesystem::path newest = Paths::Data() / "preferences.good.sqlite3";
+    auto copied = platform::SqliteTable::Read(newest);
+    for (const char* key : {"TutorialInfo", "ShopInfo"}) {
+        copied.erase(key);
+        Store().Delete(key);
+    }
+    WriteFile(newest, platform::SqliteTable::Image(copied));
+    Store().Flush();
+    Restart();
+    EXPECT_EQ(saves->Outcome(), StartOutcome{StartLoss::PartAfresh});
 }
 
 }  // namespace

@@ -4,11 +4,7 @@
 # it and the copy is never set aside.
 set -euo pipefail
 bin=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export TMPDIR=$work SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-fail() { echo "$1"; cat "$work/said" 2>/dev/null; exit 1; }
-data=$(realpath -m "$work/data")
+source "$(dirname "$0")/scratch.sh"
 
 printf 'pass all\nboot\ngrant 3 777\nwait 6\nrestart 1\nboot\nexpect gems == 817\n' |
     "$bin/quellan-playtest" --data-dir "$data" - || fail "no game was saved"

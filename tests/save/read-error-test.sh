@@ -3,11 +3,7 @@
 # with a word on the folder, and leaves every file as it was, so the next start finds the game.
 set -euo pipefail
 bin=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export TMPDIR=$work SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-fail() { echo "$1"; cat "$work/said" 2>/dev/null; exit 1; }
-data=$(realpath -m "$work/data")
+source "$(dirname "$0")/scratch.sh"
 
 # Reads of FILE fail with EIO: those that WHEN counts, by each kind of read (as strace's `when` does). The leak
 # checker of a sanitizer build cannot run under strace, so it is off for the traced game.

@@ -71,3 +71,9 @@ TEST_F(PiggyBankTest, ALevelUpPaysTheNewCapacity) {
     EXPECT_EQ(Bank().Lv(), 3);
     EXPECT_EQ(Bank().CurrentDiamond(), 0);
 }
+
+TEST_F(PiggyBankTest, BreakingItWithGemsAtTheTopOfTheirRangeKeepsThem) {
+    DataStatic::GetPlayerInfo()->SetGem(std::numeric_limits<int>::max());
+    Bank().GetReward(true);
+    EXPECT_EQ(Player().GetGem(), std::numeric_limits<int>::max());
+}

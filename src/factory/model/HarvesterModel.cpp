@@ -12,8 +12,10 @@ namespace {
 /// A harvester whose row the tables lack works on a blank one, and is told of once.
 std::shared_ptr<HarvesterData> RowOf(int id) {
     const auto& rows = DicStatic::GetAllHarvesters();
-    if (std::ranges::any_of(rows, [id](const auto& row) { return row->Id == id; }))
+    if (std::ranges::any_of(rows, [id](const auto& row) { return row->Id == id; })) {
+        NoteRowInTheTables("harvester", id);
         return DicStatic::GetHarvesterDataById(id);
+    }
     TellOfRowTheTablesLack("harvester", id);
     return std::make_shared<HarvesterData>();
 }

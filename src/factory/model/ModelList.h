@@ -18,6 +18,8 @@ using ModelList = std::vector<std::shared_ptr<Model>>;
 /// Tells of the saved game's record of a `kind` row `id` that the tables lack the first time it is met. The save
 /// remembers it, so that no later start tells of it again.
 void TellOfRowTheTablesLack(std::string_view kind, int id);
+/// The saved game's record of a `kind` row `id` is in play: the tables have its row.
+void NoteRowInTheTables(std::string_view kind, int id);
 
 /// One new model over each record, in order.
 template <class Model, class Record>
@@ -37,10 +39,12 @@ ModelList<Model> WrapKnown(const std::vector<std::shared_ptr<Record>>& records, 
     for (const auto& record : records) {
         if (!record) continue;
         const int id = (*record).*key;
-        if (std::ranges::any_of(rows, [id](const auto& row) { return row->Id == id; }))
+        if (std::ranges::any_of(rows, [id](const auto& row) { return row->Id == id; })) {
             known.push_back(record);
-        else
+            NoteRowInTheTables(kind, id);
+        } else {
             TellOfRowTheTablesLack(kind, id);
+        }
     }
     return WrapRecords<Model>(known);
 }

@@ -103,7 +103,8 @@ void DiamondCollectionModel::GetReward(bool isLevelUp, int promised) {
         info_->MachineReward = capacity_;
     }
     const Ledger::Source source(Ledger::Cause::PiggyBank);
-    DataStatic::player->SetGem(DataStatic::player->GetGem() + std::max(CurrentDiamond(), promised), true);
+    const int paid = std::max(CurrentDiamond(), promised);
+    DataStatic::player->SetGem(NumberUtils::SaturatedAdd(DataStatic::player->GetGem(), paid), true);
     Empty();
 }
 
