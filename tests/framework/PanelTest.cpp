@@ -31,6 +31,7 @@ struct Sheet : UIPanel<SheetCom> {
 struct PlainPanel final : Sheet<eUILayer::UI, false> {};
 struct BarPanel final : Sheet<eUILayer::Top, false> {};
 struct HintPanel final : Sheet<eUILayer::Pop, false> {};
+struct NotePanel final : Sheet<eUILayer::Pop, false> {};
 struct OverlayPanel final : Sheet<eUILayer::Pop, false> {
     OverlayPanel() { isOverlay = true; }
 };
@@ -231,6 +232,50 @@ TEST_F(Panels, APanelThatOpensUnderTheFingerTakesNoPressForAMoment) {
 TEST_F(Panels, APanelThatOpensOnItsOwnTakesPressesAtOnce) {
     RunSeconds(1);
     EXPECT_FALSE(ui.Add<HintPanel>()->IgnoresPresses());
+}
+
+// However a panel comes into sight, just after a tap it lets presses go nowhere for a moment, and long after one it
+// takes them at once.
+TEST_F(Panels, EveryWayOfAppearingIsGuardedOnlyJustAfterATap) {
+    struct Way {
+        const char* name;
+        void (*before)(UIManager&);
+        void (*appear)(UIManager&);
+    };
+    const Way ways[] = {
+        {"opened", [](UIManager&) {}, [](UIManager& ui) { ui.Add<HintPanel>(); }},
+        {"shown again when the pop-up above it closes",
+         [](UIManager& ui) {
+             ui.Add<HintPanel>();
+             ui.Add<NotePanel>();
+         },
+         [](UIManager& ui) { ui.Close<NotePanel>(); }},
+        {"brought back when a full panel closes",
+         [](UIManager& ui) {
+             ui.Add<HintPanel>();
+             ui.Add<PlainPanel>();
+         },
+         [](UIManager& ui) { ui.Close<PlainPanel>(); }},
+        {"shown again by itself", [](UIManager& ui) { ui.Add<HintPanel>()->Hide(); },
+         [](UIManager& ui) { ui.Get<HintPanel>()->Show(); }},
+    };
+    const Vec2 corner{1, 1};
+    for (const Way& way : ways) {
+        for (const bool justAfterATap : {true, false}) {
+            way.before(ui);
+            Input::PressPointer(corner);
+            RunFrames();
+            Input::ReleasePointer(corner);
+            RunFrames();
+            if (!justAfterATap) RunSeconds(1);
+            way.appear(ui);
+            const auto hint = ui.Get<HintPanel>();
+            EXPECT_TRUE(hint->IsShown()) << way.name;
+            EXPECT_EQ(hint->IgnoresPresses(), justAfterATap) << way.name;
+            ui.ClearAll();
+            RunFrames();
+        }
+    }
 }
 
 // Pop-ups stack one card at a time, so that no ribbon or close button of the one beneath peeks out beside the top one.

@@ -70,9 +70,7 @@ UIManager::PanelPtr UIManager::AddPanel(const std::type_info& type, PanelPtr (*c
     // Listeners of that close may open the panel themselves, so look again afterwards.
     if (const PanelPtr dying = FindPanel(type); dying && !dying->IsOpen()) CloseUI(dying, true);
     if (const PanelPtr open = FindPanel(type)) {
-        const bool wasHidden = !open->IsShown();
         open->Show();
-        if (wasHidden) GuardAgainstStrayPresses(*open);
         if (open->uiLayer == eUILayer::Pop) ShowOnlyTopPopUp();
         return open;
     }
@@ -180,7 +178,6 @@ void UIManager::SetPopUpsShown(bool shown) {
         }
         if (!std::exchange(ui->coveredByPanel_, false) || ui->coveredByPopUp_) continue;
         ui->Show();
-        GuardAgainstStrayPresses(*ui);
     }
 }
 
@@ -206,10 +203,7 @@ void UIManager::ShowOnlyTopPopUp() {
         ui->coveredByPopUp_ = true;
         ui->Hide();
     }
-    if (std::exchange(top->coveredByPopUp_, false)) {
-        top->Show();
-        GuardAgainstStrayPresses(*top);
-    }
+    if (std::exchange(top->coveredByPopUp_, false)) top->Show();
 }
 
 void UIManager::GuardAgainstStrayPresses(UIObject& ui) {

@@ -53,7 +53,7 @@ private:
     /// Pop-ups stack one card at a time, so that no ribbon or close button of one beneath peeks out beside the top
     /// one: those beneath wait hidden until it closes, and the dark sheet that one of them held lies under it.
     void ShowOnlyTopPopUp();
-    /// For a panel that has just appeared.
+    /// For a panel that has just appeared: opened, or shown again, however that came about.
     void GuardAgainstStrayPresses(UIObject& ui);
 
     IAssetManager& assetMgr_;

@@ -19,8 +19,12 @@ void UIObject::Hide() {
 }
 
 void UIObject::Show() {
+    const bool appears = !IsShown();
     m_go->SetActive(true);
     manager_->mask_.FollowHolder();
+    // However it comes back, whether the manager brings it or it shows itself again, a tap meant for what lay there
+    // must not answer it.
+    if (appears) manager_->GuardAgainstStrayPresses(*this);
 }
 
 void UIObject::Close() {
