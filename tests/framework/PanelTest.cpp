@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "UiFixture.h"
+#include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -276,6 +277,33 @@ TEST_F(Panels, EveryWayOfAppearingIsGuardedOnlyJustAfterATap) {
             RunFrames();
         }
     }
+}
+
+// A pop-up that opens over a finger held on the scene ends that press too: lifting it neither taps what lies under
+// the pop-up nor drags the view behind it.
+TEST_F(Panels, APopUpThatOpensOverAPressOnTheSceneEndsIt) {
+    int taps = 0, swipes = 0;
+    Gestures::tap.Add(Unowned([&](const Gesture&) { ++taps; }));
+    Gestures::swipe.Add(Unowned([&](const Gesture&) { ++swipes; }));
+    const Vec2 ground{40, 40};
+    const auto press = [&](bool popUp, Vec2 lift) {
+        Input::PressPointer(ground);
+        RunFrames();
+        if (popUp) ui.Add<HintPanel>();
+        Input::MovePointer(lift);
+        RunFrames();
+        Input::ReleasePointer(lift);
+        RunFrames();
+        ui.Close<HintPanel>();
+        RunSeconds(1);
+    };
+
+    press(false, ground);
+    EXPECT_EQ(taps, 1);
+    press(true, ground);
+    press(true, ground + Vec2(0, 100));
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(swipes, 0);
 }
 
 // Pop-ups stack one card at a time, so that no ribbon or close button of the one beneath peeks out beside the top one.

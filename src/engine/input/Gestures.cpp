@@ -51,6 +51,10 @@ void Gestures::Feed(const InputEvent& event) {
     if (event.kind == Kind::Wheel && !touch) StepPinch(event);
 }
 
+void Gestures::LetGo() {
+    if (const auto ended = std::exchange(touch, {}); ended && ended->swiping) swipeEnd(ended->gesture);
+}
+
 void Gestures::EndOfEvents() {
     if (!std::exchange(pinchedThisFrame, false) && runningPinch) pinchEnd(*std::exchange(runningPinch, {}));
 }

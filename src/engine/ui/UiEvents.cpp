@@ -165,6 +165,8 @@ Ref<SceneObject> UiEvents::PressTarget(Vec2 screenPoint) { return PointerTarget(
 int UiEvents::PressNumber() { return pressNumber; }
 
 void UiEvents::LetGo() {
+    // A press that began on the scene is the gestures' own.
+    Gestures::LetGo();
     std::optional<Press>& press = PressOf(PointerButton::Primary);
     if (!press) return;
     ++pressNumber;
