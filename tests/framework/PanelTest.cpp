@@ -279,12 +279,16 @@ TEST_F(Panels, EveryWayOfAppearingIsGuardedOnlyJustAfterATap) {
     }
 }
 
-// A pop-up that opens over a finger held on the scene ends that press too: lifting it neither taps what lies under
-// the pop-up nor drags the view behind it.
+// A pop-up that opens over a finger held on the scene ends that press too, also one that the drag's start opens:
+// lifting it neither taps what lies under the pop-up nor drags the view behind it.
 TEST_F(Panels, APopUpThatOpensOverAPressOnTheSceneEndsIt) {
     int taps = 0, swipes = 0;
+    bool opensOnDrag = false;
     Gestures::tap.Add(Unowned([&](const Gesture&) { ++taps; }));
     Gestures::swipe.Add(Unowned([&](const Gesture&) { ++swipes; }));
+    Gestures::swipeStart.Add(Unowned([&](const Gesture&) {
+        if (opensOnDrag) ui.Add<HintPanel>();
+    }));
     const Vec2 ground{40, 40};
     const auto press = [&](bool popUp, Vec2 lift) {
         Input::PressPointer(ground);
@@ -302,6 +306,8 @@ TEST_F(Panels, APopUpThatOpensOverAPressOnTheSceneEndsIt) {
     EXPECT_EQ(taps, 1);
     press(true, ground);
     press(true, ground + Vec2(0, 100));
+    opensOnDrag = true;
+    press(false, ground + Vec2(0, 100));
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(swipes, 0);
 }

@@ -22,6 +22,8 @@ void MoveTouch(Vec2 position) {
         if (glm::distance(position, touch->gesture.startPosition) <= Gestures::kTapSlop) return;
         touch->swiping = true;
         Gestures::swipeStart(touch->gesture);
+        // Its listener may have let go of the touch, as a panel that it opens does.
+        if (!touch) return;
     }
     Gestures::swipe(touch->gesture);
 }
