@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSpace.h"
+#include "framework/ui/PanelChrome.h"
 #include "framework/ui/layout/SafeArea.h"
 
 namespace {
@@ -39,6 +40,7 @@ struct OverlayPanel final : Sheet<eUILayer::Pop, false> {
 // These two have effects, by their names.
 struct MissionPanel final : Sheet<eUILayer::UI, true> {};
 struct SettingPanel final : Sheet<eUILayer::Pop, true> {};
+struct ShadePanel final : Sheet<eUILayer::UI, false> {};
 
 struct Panels : UiTest, Object {
     Panels() {
@@ -338,6 +340,39 @@ TEST_F(Panels, ACoveredPopUpWaitsUnderAPanelOpenedLater) {
     ui.Close<PlainPanel>();
     EXPECT_TRUE(below->IsShown());
     EXPECT_TRUE(ui.IsTop<SettingPanel>());
+}
+
+// Beneath a dark sheet, the shared mask or a panel's own shade, a panel's ribbon and close button step back until the
+// sheet goes, so that one title and one close button show at a time. A pop-up without a sheet leaves them.
+TEST_F(Panels, APanelsChromeStepsBackWhileADarkSheetLiesOverIt) {
+    Template::AddFile("children: {Title: {use: Ribbon, text: Washer}, CloseBtn: {use: CloseButton}}", "chrome.yaml");
+    Template::AddFile("children: {Shade: {use: Dim}}", "shade.yaml");
+    const auto chromeOf = [](const IUIManager::PanelPtr& panel) {
+        const Ref<SceneObject> chrome = Template::Get("chrome").Instantiate(panel->m_go);
+        return std::pair(chrome->Find<PanelChrome>("Title"), chrome->Find<PanelChrome>("CloseBtn"));
+    };
+    const auto [title, close] = chromeOf(ui.Add<PlainPanel>());
+    const auto shown = [&] { return std::pair(title->Shown(), close->Shown()); };
+
+    ui.Add<HintPanel>();
+    RunSeconds(1);
+    EXPECT_EQ(shown(), std::pair(1.0f, 1.0f)) << "no sheet";
+
+    const auto [topTitle, topClose] = chromeOf(ui.Add<SettingPanel>());
+    RunSeconds(1);
+    EXPECT_EQ(shown(), std::pair(0.0f, 0.0f)) << "under the mask";
+    EXPECT_EQ(std::pair(topTitle->Shown(), topClose->Shown()), std::pair(1.0f, 1.0f)) << "over the mask";
+    ui.Close<SettingPanel>();
+    ui.Close<HintPanel>();
+    RunSeconds(1);
+    EXPECT_EQ(shown(), std::pair(1.0f, 1.0f)) << "the mask gone";
+
+    Template::Get("shade").Instantiate(ui.Add<ShadePanel>()->m_go);
+    RunSeconds(1);
+    EXPECT_EQ(shown(), std::pair(0.0f, 0.0f)) << "under a shade";
+    ui.Close<ShadePanel>();
+    RunSeconds(1);
+    EXPECT_EQ(shown(), std::pair(1.0f, 1.0f)) << "the shade gone";
 }
 
 }  // namespace

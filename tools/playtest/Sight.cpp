@@ -14,6 +14,7 @@
 #include "engine/ui/UiSpace.h"
 #include "framework/services/Mgr.h"
 #include "framework/ui/IUIManager.h"
+#include "framework/ui/PanelChrome.h"
 #include "progression/model/GuideManager.h"
 #include "progression/panels/GuidePanel.h"
 
@@ -54,7 +55,9 @@ void Collect(const Objects& among, std::string_view path, std::vector<Ref<SceneO
 
 float Opacity(const SceneObject& object) {
     const CanvasGroup* group = object.ComponentPointer<CanvasGroup>();
-    return (group ? group->Alpha() : 1) * (object.ParentPointer() ? Opacity(*object.ParentPointer()) : 1);
+    const PanelChrome* chrome = object.ComponentPointer<PanelChrome>();
+    return (group ? group->Alpha() : 1) * (chrome ? chrome->Shown() : 1) *
+           (object.ParentPointer() ? Opacity(*object.ParentPointer()) : 1);
 }
 
 Rect WholeScreen() { return Rect::FromCorners({0, 0}, Screen::Size()); }

@@ -5,6 +5,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "framework/ui/PanelChrome.h"
 #include "framework/ui/UIObject.h"
 #include "framework/ui/layout/SafeArea.h"
 
@@ -61,6 +62,7 @@ void SharedMask::Create(const Ref<SceneObject>& uiRoot) {
     const Ref<SceneObject> background = SceneObject::Create("BG", sheet_);
     background->SetLayer(Layer::UI);
     background->AddComponent<Image>()->SetColor(Color::Clear());
+    background->AddComponent<PanelSheet>();
     uiRoot->GetOrAddComponent<SafeArea>()->CheckSafeArea(*background);
     FadeTo(kAlpha, kFadeSeconds);
 }
