@@ -1,5 +1,6 @@
 #include "FactoryFloor.h"
 #include "factory/model/ForkliftModel.h"
+#include "factory/model/ManagerModel.h"
 #include "factory/scene/AnimCom.h"
 #include "factory/scene/forklifts/ConstructionForkliftCom.h"
 #include "factory/scene/forklifts/OrderForkliftCom.h"
@@ -84,6 +85,21 @@ TEST_F(Forklifts, AWarehouseForkliftMovesOnWhenItsLineGrows) {
     EXPECT_TRUE(RunUntil([] { return SavedStock()[1] == 1; }, 60));
 }
 
+TEST_F(Forklifts, WarehouseForkliftsTakeTurnsAtLinesThatAreEquallyFull) {
+    for (const int kind : {ForkliftKind::FirstWarehouse, ForkliftKind::SecondWarehouse})
+        Chapter().AddForkliftByForkliftId(kind);
+    for (const int slicer : {2, 3, 4}) Build(slicer);
+    const auto second = Find<BasePileCom>("Hall/ProductLine2/Machine_Cut/OutPile");
+    const auto third = Find<BasePileCom>("Hall/ProductLine3/Machine_Cut/OutPile");
+    third->SetCurrentNum(8);
+    // The second line is always as full as it can be, as a busy line is.
+    const auto isThirdServed = [&] {
+        if (second->CaseNum() < 8) second->SetCurrentNum(8);
+        return third->CaseNum() < 8;
+    };
+    EXPECT_TRUE(RunUntil(isThirdServed, 120));
+}
+
 TEST_F(Forklifts, AnOrderWaitsForStockIsLoadedInTripsAndLeavesWhenClaimed) {
     const auto dock = scene->orderTruckRoot;
     AcceptOrder(OrderType::Ordinary, 3, Goods::Fried, 12);
@@ -110,6 +126,43 @@ TEST_F(Forklifts, ACancelledOrderDropsTheLoadAndSendsTheVanAway) {
     EXPECT_FALSE(dock->currentTruck);
     EXPECT_EQ(dock->forklift->GetCurrentCaseNum(), 0);
     EXPECT_LT(glm::distance(dock->forklift->Owner().Position(), dock->forklift->startPos), 0.01f);
+}
+
+TEST_F(Forklifts, AVanWaitingOnAWarehouseFullOfOtherGoodsMakesWayAndComesBackForTheRest) {
+    const auto dock = scene->orderTruckRoot;
+    const auto servedOrder = [&] { return dock->TarOrder ? dock->TarOrder->GetOrderId() : -1; };
+    SetStock({3, 0, 0});
+    AcceptOrder(OrderType::Ordinary, 3, Goods::Cut, 8);
+    ASSERT_THAT(WatchDeliveries(3, 60), ElementsAre(0, 3));
+    SetStock({0, 35, 0});
+    const auto keeper = Player().GetManagerByManagerType(eManagerType::Warehouse, 1);
+    keeper->SetAutoOrder(true);
+    EvtDispatcher::Trigger(Events::UpdateAutoOrderStage);
+    const int autoId = OrderManager::Ins().GetAutoOrders().at(0)->GetOrderId();
+
+    // With room in the warehouse the goods may still come.
+    RunSeconds(keeper->GetCurrentOrderGap() + 20);
+    EXPECT_EQ(servedOrder(), 3);
+    EXPECT_THAT(SavedStock(), ElementsAre(0, 35, 0));
+
+    SetStock({0, 36, 0});
+    EXPECT_TRUE(RunUntil([&] { return servedOrder() == autoId; }, 10));
+    EXPECT_TRUE(RunUntil([] { return SavedStock()[1] == 26; }, 120));
+
+    SetStock({5, 26, 0});
+    EXPECT_THAT(WatchDeliveries(3, 180), ElementsAre(3, 8));
+}
+
+TEST_F(Forklifts, AnAutomaticOrderWaitingOnAWarehouseFullOfOtherGoodsGivesWayToOneForThem) {
+    SetStock({1, 0, 0});
+    const auto keeper = Player().GetManagerByManagerType(eManagerType::Warehouse, 1);
+    keeper->SetAutoOrder(true);
+    EvtDispatcher::Trigger(Events::UpdateAutoOrderStage);
+    ASSERT_EQ(OrderManager::Ins().GetAutoOrders().at(0)->GetTarProp()->GetPropId(), Goods::Cut);
+
+    SetStock({0, 36, 0});
+    EXPECT_TRUE(RunUntil([] { return SavedStock()[1] == 26; }, 3 * keeper->GetCurrentOrderGap() + 60));
+    EXPECT_EQ(OrderManager::Ins().GetAutoOrders().at(0)->GetTarProp()->GetPropId(), Goods::Fried);
 }
 
 TEST_F(Forklifts, TheSupermarketsTutorialDeliveryKeepsALargerStockAndMakesUpAnEmptyOne) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "UiFixture.h"
+#include "engine/input/Gestures.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSpace.h"
@@ -31,6 +33,7 @@ struct Sheet : UIPanel<SheetCom> {
 struct PlainPanel final : Sheet<eUILayer::UI, false> {};
 struct BarPanel final : Sheet<eUILayer::Top, false> {};
 struct HintPanel final : Sheet<eUILayer::Pop, false> {};
+struct NotePanel final : Sheet<eUILayer::Pop, false> {};
 struct OverlayPanel final : Sheet<eUILayer::Pop, false> {
     OverlayPanel() { isOverlay = true; }
 };
@@ -196,6 +199,119 @@ TEST_F(Panels, TheMaskCoversWhatTheSafeAreaLeavesOut) {
     EXPECT_NEAR(UiSpace::ScreenRect(*panel->m_go).y, 60, 0.01);
     EXPECT_NEAR(mask.y, 0, 0.01);
     EXPECT_NEAR(mask.height, Screen::Size().y, 0.01);
+}
+
+// A held button that runs dry opens a pop-up under the finger: the hold ends there, and the pop-up lets the next tap
+// go nowhere until the moment after the finger is lifted has passed.
+TEST_F(Panels, APanelThatOpensUnderTheFingerTakesNoPressForAMoment) {
+    const auto plain = ui.Add<PlainPanel>();
+    const Vec2 middle = UiSpace::ScreenRect(*plain->m_panel->Btn->OwnerRef()).Center();
+    plain->m_panel->Btn->TrigerEvtTime = 0.15f;
+    int purchases = 0, answers = 0;
+    plain->m_panel->Btn->onClick.Add(Unowned([&] {
+        if (++purchases == 3) ui.Add<HintPanel>()->m_panel->Btn->onClick.Add(Unowned([&] { ++answers; }));
+    }));
+    const auto tap = [&](float seconds) {
+        Input::PressPointer(middle);
+        RunSeconds(seconds);
+        Input::ReleasePointer(middle);
+        RunFrames(2);
+    };
+
+    tap(2);
+    EXPECT_EQ(purchases, 3);
+    EXPECT_TRUE(ui.Get<HintPanel>()->IgnoresPresses());
+    tap(0.05f);
+    EXPECT_EQ(answers, 0);
+
+    RunSeconds(UIManager::kStrayPressSeconds);
+    EXPECT_FALSE(ui.Get<HintPanel>()->IgnoresPresses());
+    tap(0.05f);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(purchases, 3);
+}
+
+// One that opens on its own, long after the last tap, is answered at once.
+TEST_F(Panels, APanelThatOpensOnItsOwnTakesPressesAtOnce) {
+    RunSeconds(1);
+    EXPECT_FALSE(ui.Add<HintPanel>()->IgnoresPresses());
+}
+
+// However a panel comes into sight, just after a tap it lets presses go nowhere for a moment, and long after one it
+// takes them at once.
+TEST_F(Panels, EveryWayOfAppearingIsGuardedOnlyJustAfterATap) {
+    struct Way {
+        const char* name;
+        void (*before)(UIManager&);
+        void (*appear)(UIManager&);
+    };
+    const Way ways[] = {
+        {"opened", [](UIManager&) {}, [](UIManager& ui) { ui.Add<HintPanel>(); }},
+        {"shown again when the pop-up above it closes",
+         [](UIManager& ui) {
+             ui.Add<HintPanel>();
+             ui.Add<NotePanel>();
+         },
+         [](UIManager& ui) { ui.Close<NotePanel>(); }},
+        {"brought back when a full panel closes",
+         [](UIManager& ui) {
+             ui.Add<HintPanel>();
+             ui.Add<PlainPanel>();
+         },
+         [](UIManager& ui) { ui.Close<PlainPanel>(); }},
+        {"shown again by itself", [](UIManager& ui) { ui.Add<HintPanel>()->Hide(); },
+         [](UIManager& ui) { ui.Get<HintPanel>()->Show(); }},
+    };
+    const Vec2 corner{1, 1};
+    for (const Way& way : ways) {
+        for (const bool justAfterATap : {true, false}) {
+            way.before(ui);
+            Input::PressPointer(corner);
+            RunFrames();
+            Input::ReleasePointer(corner);
+            RunFrames();
+            if (!justAfterATap) RunSeconds(1);
+            way.appear(ui);
+            const auto hint = ui.Get<HintPanel>();
+            EXPECT_TRUE(hint->IsShown()) << way.name;
+            EXPECT_EQ(hint->IgnoresPresses(), justAfterATap) << way.name;
+            ui.ClearAll();
+            RunFrames();
+        }
+    }
+}
+
+// A pop-up that opens over a finger held on the scene ends that press too, also one that the drag's start opens:
+// lifting it neither taps what lies under the pop-up nor drags the view behind it.
+TEST_F(Panels, APopUpThatOpensOverAPressOnTheSceneEndsIt) {
+    int taps = 0, swipes = 0;
+    bool opensOnDrag = false;
+    Gestures::tap.Add(Unowned([&](const Gesture&) { ++taps; }));
+    Gestures::swipe.Add(Unowned([&](const Gesture&) { ++swipes; }));
+    Gestures::swipeStart.Add(Unowned([&](const Gesture&) {
+        if (opensOnDrag) ui.Add<HintPanel>();
+    }));
+    const Vec2 ground{40, 40};
+    const auto press = [&](bool popUp, Vec2 lift) {
+        Input::PressPointer(ground);
+        RunFrames();
+        if (popUp) ui.Add<HintPanel>();
+        Input::MovePointer(lift);
+        RunFrames();
+        Input::ReleasePointer(lift);
+        RunFrames();
+        ui.Close<HintPanel>();
+        RunSeconds(1);
+    };
+
+    press(false, ground);
+    EXPECT_EQ(taps, 1);
+    press(true, ground);
+    press(true, ground + Vec2(0, 100));
+    opensOnDrag = true;
+    press(false, ground + Vec2(0, 100));
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(swipes, 0);
 }
 
 // Pop-ups stack one card at a time, so that no ribbon or close button of the one beneath peeks out beside the top one.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "UiFixture.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/ui/layout/SShapeGridLayoutGroup.h"
 #include "framework/ui/layout/ScrollLimiterRect.h"
 #include "framework/ui/widgets/NumberRollers.h"
@@ -131,6 +132,25 @@ TEST_F(Widgets, AMultiClickButtonTriggersForATapButNotForTheEndOfAHold) {
         RunSeconds(seconds);
         Send(object, &PointerHandler::OnPointerUp);
         EXPECT_EQ(std::exchange(triggers, 0), expected) << seconds;
+        RunSeconds(1);
+    }
+}
+
+// A press taken away before the finger is lifted, by a panel that opens over it, is no tap.
+TEST_F(Widgets, AMultiClickButtonTakesNoTapFromAPressThatWasLetGo) {
+    const auto object = Build("{color: go, size: [100, 100], components: [UIMultiClickButton]}");
+    int triggers = 0;
+    object->GetComponent<UIMultiClickButton>()->SetCallback(Unowned([&] { ++triggers; }));
+    object->GetComponent<UIMultiClickButton>()->SetActive(true);
+    RunFrames();
+    const Vec2 middle = UiSpace::ScreenRect(*object).Center();
+    for (const bool letGo : {false, true}) {
+        Input::PressPointer(middle);
+        RunFrames();
+        if (letGo) UiEvents::LetGo();
+        Input::ReleasePointer(middle);
+        RunFrames();
+        EXPECT_EQ(std::exchange(triggers, 0), letGo ? 0 : 1) << letGo;
         RunSeconds(1);
     }
 }

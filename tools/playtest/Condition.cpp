@@ -76,16 +76,6 @@ std::optional<long double> AsNumber(const std::string& text) {
     return !text.empty() && *end == '\0' ? std::optional(number) : std::nullopt;
 }
 
-/// "$name", "$name+5" and "$name-5" stand for what `note` kept.
-std::string Expected(const Play& play, const std::string& word) {
-    if (!word.starts_with('$')) return word;
-    const size_t sign = word.find_first_of("+-");
-    const auto note = play.progress.notes.find(word.substr(1, sign == std::string::npos ? sign : sign - 1));
-    if (note == play.progress.notes.end()) throw StepFailure(fmt::format("nothing is noted as {}", word));
-    if (sign == std::string::npos) return note->second;
-    return fmt::format("{}", AsNumber(note->second).value() + AsNumber(word.substr(sign)).value());
-}
-
 bool Compare(const std::string& actual, const std::string& op, const std::string& expected) {
     if (op == "has") return actual.find(expected) != std::string::npos;
     const auto left = AsNumber(actual);
@@ -118,6 +108,15 @@ std::string Covers(const std::string& path) {
 }
 
 }  // namespace
+
+std::string Expected(const Play& play, const std::string& word) {
+    if (!word.starts_with('$')) return word;
+    const size_t sign = word.find_first_of("+-");
+    const auto note = play.progress.notes.find(word.substr(1, sign == std::string::npos ? sign : sign - 1));
+    if (note == play.progress.notes.end()) throw StepFailure(fmt::format("nothing is noted as {}", word));
+    if (sign == std::string::npos) return note->second;
+    return fmt::format("{}", AsNumber(note->second).value() + AsNumber(word.substr(sign)).value());
+}
 
 Condition Condition::Parse(Play& play, Words& words) {
     const auto state = [&play] { return StateJson(play); };

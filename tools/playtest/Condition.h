@@ -15,6 +15,9 @@ struct Condition {
     static Condition Parse(Play& play, Words& words);
 };
 
+/// A word of a script with what `note` kept in place of "$name", "$name+5" or "$name-5".
+std::string Expected(const Play& play, const std::string& word);
+
 /// The `state` line.
 std::string StateJson(const Play& play);
 /// The value of a key of the state ("money"), of a record ("PlayerInfo.Chapters.0.id") or of a

@@ -15,11 +15,24 @@ constexpr int kFramesAfterInput = 6;
 constexpr int kDragFrames = 12;
 constexpr int kMostDrags = 24;
 constexpr float kLongestSettle = 2;
+/// The longest that a panel that has just appeared lets presses go nowhere.
+constexpr float kLongestGuard = 2;
 
-/// Waits while a panel slides in or a list coasts, as a player would.
+/// Waits while a panel slides in or a list coasts, or a panel that has just appeared still lets presses go nowhere,
+/// as a player would.
 void AwaitRest(Play& play, const Ref<SceneObject>& object) {
     constexpr float kStill = 0.5f;
     constexpr int kMostFrames = 45;
+    // The object, or the list that would be dragged to bring it in.
+    const auto ignored = [&] {
+        for (const SceneObject* above = object.Get(); above; above = above->ParentPointer()) {
+            if ((above == object.Get() || above->ComponentPointer<ScrollView>()) &&
+                Sight::IgnoresPressAt(Sight::Middle(*above)))
+                return true;
+        }
+        return false;
+    };
+    play.WaitUntil([&] { return !ignored(); }, kLongestGuard);
     for (int frame = 0; frame < kMostFrames && object; ++frame) {
         const Vec2 before = Sight::Middle(*object);
         play.Step();
@@ -82,6 +95,7 @@ bool Hand::Reach(Play& play, const Ref<SceneObject>& object) {
         if (glm::length(shift) < kShortestDrag) return false;
         // In the scene a drag that begins on a bubble goes nowhere, so each attempt begins elsewhere.
         const Vec2 from = area->Center() - shift / 2.0f + Vec2(static_cast<float>(drags % 3 - 1) * area->width / 10, 0);
+        play.WaitUntil([&] { return !Sight::IgnoresPressAt(from); }, kLongestGuard);
         Drag(play, from, from + shift);
     }
     return false;

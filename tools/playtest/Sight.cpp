@@ -80,6 +80,12 @@ std::vector<std::string> Sight::Panels() {
     return names;
 }
 
+bool Sight::IgnoresPressAt(Vec2 point) {
+    const Ref<SceneObject> hit = UiEvents::TopHit(point);
+    return hit &&
+           std::ranges::any_of(Mgr::uiMgr->OpenPanels(), [&](const auto& ui) { return ui->PressGuard() == hit; });
+}
+
 bool Sight::IsOpen(std::string_view panel) { return std::ranges::count(Panels(), panel) > 0; }
 
 std::string Sight::TopPanel() {

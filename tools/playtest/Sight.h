@@ -16,6 +16,8 @@ std::vector<std::string> Panels();
 bool IsOpen(std::string_view panel);
 /// The highest panel that the player has to deal with: not the top bar or a passing hint.
 std::string TopPanel();
+/// Whether a press there would go nowhere, as on a panel that has just opened under the finger.
+bool IgnoresPressAt(Vec2 point);
 
 /// The active objects at a script's path. Its first step is looked for anywhere, and in any step
 /// "*" matches a run of characters, "**" any number of steps, and "#2" the third active child.

@@ -22,6 +22,8 @@ void MoveTouch(Vec2 position) {
         if (glm::distance(position, touch->gesture.startPosition) <= Gestures::kTapSlop) return;
         touch->swiping = true;
         Gestures::swipeStart(touch->gesture);
+        // Its listener may have let go of the touch, as a panel that it opens does.
+        if (!touch) return;
     }
     Gestures::swipe(touch->gesture);
 }
@@ -49,6 +51,10 @@ void Gestures::Feed(const InputEvent& event) {
     if (event.kind == Kind::Release) EndTouch(event.position);
     // Listeners stop hearing swipes during a pinch, so one begun mid-swipe could swallow that swipe's end.
     if (event.kind == Kind::Wheel && !touch) StepPinch(event);
+}
+
+void Gestures::LetGo() {
+    if (const auto ended = std::exchange(touch, {}); ended && ended->swiping) swipeEnd(ended->gesture);
 }
 
 void Gestures::EndOfEvents() {

@@ -29,6 +29,9 @@ public:
     static inline Signal<const Gesture&> pinchOut;
     static inline Signal<const Gesture&> pinchEnd;
 
+    /// Ends the touch under way as if it had been lifted where it is, but with no tap: a swipe ends there.
+    static void LetGo();
+
 private:
     friend class Input;
 

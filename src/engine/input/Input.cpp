@@ -1,9 +1,11 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/input/Gestures.h"
 
 namespace {
@@ -21,13 +23,17 @@ std::vector<InputEvent> queue;
 ThisFrame thisFrame;
 Vec2 pointer{0, 0};
 bool held = false;
+double liftedAt = std::numeric_limits<double>::lowest();
 
 void Track(InputEvent& event) {
     const bool isPrimary = event.button == PointerButton::Primary;
     if (event.kind == Kind::Move || event.kind == Kind::Press || event.kind == Kind::Release) pointer = event.position;
     event.position = pointer;
     if (event.kind == Kind::Press && isPrimary) held = thisFrame.wentDown = true;
-    if (event.kind == Kind::Release && isPrimary && std::exchange(held, false)) thisFrame.wentUp = true;
+    if (event.kind == Kind::Release && isPrimary && std::exchange(held, false)) {
+        thisFrame.wentUp = true;
+        liftedAt = Clock::RealTime();
+    }
     if (event.kind == Kind::Key) thisFrame.keys.push_back(event.key);
     if (event.kind == Kind::Text) thisFrame.text += event.text;
 }
@@ -59,6 +65,8 @@ void Input::TypeText(std::string text) { queue.push_back({.kind = Kind::Text, .t
 Vec2 Input::PointerPosition() { return pointer; }
 
 bool Input::PointerHeld() { return held; }
+
+double Input::PointerLiftedAt() { return liftedAt; }
 
 bool Input::PointerWentDown() { return thisFrame.wentDown; }
 

@@ -37,6 +37,8 @@ public:
     static Vec2 PointerPosition();
     /// Of the primary button, on the UI or off it.
     static bool PointerHeld();
+    /// The real time at which the primary button was last let go; far in the past before the first time.
+    static double PointerLiftedAt();
     static bool PointerWentDown();
     static bool PointerWentUp();
     static bool KeyWentDown(Key key);

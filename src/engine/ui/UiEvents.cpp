@@ -164,6 +164,18 @@ Ref<SceneObject> UiEvents::PressTarget(Vec2 screenPoint) { return PointerTarget(
 
 int UiEvents::PressNumber() { return pressNumber; }
 
+void UiEvents::LetGo() {
+    // A press that began on the scene is the gestures' own.
+    Gestures::LetGo();
+    std::optional<Press>& press = PressOf(PointerButton::Primary);
+    if (!press) return;
+    ++pressNumber;
+    Deliver(std::exchange(press->target, {}), &PointerHandler::OnPointerUp, press->event);
+    Deliver(std::exchange(press->dragged, {}), &DragHandler::OnEndDrag, press->event);
+    // Nor may the finger, moving on, begin a drag.
+    press->event.dragging = true;
+}
+
 void UiEvents::Send(SceneObject& object, void (PointerHandler::*handler)(const PointerEvent&),
                     const PointerEvent& event) {
     Deliver(&object, handler, event);

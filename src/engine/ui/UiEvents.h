@@ -57,6 +57,10 @@ Ref<SceneObject> PressTarget(Vec2 screenPoint);
 /// Differs for each press of the primary button, and changes at its release.
 int PressNumber();
 
+/// Ends the press under way, as if the finger had been lifted where it is: whatever it holds or drags, on the UI or in
+/// the scene, is let go, and its release clicks and taps nothing.
+void LetGo();
+
 /// Gives an event to the handlers on exactly this object: Send(*target, &PointerHandler::OnPointerClick, event).
 void Send(SceneObject& object, void (PointerHandler::*handler)(const PointerEvent&), const PointerEvent& event);
 

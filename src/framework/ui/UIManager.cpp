@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiEvents.h"
 #include "engine/ui/UiSpace.h"
 #include "framework/assets/CacheManager.h"
 #include "framework/assets/IAssetManager.h"
@@ -75,6 +78,7 @@ UIManager::PanelPtr UIManager::AddPanel(const std::type_info& type, PanelPtr (*c
     const PanelPtr ui = create();
     Open(ui);
     if (!ui->IsOpen()) return ui;
+    GuardAgainstStrayPresses(*ui);
     if (const UIConfigData* config = UIConfig::GetUIConfig(ui->ClassName())) {
         UIPanelTweenCtrl::PushTweenInHandler(ui->m_go, config->m_inEffects, ANIM_SEC, config->m_needMainNodeAnim);
     }
@@ -199,9 +203,17 @@ void UIManager::ShowOnlyTopPopUp() {
         ui->coveredByPopUp_ = true;
         ui->Hide();
     }
-    if (std::exchange(top->coveredByPopUp_, false)) {
-        top->Show();
-    }
+    if (std::exchange(top->coveredByPopUp_, false)) top->Show();
+}
+
+void UIManager::GuardAgainstStrayPresses(UIObject& ui) {
+    // The top bar and hints take no answer, and the loading picture none of the player's.
+    if (ui.uiLayer == eUILayer::Top || ui.uiLayer == eUILayer::Loadinging || ui.isOverlay || !ui.IsOpen()) return;
+    const bool held = Input::PointerHeld();
+    if (!held && Clock::RealTime() - Input::PointerLiftedAt() >= kStrayPressSeconds) return;
+    // A hold that brought it up, such as an upgrade that has run out of money, ends here.
+    if (held) UiEvents::LetGo();
+    ui.IgnorePresses(kStrayPressSeconds);
 }
 
 UIManager::PanelPtr UIManager::GetTopLayer() const {

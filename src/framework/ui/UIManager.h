@@ -13,6 +13,10 @@ class UIManager final : public IUIManager {
 public:
     /// The length of every panel effect.
     static constexpr float ANIM_SEC = 0.3f;
+    /// How long a panel that opens under a finger, or just after a tap, ignores presses once the finger is lifted. A
+    /// second quick tap follows the first within about a quarter of a second; reading a new pop-up and aiming at it
+    /// takes longer than this.
+    static constexpr float kStrayPressSeconds = 0.4f;
 
     UIManager(IAssetManager& assetMgr, ICacheManager& cacheMgr) : assetMgr_(assetMgr), cacheMgr_(cacheMgr) {}
 
@@ -49,6 +53,8 @@ private:
     /// Pop-ups stack one card at a time, so that no ribbon or close button of one beneath peeks out beside the top
     /// one: those beneath wait hidden until it closes, and the dark sheet that one of them held lies under it.
     void ShowOnlyTopPopUp();
+    /// For a panel that has just appeared: opened, or shown again, however that came about.
+    void GuardAgainstStrayPresses(UIObject& ui);
 
     IAssetManager& assetMgr_;
     ICacheManager& cacheMgr_;

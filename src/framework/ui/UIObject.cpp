@@ -1,7 +1,9 @@
 #include "framework/ui/UIObject.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "framework/ui/UIManager.h"
 
 inline namespace CFramework {
@@ -17,8 +19,12 @@ void UIObject::Hide() {
 }
 
 void UIObject::Show() {
+    const bool appears = !IsShown();
     m_go->SetActive(true);
     manager_->mask_.FollowHolder();
+    // However it comes back, whether the manager brings it or it shows itself again, a tap meant for what lay there
+    // must not answer it.
+    if (appears) manager_->GuardAgainstStrayPresses(*this);
 }
 
 void UIObject::Close() {
@@ -27,6 +33,25 @@ void UIObject::Close() {
 }
 
 void UIObject::CloseSelf() { manager_->CloseWithEffect(SharedFrom(this), false); }
+
+void UIObject::IgnorePresses(float seconds) {
+    if (state_ == State::Closed || !m_go) return;
+    pressGuardLift_.Stop();
+    if (!pressGuard_) {
+        // A clear sheet over the whole panel: the last child lies above the rest.
+        pressGuard_ = SceneObject::Create("PressGuard", m_go);
+        pressGuard_->SetLayer(Layer::UI);
+        RectTransform::Of(*pressGuard_).FillParent();
+        pressGuard_->AddComponent<Image>()->SetColor(Color::Clear());
+    }
+    pressGuardLift_ = StartRoutine(LiftPressGuard(seconds));
+}
+
+Routine UIObject::LiftPressGuard(float seconds) {
+    while (Input::PointerHeld()) co_await NextFrame();
+    co_await RealSeconds(seconds);
+    std::exchange(pressGuard_, nullptr)->Destroy();
+}
 
 void UIObject::Listen(Events event, Subscriptions::Listener listener) {
     if (state_ != State::Closed) subscriptions_.Listen(event, std::move(listener));

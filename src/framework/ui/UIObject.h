@@ -51,6 +51,13 @@ public:
     /// Closes it, with its effect when it has one.
     void CloseSelf();
 
+    /// Lets every press on it go nowhere until the finger has been lifted and `seconds` more have passed, so that a
+    /// tap meant for what was there before cannot answer it unread.
+    void IgnorePresses(float seconds);
+    bool IgnoresPresses() const { return static_cast<bool>(pressGuard_); }
+    /// The clear sheet that takes those presses, while it lies there.
+    const Ref<SceneObject>& PressGuard() const { return pressGuard_; }
+
 protected:
     // Closing takes back whatever these five start. Asking again for the same method changes nothing.
     void Listen(Events event, Subscriptions::Listener listener);
@@ -67,6 +74,7 @@ private:
 
     virtual void BindView() {}
     void TearDown();
+    Routine LiftPressGuard(float seconds);
 
     UIManager* manager_ = nullptr;
     State state_ = State::Open;
@@ -75,6 +83,8 @@ private:
     bool coveredByPanel_ = false;
     int currentSortLayer_ = -1;
     Subscriptions subscriptions_;
+    Ref<SceneObject> pressGuard_;
+    RoutineHandle pressGuardLift_;
 };
 
 /// A panel with its view binding, which is ready before `Init`.

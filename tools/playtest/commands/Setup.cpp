@@ -38,7 +38,11 @@ PLAYTEST_COMMAND(Boot, "boot") {
 PLAYTEST_COMMAND(Grant, "grant") {
     AwaitRecords(play);
     const int prop = words.Integer();
-    DataStatic::player->AddProp(PropModel::New(prop, BigInt::Parse(words.Word())), false);
+    // "-$name" takes away what `note` kept.
+    const std::string word = words.Word();
+    const bool takes = word.starts_with("-$");
+    const BigInt amount = BigInt::Parse(Expected(play, takes ? word.substr(1) : word));
+    DataStatic::player->AddProp(PropModel::New(prop, takes ? -amount : amount), false);
     play.Step();
 }
 

@@ -29,15 +29,21 @@ public:
     void Enter() override {
         const std::optional<size_t> line = FullestLine();
         if (!line || !forklift_.WarehouseHasRoom()) return ParkAndRetry();
+        forklift_.lastLine = *line;
         line_ = forklift_.takeLines[*line];
         Ride(RouteAt(forklift_.takeSplines, *line), Bind(this, &WareHouseForkliftTakeState::EnterAisle));
     }
 
 private:
+    /// Of lines that have as many waiting, the one after the line it went to last: their piles are often all full, and
+    /// the first line would otherwise be the only one whose goods ever reach the warehouse.
     std::optional<size_t> FullestLine() const {
+        const size_t lines = forklift_.takeLines.size();
+        const size_t first = forklift_.lastLine ? (*forklift_.lastLine + 1) % lines : 0;
         std::optional<size_t> best;
         int most = 0;
-        for (size_t i = 0; i < forklift_.takeLines.size(); ++i) {
+        for (size_t step = 0; step < lines; ++step) {
+            const size_t i = (first + step) % lines;
             const int waiting = forklift_.takeLines[i]->GetNewestUnlockedMachine()->outPile->CaseNum();
             if (waiting <= most) continue;
             best = i;

@@ -22,6 +22,8 @@ public:
     std::vector<Ref<LineCom>> takeLines;
     /// Set while it is up an aisle, which it must leave the way it came: machines stand on either side.
     std::optional<Vec3> aisleMouth;
+    /// The line of its last trip.
+    std::optional<size_t> lastLine;
 
     QUELLAN_DERIVED_FIELDS(GoodsForkliftCom, takeLines);
 

@@ -69,19 +69,42 @@ void OrderTruckRootCom::OnStart() {
     RefreshWarehouseCapacity();
 }
 
+bool OrderTruckRootCom::HoldsGoodsOf(const OrderModel& order) const {
+    const int kind = order.GetTarProp()->GetPropId();
+    return std::ranges::any_of(wareHouses_, [kind](const auto& pile) { return pile->CanTake(kind, 1); });
+}
+
+bool OrderTruckRootCom::IsFull() const {
+    return std::ranges::none_of(wareHouses_, [](const auto& pile) { return pile->CanReceive(); });
+}
+
+bool OrderTruckRootCom::IsStranded() const {
+    return TarOrder->GetStage() == OrderStage::Claimed && forklift->GetCurrentCaseNum() == 0 &&
+           !HoldsGoodsOf(*TarOrder) && IsFull();
+}
+
 void OrderTruckRootCom::UpdateOrderStage() {
-    if (TarOrder || !BoundChapter::IsCurrent()) return;
+    if (!BoundChapter::IsCurrent()) return;
+    // A warehouse full of other goods can take in none of the van's: only an order for what it holds makes room.
+    if (TarOrder && !IsStranded()) return PollLater();
+
     const auto candidates = AllWhere(DataStatic::player->GetAllOrders(), [](const OrderModel& order) {
         return order.GetOrderType() != OrderType::Village;
     });
     if (candidates.empty()) return;
-
-    const auto ready = FirstWhere(candidates, [this](const OrderModel& order) {
-        const auto holdsItsGoods = [&](const auto& pile) { return pile->CanTake(order.GetTarProp()->GetPropId(), 1); };
-        return order.GetStage() == OrderStage::Claimed && std::ranges::any_of(wareHouses_, holdsItsGoods);
-    });
-    if (ready) return ReceiveOrder(ready);
+    const auto waits = [](const OrderModel& order) { return order.GetStage() == OrderStage::Claimed; };
+    const auto ready =
+        FirstWhere(candidates, [&](const OrderModel& order) { return waits(order) && HoldsGoodsOf(order); });
+    if (ready) {
+        // Its cases stay counted, and a van comes back for the rest once its goods are in again.
+        if (TarOrder) TruckGo();
+        return ReceiveOrder(ready);
+    }
     PollLater();
+    // No order takes what fills the warehouse. The player chose none of the automatic ones, and one for what it
+    // holds takes their place.
+    const auto stale = FirstWhere(candidates, [&](const OrderModel& order) { return order.IsAuto() && waits(order); });
+    if (stale && IsFull()) OrderManager::Ins().RemoveOrderByOrderId(stale->GetOrderId(), true);
 }
 
 void OrderTruckRootCom::PollLater() {

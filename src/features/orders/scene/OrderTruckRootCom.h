@@ -10,8 +10,10 @@ class PropModel;
 class Spline;
 class WareHousePileCom;
 
-/// The order dock. It sends for a van for one accepted order at a time and counts what the forklift loads into it. It
-/// also shares the warehouse's capacity among the piles and keeps the saved stock in step with them.
+/// The order dock. It sends for a van for one accepted order at a time and counts what the forklift loads into it. A
+/// van waits for its order's goods, unless the warehouse is full of others: then it makes way for an order that they
+/// fill, and when there is none, an automatic order that waits in vain gives way to one for what the warehouse holds.
+/// The dock also shares the warehouse's capacity among the piles and keeps the saved stock in step with them.
 class OrderTruckRootCom final : public BasePileCom {
 public:
     void Init() { UpdateOrderStage(); }
@@ -37,6 +39,11 @@ private:
     void OnStart() override;
 
     void UpdateOrderStage();
+    bool HoldsGoodsOf(const OrderModel& order) const;
+    /// No pile takes another case.
+    bool IsFull() const;
+    /// The van waits for goods that cannot come in.
+    bool IsStranded() const;
     void PollLater();
     void ReceiveOrder(std::shared_ptr<OrderModel> order);
     void RefreshWarehouseCapacity();

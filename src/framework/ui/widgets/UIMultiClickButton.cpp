@@ -1,6 +1,7 @@
 #include "framework/ui/widgets/UIMultiClickButton.h"
 
 #include "engine/core/Clock.h"
+#include "engine/input/Input.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
@@ -40,7 +41,8 @@ void UIMultiClickButton::OnDown() {
 void UIMultiClickButton::OnUp() {
     currentGap_ = MAX_CLICK_GAP;
     isPressed_ = false;
-    if (isActive_ && !isLongTap_) Trigger();
+    // An up while the finger is still down is a press taken away, by a drag or a panel that opened over it: no tap.
+    if (isActive_ && !isLongTap_ && !Input::PointerHeld()) Trigger();
 }
 
 void UIMultiClickButton::OnUpdate() {

@@ -52,8 +52,8 @@ void MendedSavePanel::Show(const platform::StartOutcome& outcome, const platform
 }
 
 Routine MendedSavePanel::Stay(float seconds) {
-    co_await Seconds(kBeforeTaps);
+    IgnorePresses(kBeforeTaps);
     CloseOn(m_panel->Shade);
-    co_await Seconds(seconds - kBeforeTaps);
+    co_await Seconds(seconds);
     CloseSelf();
 }
