@@ -165,6 +165,32 @@ TEST_F(Forklifts, AnAutomaticOrderWaitingOnAWarehouseFullOfOtherGoodsGivesWayToO
     EXPECT_EQ(OrderManager::Ins().GetAutoOrders().at(0)->GetTarProp()->GetPropId(), Goods::Fried);
 }
 
+TEST_F(Forklifts, OneAutomaticOrderAtATimeGivesWayToAFullWarehouseAndNotTheOneWithCasesOnBoard) {
+    SetStock({5, 0, 0});
+    OrderManager& manager = OrderManager::Ins();
+    const auto keeper = Player().GetManagerByManagerType(eManagerType::Warehouse, 1);
+    int lv = 1;
+    while (keeper->GetAutoOrder(lv) < 2) ++lv;
+    keeper->SetLv(lv);
+    keeper->SetAutoOrder(true);
+    for (int i = 0; i < 2; ++i) EvtDispatcher::Trigger(Events::UpdateAutoOrderStage);
+    ASSERT_EQ(manager.GetAutoOrders().size(), 2u);
+    const int loaded = manager.GetAutoOrders()[0]->GetOrderId();
+    const int empty = manager.GetAutoOrders()[1]->GetOrderId();
+    manager.SetOrderByOrderId(loaded, 3);
+    SetStock({0, Player().GetWarehouseCapacity(), 0});
+
+    // The other is still to start, and may ask for what is stored.
+    RunSeconds(6);
+    EXPECT_NE(FirstWith(manager.GetAutoOrders(), &OrderModel::GetOrderId, loaded), nullptr);
+    EXPECT_NE(FirstWith(manager.GetAutoOrders(), &OrderModel::GetOrderId, empty), nullptr);
+    RunSeconds(keeper->GetCurrentOrderGap() + 6);
+    const auto left = manager.GetAutoOrders();
+    ASSERT_NE(FirstWith(left, &OrderModel::GetOrderId, loaded), nullptr);
+    EXPECT_EQ(FirstWith(left, &OrderModel::GetOrderId, loaded)->GetValue(), 3);
+    EXPECT_EQ(FirstWith(left, &OrderModel::GetOrderId, empty), nullptr);
+}
+
 TEST_F(Forklifts, TheSupermarketsTutorialDeliveryKeepsALargerStockAndMakesUpAnEmptyOne) {
     const auto forklift = Find<SupermarketForkliftCom>("Dispatch/Supermarket/Forklift");
     SuperMarketModel& shop = *Player().SMModel();

@@ -102,9 +102,15 @@ void OrderTruckRootCom::UpdateOrderStage() {
     }
     PollLater();
     // No order takes what fills the warehouse. The player chose none of the automatic ones, and one for what it
-    // holds takes their place.
-    const auto stale = FirstWhere(candidates, [&](const OrderModel& order) { return order.IsAuto() && waits(order); });
-    if (stale && IsFull()) OrderManager::Ins().RemoveOrderByOrderId(stale->GetOrderId(), true);
+    // holds takes the place of one of them: of the one with fewest cases on board, and only while no other is still
+    // to start, since that one may ask for what is stored.
+    if (!IsFull()) return;
+    const auto isAuto = [](const OrderModel& order) { return order.IsAuto(); };
+    if (FirstWhere(candidates, [&](const OrderModel& order) { return isAuto(order) && !waits(order); })) return;
+    const auto stale = AllWhere(candidates, [&](const OrderModel& order) { return isAuto(order) && waits(order); });
+    if (stale.empty()) return;
+    const auto fewest = std::ranges::min_element(stale, {}, [](const auto& order) { return order->GetValue(); });
+    OrderManager::Ins().RemoveOrderByOrderId((*fewest)->GetOrderId(), true);
 }
 
 void OrderTruckRootCom::PollLater() {
