@@ -41,6 +41,7 @@ struct OverlayPanel final : Sheet<eUILayer::Pop, false> {
 struct MissionPanel final : Sheet<eUILayer::UI, true> {};
 struct SettingPanel final : Sheet<eUILayer::Pop, true> {};
 struct ShadePanel final : Sheet<eUILayer::UI, false> {};
+struct AskPanel final : Sheet<eUILayer::Pop, true> {};
 
 struct Panels : UiTest, Object {
     Panels() {
@@ -373,6 +374,24 @@ TEST_F(Panels, APanelsChromeStepsBackWhileADarkSheetLiesOverIt) {
     ui.Close<ShadePanel>();
     RunSeconds(1);
     EXPECT_EQ(shown(), std::pair(1.0f, 1.0f)) << "the shade gone";
+}
+
+// A pop-up that closes as another opens hands the sheet on without letting it clear in between: the title beneath
+// would come back for the length of the close, with the sheet still taking the taps meant for its close button.
+TEST_F(Panels, ASheetHandedOnAsItsPopUpClosesKeepsTheChromeBeneathBack) {
+    Template::AddFile("children: {Title: {use: Ribbon, text: Washer}}", "ribbon.yaml");
+    const auto title = Template::Get("ribbon").Instantiate(ui.Add<PlainPanel>()->m_go)->Find<PanelChrome>("Title");
+    ui.Add<SettingPanel>();
+    RunSeconds(1);
+    ui.Close<SettingPanel>();
+    ui.Add<AskPanel>();
+    for (int step = 1; step <= 12; ++step) {
+        RunSeconds(0.05f);
+        EXPECT_EQ(title->Shown(), 0.0f) << step;
+    }
+    ui.Close<AskPanel>();
+    RunSeconds(1);
+    EXPECT_EQ(title->Shown(), 1.0f);
 }
 
 }  // namespace

@@ -21,7 +21,13 @@ constexpr float kFadeSeconds = 0.5f;
 }  // namespace
 
 void SharedMask::Take(UIObject& panel, const Ref<SceneObject>& uiRoot) {
-    if (!sheet_) Create(uiRoot);
+    if (!sheet_) {
+        Create(uiRoot);
+    } else if (std::exchange(clearing_, false)) {
+        // The one that held it is on its way out, but this panel needs the sheet as dark as it will be once that one
+        // has gone: it must not go clear, and the chrome beneath come back, for as long as the closing takes.
+        FadeTo(kStackedAlpha, kFadeSeconds);
+    }
     holders_.push_back(&panel);
     PlaceUnderHolder();
 }
@@ -30,6 +36,7 @@ void SharedMask::Release(const UIObject& panel) {
     const auto held = std::ranges::find(holders_, &panel);
     if (held == holders_.end()) return;
     holders_.erase(held);
+    clearing_ = false;
     if (holders_.empty()) {
         sheet_->SetActive(false);
         std::exchange(sheet_, nullptr)->Destroy();
@@ -45,10 +52,11 @@ void SharedMask::FollowHolder() const {
     if (sheet_) sheet_->SetActive(holders_.back()->IsShown());
 }
 
-void SharedMask::AnticipateClose(const UIObject& panel, float seconds) const {
+void SharedMask::AnticipateClose(const UIObject& panel, float seconds) {
     if (holders_.size() > 1) {
         FadeTo(kStackedAlpha, kFadeSeconds);
     } else if (IsHeldBy(panel)) {
+        clearing_ = true;
         FadeTo(0, seconds);
     }
 }

@@ -19,7 +19,7 @@ public:
     /// A panel was shown or hidden.
     void FollowHolder() const;
     /// A panel has begun a close effect of that length.
-    void AnticipateClose(const UIObject& panel, float seconds) const;
+    void AnticipateClose(const UIObject& panel, float seconds);
 
 private:
     void Create(const Ref<SceneObject>& uiRoot);
@@ -29,6 +29,8 @@ private:
     Ref<SceneObject> sheet_;
     /// A panel lets go before it ends.
     std::vector<UIObject*> holders_;
+    /// Fading out with the close of its only holder.
+    bool clearing_ = false;
 };
 
 }  // namespace CFramework
