@@ -13,7 +13,16 @@
 namespace {
 
 using testing::ElementsAre;
-using Widgets = UiTest;
+struct Widgets : UiTest {
+    /// A multi-click button built from `yaml`, on the screen, counting its triggers in `triggers`.
+    Ref<SceneObject> MultiClickButton(const std::string& yaml, int& triggers) {
+        const auto object = Build(yaml);
+        object->GetComponent<UIMultiClickButton>()->SetCallback(Unowned([&triggers] { ++triggers; }));
+        object->GetComponent<UIMultiClickButton>()->SetActive(true);
+        RunFrames();
+        return object;
+    }
+};
 
 struct NumberRowCom final : ViewCom {};
 
@@ -122,11 +131,8 @@ TEST_F(Widgets, AHeldButtonRepeatsFasterAfterAWhileUntilItIsStopped) {
 }
 
 TEST_F(Widgets, AMultiClickButtonTriggersForATapButNotForTheEndOfAHold) {
-    const auto object = Build("components: [UIMultiClickButton]");
     int triggers = 0;
-    object->GetComponent<UIMultiClickButton>()->SetCallback(Unowned([&] { ++triggers; }));
-    object->GetComponent<UIMultiClickButton>()->SetActive(true);
-    RunFrames();
+    const auto object = MultiClickButton("components: [UIMultiClickButton]", triggers);
     for (const auto& [seconds, expected] : {std::pair{0.1f, 1}, std::pair{1.0f, 2}, std::pair{1.35f, 3}}) {
         Send(object, &PointerHandler::OnPointerDown);
         RunSeconds(seconds);
@@ -138,11 +144,8 @@ TEST_F(Widgets, AMultiClickButtonTriggersForATapButNotForTheEndOfAHold) {
 
 // A press taken away before the finger is lifted, by a panel that opens over it, is no tap.
 TEST_F(Widgets, AMultiClickButtonTakesNoTapFromAPressThatWasLetGo) {
-    const auto object = Build("{color: go, size: [100, 100], components: [UIMultiClickButton]}");
     int triggers = 0;
-    object->GetComponent<UIMultiClickButton>()->SetCallback(Unowned([&] { ++triggers; }));
-    object->GetComponent<UIMultiClickButton>()->SetActive(true);
-    RunFrames();
+    const auto object = MultiClickButton("{color: go, size: [100, 100], components: [UIMultiClickButton]}", triggers);
     const Vec2 middle = UiSpace::ScreenRect(*object).Center();
     for (const bool letGo : {false, true}) {
         Input::PressPointer(middle);

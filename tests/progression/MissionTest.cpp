@@ -36,6 +36,16 @@ protected:
 
     static MissionManager& Missions() { return MissionManager::Inst(); }
 
+    /// A first mission of one order, paying `reward`, reached, and its row on the mission panel.
+    static std::shared_ptr<MissionItem> ReachedRowPaying(const char* reward) {
+        DicStatic::m_missions.push_back(std::make_shared<MissionData>(
+            MissionData{1, 1, "1", reward, "", static_cast<int>(complete), static_cast<int>(Counted::Order), 1, 0, 1}));
+        DicStatic::m_missionItems = DicStatic::m_missions;
+        Missions().InitMission();
+        Missions().AddMissionCurrentValueByType(complete, Counted::Order, 1);
+        return Mgr::uiMgr->Add<MissionPanel>()->m_panel->MissionList_Right->GetItem<MissionItem>(0);
+    }
+
     static std::vector<int> Ids(const MissionList& missions) {
         std::vector<int> ids;
         for (const auto& mission : missions) ids.push_back(mission->Id());
@@ -92,13 +102,7 @@ TEST_F(MissionTest, EachMissionAReportReachesIsAnnounced) {
 }
 
 TEST_F(MissionTest, OneWithoutARewardIsShownAndClaimed) {
-    DicStatic::m_missions.push_back(std::make_shared<MissionData>(
-        MissionData{1, 1, "1", "0", "", static_cast<int>(complete), static_cast<int>(Counted::Order), 1, 0, 1}));
-    DicStatic::m_missionItems = DicStatic::m_missions;
-    Missions().InitMission();
-    Missions().AddMissionCurrentValueByType(complete, Counted::Order, 1);
-
-    const auto row = Mgr::uiMgr->Add<MissionPanel>()->m_panel->MissionList_Right->GetItem<MissionItem>(0);
+    const auto row = ReachedRowPaying("0");
     EXPECT_FALSE(row->m_panel->Reward->IsActiveSelf());
     row->OnClickItem();
     EXPECT_THAT(Ids(Missions().GetTopTreeMissions()), ElementsAre(3, 5, 9));
@@ -108,13 +112,7 @@ TEST_F(MissionTest, OneWithoutARewardIsShownAndClaimed) {
 TEST_F(MissionTest, ARowShowsWhatItsRewardPaysWithTheWorkshopsBonus) {
     constexpr int kLoupe = 16;
     WorkshopManager::Inst().AddItem(kLoupe);
-    DicStatic::m_missions.push_back(std::make_shared<MissionData>(
-        MissionData{1, 1, "1", "3_100", "", static_cast<int>(complete), static_cast<int>(Counted::Order), 1, 0, 1}));
-    DicStatic::m_missionItems = DicStatic::m_missions;
-    Missions().InitMission();
-    Missions().AddMissionCurrentValueByType(complete, Counted::Order, 1);
-
-    const auto row = Mgr::uiMgr->Add<MissionPanel>()->m_panel->MissionList_Right->GetItem<MissionItem>(0);
+    const auto row = ReachedRowPaying("3_100");
     const int before = Player().GetGem();
     EXPECT_EQ(row->m_panel->RewardNumTxt->GetText(), "x110");
     row->OnClickItem();
