@@ -49,10 +49,11 @@ private:
     /// False when the panel has no close effect.
     bool BeginCloseEffect(const PanelPtr& ui, bool force);
     void CloseUI(const PanelPtr& ui, bool force);
-    void SetPopUpsShown(bool shown);
-    /// Pop-ups stack one card at a time, so that no ribbon or close button of one beneath peeks out beside the top
-    /// one: those beneath wait hidden until it closes, and the dark sheet that one of them held lies under it.
-    void ShowOnlyTopPopUp();
+    /// Works out from the stack which pop-ups show, after every open and close. They stack one card at a time, so that
+    /// no ribbon or close button of one beneath peeks out beside the top one: those beneath wait hidden until it
+    /// closes, and the dark sheet that one of them held lies under it. A full panel hides every pop-up opened before
+    /// it; a hint over them is hidden only by that.
+    void ArrangePopUps();
     /// For a panel that has just appeared: opened, or shown again, however that came about.
     void GuardAgainstStrayPresses(UIObject& ui);
 
