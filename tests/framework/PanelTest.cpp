@@ -44,6 +44,10 @@ struct MissionPanel final : Sheet<eUILayer::UI, true> {};
 struct SettingPanel final : Sheet<eUILayer::Pop, true> {};
 struct ShadePanel final : Sheet<eUILayer::UI, false> {};
 struct AskPanel final : Sheet<eUILayer::Pop, true> {};
+/// Opens the next of a chain as it closes, as the greetings of a launch do.
+struct ChainPanel final : Sheet<eUILayer::Pop, false> {
+    void Close() override { Mgr::uiMgr->Add<HintPanel>(); }
+};
 struct TeachPanel final : Sheet<eUILayer::Guide, false> {};
 struct WaitPanel final : Sheet<eUILayer::Waiting, false> {};
 
@@ -242,30 +246,40 @@ TEST_F(Panels, APanelThatOpensOnItsOwnTakesPressesAtOnce) {
     EXPECT_FALSE(ui.Add<HintPanel>()->IgnoresPresses());
 }
 
-// However a panel comes into sight, just after a tap it lets presses go nowhere for a moment, and long after one it
-// takes them at once.
-TEST_F(Panels, EveryWayOfAppearingIsGuardedOnlyJustAfterATap) {
+// However a panel comes into sight, just after a tap or just after another panel went it lets presses go nowhere for a
+// moment; long after both it takes them at once. The next card of a chain comes as the last one goes.
+TEST_F(Panels, EveryWayOfAppearingIsGuardedOnlyJustAfterATapOrAClose) {
     struct Way {
         const char* name;
         void (*before)(UIManager&);
         void (*appear)(UIManager&);
+        bool afterAClose;
     };
     const Way ways[] = {
-        {"opened", [](UIManager&) {}, [](UIManager& ui) { ui.Add<HintPanel>(); }},
+        {"opened", [](UIManager&) {}, [](UIManager& ui) { ui.Add<HintPanel>(); }, false},
         {"shown again when the pop-up above it closes",
          [](UIManager& ui) {
              ui.Add<HintPanel>();
              ui.Add<NotePanel>();
          },
-         [](UIManager& ui) { ui.Close<NotePanel>(); }},
+         [](UIManager& ui) { ui.Close<NotePanel>(); }, true},
         {"brought back when a full panel closes",
          [](UIManager& ui) {
              ui.Add<HintPanel>();
              ui.Add<PlainPanel>();
          },
-         [](UIManager& ui) { ui.Close<PlainPanel>(); }},
+         [](UIManager& ui) { ui.Close<PlainPanel>(); }, true},
+        {"opened as the one before it closes", [](UIManager& ui) { ui.Add<ChainPanel>(); },
+         [](UIManager& ui) { ui.Close<ChainPanel>(); }, true},
+        {"opened a moment after one closed", [](UIManager& ui) { ui.Add<NotePanel>(); },
+         [](UIManager& ui) {
+             ui.Close<NotePanel>();
+             RunSeconds(UIManager::kStrayPressSeconds / 2);
+             ui.Add<HintPanel>();
+         },
+         true},
         {"shown again by itself", [](UIManager& ui) { ui.Add<HintPanel>()->Hide(); },
-         [](UIManager& ui) { ui.Get<HintPanel>()->Show(); }},
+         [](UIManager& ui) { ui.Get<HintPanel>()->Show(); }, false},
     };
     const Vec2 corner{1, 1};
     for (const Way& way : ways) {
@@ -278,8 +292,9 @@ TEST_F(Panels, EveryWayOfAppearingIsGuardedOnlyJustAfterATap) {
             if (!justAfterATap) RunSeconds(1);
             way.appear(ui);
             const auto hint = ui.Get<HintPanel>();
+            ASSERT_TRUE(hint) << way.name;
             EXPECT_TRUE(hint->IsShown()) << way.name;
-            EXPECT_EQ(hint->IgnoresPresses(), justAfterATap) << way.name;
+            EXPECT_EQ(hint->IgnoresPresses(), justAfterATap || way.afterAClose) << way.name;
             ui.ClearAll();
             RunFrames();
         }

@@ -148,6 +148,8 @@ bool UIManager::BeginCloseEffect(const PanelPtr& ui, bool force) {
 
 void UIManager::CloseUI(const PanelPtr& ui, bool force) {
     if (ui->state_ == UIObject::State::Closed) return;
+    // Before its Close, which may open the next panel of a chain.
+    if (!ui->isOverlay) lastLeftAt_ = Clock::RealTime();
     if (ui->isSystemUI && !force) {
         ui->state_ = UIObject::State::Open;
         ui->Hide();
@@ -200,7 +202,10 @@ void UIManager::GuardAgainstStrayPresses(UIObject& ui) {
     // The top bar and hints take no answer, and the loading picture none of the player's.
     if (ui.uiLayer == eUILayer::Top || ui.uiLayer == eUILayer::Loadinging || ui.isOverlay || !ui.IsOpen()) return;
     const bool held = Input::PointerHeld();
-    if (!held && Clock::RealTime() - Input::PointerLiftedAt() >= kStrayPressSeconds) return;
+    // A tap, or a panel that went, whether at a tap or when its time was up: the finger may be on its way to what lay
+    // there. The next card of a chain comes only once the last has played its close.
+    const double since = Clock::RealTime() - std::max(Input::PointerLiftedAt(), lastLeftAt_);
+    if (!held && since >= kStrayPressSeconds) return;
     // A hold that brought it up, such as an upgrade that has run out of money, ends here.
     if (held) UiEvents::LetGo();
     ui.IgnorePresses(kStrayPressSeconds);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "framework/ui/IUIManager.h"
 #include "framework/ui/SharedMask.h"
 
@@ -13,9 +15,9 @@ class UIManager final : public IUIManager {
 public:
     /// The length of every panel effect.
     static constexpr float ANIM_SEC = 0.3f;
-    /// How long a panel that opens under a finger, or just after a tap, ignores presses once the finger is lifted. A
-    /// second quick tap follows the first within about a quarter of a second; reading a new pop-up and aiming at it
-    /// takes longer than this.
+    /// How long a panel that opens under a finger, just after a tap or just after another panel went, ignores presses
+    /// once the finger is lifted. A second quick tap follows the first within about a quarter of a second; reading a
+    /// new pop-up and aiming at it takes longer than this.
     static constexpr float kStrayPressSeconds = 0.4f;
 
     UIManager(IAssetManager& assetMgr, ICacheManager& cacheMgr) : assetMgr_(assetMgr), cacheMgr_(cacheMgr) {}
@@ -62,6 +64,8 @@ private:
     Ref<SceneObject> uiRoot_;
     std::vector<PanelPtr> m_currentUI;
     SharedMask mask_;
+    /// When a panel that takes presses last closed, in real seconds.
+    double lastLeftAt_ = -std::numeric_limits<double>::infinity();
     /// Grows with every panel, so that a later one covers the earlier ones of its layer.
     int currentUILayer_ = 0;
 };
