@@ -48,6 +48,10 @@ struct AskPanel final : Sheet<eUILayer::Pop, true> {};
 struct ChainPanel final : Sheet<eUILayer::Pop, false> {
     void Close() override { Mgr::uiMgr->Add<HintPanel>(); }
 };
+/// Only hides at an ordinary close.
+struct SystemPanel final : Sheet<eUILayer::UI, false> {
+    SystemPanel() { isSystemUI = true; }
+};
 struct TeachPanel final : Sheet<eUILayer::Guide, false> {};
 struct WaitPanel final : Sheet<eUILayer::Waiting, false> {};
 
@@ -432,7 +436,7 @@ TEST_F(Panels, WhatShowsFollowsTheStackAcrossLayers) {
         kind("Ask", static_cast<AskPanel*>(nullptr)),         kind("Overlay", static_cast<OverlayPanel*>(nullptr)),
         kind("Plain", static_cast<PlainPanel*>(nullptr)),     kind("Mission", static_cast<MissionPanel*>(nullptr)),
         kind("Bar", static_cast<BarPanel*>(nullptr)),         kind("Teach", static_cast<TeachPanel*>(nullptr)),
-        kind("Wait", static_cast<WaitPanel*>(nullptr)),
+        kind("Wait", static_cast<WaitPanel*>(nullptr)),       kind("System", static_cast<SystemPanel*>(nullptr)),
     };
     struct Case {
         /// "+Name" opens, "-Name" closes it with its effect, "!Name" is the back key on it.
@@ -463,6 +467,9 @@ TEST_F(Panels, WhatShowsFollowsTheStackAcrossLayers) {
         {"+Plain +Setting +Plain", "Plain Setting", "Setting"},
         {"+Plain +Setting +Mission -Plain", "Mission", "Mission"},
         {"+Plain +Setting +Mission +Wait -Wait -Mission", "Plain Setting", "Setting"},
+        // A full panel that an ordinary close only hid covers nothing until it shows again.
+        {"+Setting +System -System", "Setting", "Setting"},
+        {"+Setting +System -System +System", "System", "System"},
     };
     for (const Case& test : cases) {
         std::istringstream steps(test.steps);
@@ -485,6 +492,7 @@ TEST_F(Panels, WhatShowsFollowsTheStackAcrossLayers) {
         EXPECT_EQ(shown, test.shown) << test.steps;
         EXPECT_EQ(top, test.top) << test.steps;
         ui.ClearAll();
+        ui.Close<SystemPanel>(true, true);
         RunSeconds(1);
     }
 }
