@@ -450,6 +450,7 @@ TEST_F(Panels, WhatShowsFollowsTheStackAcrossLayers) {
         {"+Setting +Plain +Bar -Plain", "Setting Bar", "Setting"},
         {"+Setting +Mission +Teach -Mission", "Setting Teach", "Teach"},
         {"+Setting +Plain +Wait !Plain", "Setting Wait", "Wait"},
+        {"+Setting +Mission +Bar !Mission", "Setting Bar", "Setting"},
         {"+Setting +Plain +Overlay -Plain", "Setting Overlay", "Setting"},
         {"+Setting +Plain +Bar -Bar -Plain", "Setting", "Setting"},
         {"+Setting +Plain +Bar -Plain -Bar", "Setting", "Setting"},
