@@ -138,6 +138,7 @@ bool GameSaveManager::TryNextCopy(const std::string& failure) {
 }
 
 void GameSaveManager::SetAsideFailedStart(const std::string& failure) {
+    wasQuestionOpen_ = OldUserQuestion::IsOpen();
     for (const char* key : kStartRecords) failedStart_.push_back({key, Store().Get(key), UnusedKey(key)});
     for (const SetAside& record : failedStart_) {
         if (!record.found) continue;
@@ -189,6 +190,10 @@ void GameSaveManager::PutBackAsFound(const std::string& failure) {
             Store().Delete(record.key);
         Store().Delete(record.aside);
     }
+    if (wasQuestionOpen_)
+        OldUserQuestion::Open();
+    else
+        OldUserQuestion::Close();
     if (Store().Flush()) return;
     // The disk may hold what was tried last, and the game's own records only where they were set aside.
     std::vector<std::string> asides;

@@ -770,6 +770,7 @@ TEST_F(Saves, AStartThatFailsOnItsSaveTriesTheCopyThenANewGameAndAtLastLeavesItA
     Restart();
     EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 300);
     EXPECT_FALSE(Store().Has("PlayerInfo.damaged-1"));
+    EXPECT_FALSE(OldUserQuestion::IsOpen()) << "answered, as it was found";
     EXPECT_THAT(log.errors,
                 Contains(HasSubstr("PlayerInfo was set aside as PlayerInfo.damaged-1: the yard is on fire")));
 }
