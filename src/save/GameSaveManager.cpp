@@ -108,10 +108,11 @@ void GameSaveManager::RecoverEntries() {
     noteIfLost(ShopInfo::kEntry, shop, StartLoss::PartAfresh);
     const StartOutcome inCloudCopy[] = {player, tutorial, history, shop};
     const auto any = [&](StartLoss loss) { return std::ranges::count(inCloudCopy, loss, &StartOutcome::loss) > 0; };
+    const bool isFromBeforeTheAnswer = std::ranges::any_of(inCloudCopy, [](const StartOutcome& outcome) {
+        return outcome.loss == StartLoss::Restored && OldUserQuestion::WasOpenIn(outcome.copy);
+    });
 
-    if (!IsExist<PlayerInfo>() || any(StartLoss::PartAfresh) ||
-        (any(StartLoss::Restored) && OldUserQuestion::WasOpenInGoodCopy()))
-        OldUserQuestion::Open();
+    if (!IsExist<PlayerInfo>() || any(StartLoss::PartAfresh) || isFromBeforeTheAnswer) OldUserQuestion::Open();
 
     // The guide would start over, and wait for good for the player to buy what they already own.
     if (history.loss == StartLoss::PartAfresh && IsExist<PlayerInfo>()) {
@@ -175,7 +176,7 @@ void GameSaveManager::Install(const Taken& taken, platform::SaveCopy candidate) 
             Store().Delete(key);
         NoteMended(key, outcome);
     }
-    if (isNewGame) OldUserQuestion::Open();
+    if (isNewGame || OldUserQuestion::WasOpenIn(candidate)) OldUserQuestion::Open();
     Store().Flush();
     Log::Warning(isNewGame ? std::string("The game starts afresh")
                            : fmt::format("The game starts again from its {} good copy",

@@ -276,11 +276,42 @@ TEST_F(Saves, AFactoryThatOutlivesItsHistoryIsSparedTheGuide) {
     EXPECT_THAT(saves->Load<PlayerRecordInfo>()->GuidePass, ElementsAre(GuideId::Everything));
 }
 
+/// The records put back are those of a start at which the player had yet to say whether the cloud holds their game.
 TEST_F(Saves, ACopyFromBeforeTheAnswerReopensTheQuestion) {
     Restart();
     OldUserQuestion::Close();
     RestartWith("PlayerInfo", "broken");
-    EXPECT_TRUE(OldUserQuestion::IsOpen());
+    EXPECT_TRUE(OldUserQuestion::IsOpen()) << "from the newest copy";
+
+    // The copy from before the answer is the day-old one, and the newest, from after it, is damaged as well.
+    OldUserQuestion::Close();
+    Restart();
+    const auto copies = Store().GetFromGoodCopies("OldUserQuestionOpen");
+    ASSERT_THAT(copies, ElementsAre(testing::Field(&platform::Preferences::CopiedEntry::copy, SaveCopy::DayOld)));
+    const std::filesystem::path newest = Paths::Data() / "preferences.good.sqlite3";
+    auto copied = platform::SqliteTable::Read(newest);
+    copied[PlayerInfo::kEntry] = "broken";
+    WriteFile(newest, platform::SqliteTable::Image(copied));
+    RestartWith("PlayerInfo", "broken");
+    ASSERT_EQ(saves->Outcome(), Restored(SaveCopy::DayOld));
+    EXPECT_TRUE(OldUserQuestion::IsOpen()) << "from the day-old copy";
+
+    // The newest copy, from after the answer, is the one put back.
+    OldUserQuestion::Close();
+    Restart();
+    RestartWith("PlayerInfo", "broken");
+    ASSERT_EQ(saves->Outcome(), Restored(SaveCopy::Newest));
+    EXPECT_FALSE(OldUserQuestion::IsOpen()) << "only the day-old copy is from before the answer";
+
+    // A start that fails, and takes back the copy from before the answer whole.
+    OldUserQuestion::Open();
+    Restart();
+    OldUserQuestion::Close();
+    SaveGems(300);
+    Store().Flush();
+    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+    ASSERT_EQ(saves->Outcome(), Restored(SaveCopy::Newest));
+    EXPECT_TRUE(OldUserQuestion::IsOpen()) << "from a copy taken whole";
 }
 
 TEST_F(Saves, AMutatedEntryLoadsOrIsAnErrorAndNeverACrash) {
