@@ -35,6 +35,9 @@ public:
     /// Makes what the store holds now the newest good copy. Older ones are kept as well, so that one damage which
     /// passes for good cannot take every copy.
     virtual void KeepGoodCopy() = 0;
+    /// The newest good copy holds a game that cannot be used (a part of it is damaged or missing, or a start failed on
+    /// it): the next `KeepGoodCopy` replaces it without keeping it in an older one's place.
+    virtual void DistrustNewestCopy() = 0;
     /// An entry as a good copy holds it.
     struct CopiedEntry {
         std::string value;

@@ -121,6 +121,13 @@ void GameSaveManager::RecoverEntries() {
         Save(record);
     }
     SaveTransaction::Flush();
+
+    // A copy without one of them holds no whole game, though each of its records may be sound.
+    const auto isInNewestCopy = [](const char* key) {
+        return std::ranges::count(Store().GetFromGoodCopies(key), platform::SaveCopy::Newest,
+                                  &platform::Preferences::CopiedEntry::copy) > 0;
+    };
+    if (!std::ranges::all_of(kStartRecords, isInNewestCopy)) Store().DistrustNewestCopy();
 }
 
 bool GameSaveManager::TryNextCopy(const std::string& failure) {
@@ -177,6 +184,8 @@ void GameSaveManager::Install(const Taken& taken, platform::SaveCopy candidate) 
         NoteMended(key, outcome);
     }
     if (isNewGame || OldUserQuestion::WasOpenIn(candidate)) OldUserQuestion::Open();
+    // The start failed on the newest copy, or it held nothing of use.
+    if (candidate != platform::SaveCopy::Newest) Store().DistrustNewestCopy();
     Store().Flush();
     Log::Warning(isNewGame ? std::string("The game starts afresh")
                            : fmt::format("The game starts again from its {} good copy",

@@ -860,6 +860,73 @@ TEST_F(Saves, AStartThatFailsTakesEachCopyWholeTheNewestFirst) {
     EXPECT_THAT(log.notes, Contains("The game starts again from its older good copy"));
 }
 
+/// The copy that a new one replaces is kept in the day-old one's place only when it holds a game that the start could
+/// use: one that a part is missing from or damaged in, or that a start failed on, would cost the player the older
+/// copy.
+TEST_F(Saves, ANewestCopyThatTheGameCannotUseNeverTakesTheDayOldOnesPlace) {
+    namespace fs = std::filesystem;
+    const fs::path newest = Paths::Data() / "preferences.good.sqlite3";
+    const fs::path dayOld = Paths::Data() / "preferences.day-old.sqlite3";
+    /// The day-old copy's gems; none when it has no record of the player that can be read.
+    const auto dayOldGems = []() -> std::optional<int> {
+        for (const auto& entry : Store().GetFromGoodCopies(PlayerInfo::kEntry)) {
+            try {
+                if (entry.copy == SaveCopy::DayOld)
+                    return FillFromJson<PlayerInfo>(PlayerPrefsHelper::Decode(entry.value))->gem;
+            } catch (const std::exception&) {
+            }
+        }
+        return std::nullopt;
+    };
+    // Copies of 200 and 100 gems, the day-old one a day old, and 300 gems saved since.
+    const auto twoCopiesThen300 = [&] {
+        platform::Withdraw<platform::Preferences>();
+        fs::remove_all(Paths::Data());
+        Restart();
+        SaveGems(100);
+        Restart();
+        SaveGems(200);
+        Restart();
+        fs::last_write_time(dayOld, fs::last_write_time(dayOld) - std::chrono::hours(25));
+        SaveGems(300);
+        Store().Flush();
+        ASSERT_EQ(dayOldGems(), 100);
+    };
+    const auto changeNewest = [&](const std::function<void(platform::SqliteTable::Entries&)>& change) {
+        auto copied = platform::SqliteTable::Read(newest);
+        change(copied);
+        WriteFile(newest, platform::SqliteTable::Image(copied));
+    };
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"the player's record damaged", [&] { changeNewest([](auto& copied) { copied[PlayerInfo::kEntry] = "x"; }); }},
+        {"the shop's record not whole",
+         [&] { changeNewest([](auto& copied) { copied[ShopInfo::kEntry] = PlayerPrefsHelper::Encode("{}"); }); }},
+        {"the shop's record gone", [&] { changeNewest([](auto& copied) { copied.erase(ShopInfo::kEntry); }); }},
+    };
+    for (const auto& [damage, apply] : damages) {
+        twoCopiesThen300();
+        apply();
+        Restart();
+        EXPECT_EQ(saves->Outcome(), StartOutcome()) << damage << ": the save itself is whole";
+        EXPECT_EQ(dayOldGems(), 100) << damage;
+        EXPECT_EQ(FillFromJson<PlayerInfo>(PlayerPrefsHelper::Decode(*Store().GetFromGoodCopy("PlayerInfo")))->gem, 300)
+            << damage;
+    }
+
+    // The start fails on its save and on the newest copy, and goes on with the day-old one.
+    twoCopiesThen300();
+    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+    ASSERT_EQ(saves->Outcome(), Restored(SaveCopy::DayOld));
+    saves->KeepGoodCopy();
+    EXPECT_EQ(dayOldGems(), 100) << "not the copy that the start failed on";
+
+    // A whole copy still takes the day-old one's place.
+    twoCopiesThen300();
+    Restart();
+    EXPECT_EQ(dayOldGems(), 200);
+}
+
 /// The player's own record gone from the save and from every copy, while the records made after it are there.
 TEST_F(Saves, APlayerGoneWithEveryCopyIsToldAsTheSaveLost) {
     DataStatic::Init();

@@ -34,6 +34,12 @@ void SaveManager::SetAside(const std::string& key, const std::string& stored, co
     Store().Delete(key);
 }
 
+void SaveManager::NoteCopyUnusable(const std::string& key, platform::SaveCopy copy, const std::string& fault) {
+    const bool isNewest = copy == platform::SaveCopy::Newest;
+    Log::Warning(fmt::format("{} cannot be used in the {} good copy: {}", key, isNewest ? "last" : "older", fault));
+    if (isNewest) Store().DistrustNewestCopy();
+}
+
 platform::StartOutcome SaveManager::Restore(const std::string& key, const platform::Preferences::CopiedEntry& copy) {
     Store().Set(key, copy.value);
     Log::Warning(fmt::format("{} was restored from the {} good copy", key,

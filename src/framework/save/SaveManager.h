@@ -84,10 +84,12 @@ protected:
         const auto lookForCopy = [&] {
             if (std::exchange(looked, true)) return;
             for (auto& stored : CopiesOf(key)) {
-                if (!FaultOf(stored.value, copied)) {
+                const auto fault = FaultOf(stored.value, copied);
+                if (!fault) {
                     copy = std::move(stored);
                     return;
                 }
+                NoteCopyUnusable(key, stored.copy, *fault);
             }
         };
 
@@ -151,6 +153,7 @@ private:
     static std::optional<std::string> StoredEntry(const std::string& key);
     static std::vector<platform::Preferences::CopiedEntry> CopiesOf(const std::string& key);
     static void SetAside(const std::string& key, const std::string& stored, const std::string& fault);
+    static void NoteCopyUnusable(const std::string& key, platform::SaveCopy copy, const std::string& fault);
     StartOutcome Restore(const std::string& key, const platform::Preferences::CopiedEntry& copy);
     StartOutcome KeepWhatCanBeRead(const std::string& key, const std::string& json);
     StartOutcome Forget(const std::string& key);

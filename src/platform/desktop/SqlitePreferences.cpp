@@ -325,6 +325,11 @@ void SqlitePreferences::KeepGoodCopy() {
             fmt::format("No copy of the saved game was kept, for the last one cannot be read: {}", error.what()));
         return;
     }
+    if (rotates && isNewestDistrusted_) {
+        Log::Warning(fmt::format("The copy {} holds a game that could not be used, so it is replaced and {} is kept",
+                                 newest.string(), dayOld.string()));
+        rotates = false;
+    }
 
     // The new copy is whole under a name of its own before it takes the newest one's place, and the newest one has a
     // second name before it takes the day-old one's: a step that fails is undone with those before it, which leaves
@@ -346,6 +351,7 @@ void SqlitePreferences::KeepGoodCopy() {
         if (failure->undoFailed == steps.size() - 2 && rotates) {
             // The copy that the new one replaced is only under its second name now, and stays there.
             copyEntries_[kNewest].reset();
+            isNewestDistrusted_ = false;
             Log::Error(
                 fmt::format("A copy of the saved game was kept, but not the one before it ({}): that one could not be "
                             "put back ({}), and is left as {}",
@@ -358,6 +364,7 @@ void SqlitePreferences::KeepGoodCopy() {
     }
     if (rotates) copyEntries_[kDayOld] = std::move(copyEntries_[kNewest]);
     copyEntries_[kNewest].reset();
+    isNewestDistrusted_ = false;
 }
 
 std::vector<Preferences::CopiedEntry> SqlitePreferences::GetFromGoodCopies(const std::string& key) const {

@@ -27,6 +27,7 @@ public:
     void DeleteAll() override;
     bool Flush() override;
     void KeepGoodCopy() override;
+    void DistrustNewestCopy() override { isNewestDistrusted_ = true; }
     std::vector<CopiedEntry> GetFromGoodCopies(const std::string& key) const override;
     StartOutcome OutcomeAtOpen() const override { return outcome_; }
 
@@ -50,6 +51,7 @@ private:
     StartOutcome outcome_;
     std::filesystem::path copies_[kCopies];
     bool isCopyBlocked_[kCopies] = {};  ///< Something other than a file stands where the copy belongs.
+    bool isNewestDistrusted_ = false;
     mutable std::optional<SqliteTable::Entries> copyEntries_[kCopies];  ///< Read when first asked for.
     SqliteTable::Entries entries_;
     std::set<std::string> unflushed_;
