@@ -85,7 +85,8 @@ void GameSaveManager::RecoverEntries() {
     const auto playerLoss = [&](const PlayerInfo& now, const PlayerInfo& copy) {
         return now.LossSince(copy, steadyChapters);
     };
-    StartOutcome player = Recover<PlayerInfo>(playerLoss);
+    // Without the player's own record, the whole game starts afresh.
+    StartOutcome player = Recover<PlayerInfo>(playerLoss, StartLoss::Afresh);
     StartOutcome tutorial = Recover<TutorialInfo>();
     StartOutcome shop = Recover<ShopInfo>();
 

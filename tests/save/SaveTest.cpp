@@ -972,6 +972,25 @@ TEST_F(Saves, AnyMainRecordGoneWithEveryCopyIsTold) {
     }
 }
 
+/// A main record that cannot be read and has no copy starts afresh: for the player's own record, the whole game does.
+TEST_F(Saves, AnUnreadableMainRecordWithoutACopyIsToldAsWhatStartsAfresh) {
+    const std::pair<const char*, StartLoss> records[] = {{"PlayerInfo", StartLoss::Afresh},
+                                                         {"TutorialInfo", StartLoss::PartAfresh},
+                                                         {"PlayerRecordInfo", StartLoss::PartAfresh},
+                                                         {"ShopInfo", StartLoss::PartAfresh}};
+    for (const auto& [key, loss] : records) {
+        saves->DeleteAllData();  // and the copies
+        Restart();
+        SaveGems(100);
+        RestartWith(key, "broken");
+        EXPECT_EQ(saves->Outcome(), StartOutcome{loss}) << key;
+        EXPECT_EQ(saves->Load<PlayerInfo>()->gem, loss == StartLoss::Afresh ? 20 : 100) << key;
+        EXPECT_TRUE(OldUserQuestion::IsOpen()) << key;
+        Restart();
+        EXPECT_EQ(saves->Outcome(), StartOutcome()) << key << " told once";
+    }
+}
+
 /// Older versions wrote the player's record first and the tutorial and the shop last: a first start killed in between
 /// lost nothing that was played.
 TEST_F(Saves, AFirstStartKilledBeforeItsRecordsWereWrittenIsNoLoss) {

@@ -53,7 +53,7 @@ platform::StartOutcome SaveManager::KeepWhatCanBeRead(const std::string& key, co
     return NoteMended(key, {StartLoss::PartAfresh});
 }
 
-platform::StartOutcome SaveManager::Forget(const std::string& key) {
+platform::StartOutcome SaveManager::Forget(const std::string& key, StartLoss loss) {
     Log::Warning(fmt::format("{} has no good copy, so it starts from the defaults", key));
-    return NoteMended(key, {StartLoss::PartAfresh});
+    return NoteMended(key, {loss});
 }

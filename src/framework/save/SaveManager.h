@@ -73,10 +73,10 @@ protected:
 
     /// Sets an entry aside that is unreadable, not whole, or has lost what `losesProgress` finds it lacks beside the
     /// newest good copy, and puts the newest copy that is whole in its place. Without one, an entry that was readable
-    /// keeps what it holds over the new-game values, and any other is left missing. Takes effect on disk with the next
-    /// flush.
+    /// keeps what it holds over the new-game values, and any other is left missing, which costs the player `afresh`.
+    /// Takes effect on disk with the next flush.
     template <class Record, class Loss = NoLoss>
-    StartOutcome Recover(Loss losesProgress = {}) {
+    StartOutcome Recover(Loss losesProgress = {}, StartLoss afresh = StartLoss::PartAfresh) {
         const std::string key = GetPath<Record>();
         std::optional<platform::Preferences::CopiedEntry> copy;
         std::shared_ptr<Record> copied;
@@ -112,7 +112,7 @@ protected:
         if (!stored) return {};
         if (isReadable)
             return KeepWhatCanBeRead(key, ToJson(*FillFromJson<Record>(PlayerPrefsHelper::Decode(*stored))));
-        return Forget(key);
+        return Forget(key, afresh);
     }
 
     /// What the start has done to each entry that it had to mend, in the order of the entries.
@@ -156,7 +156,7 @@ private:
     static void NoteCopyUnusable(const std::string& key, platform::SaveCopy copy, const std::string& fault);
     StartOutcome Restore(const std::string& key, const platform::Preferences::CopiedEntry& copy);
     StartOutcome KeepWhatCanBeRead(const std::string& key, const std::string& json);
-    StartOutcome Forget(const std::string& key);
+    StartOutcome Forget(const std::string& key, StartLoss loss);
 
     std::vector<Mended> mended_;
     const IMgr& loadMgr_;
