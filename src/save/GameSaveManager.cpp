@@ -56,6 +56,16 @@ constexpr platform::SaveCopy kCandidates[] = {platform::SaveCopy::Newest, platfo
 
 bool IsStartRecord(const std::string& key) { return std::ranges::count(kStartRecords, key) > 0; }
 
+/// What the start was tried on, as the log tells it.
+const char* Tried(platform::SaveCopy candidate) {
+    switch (candidate) {
+        case platform::SaveCopy::Newest: return "on its last good copy";
+        case platform::SaveCopy::DayOld: return "on its older good copy";
+        case platform::SaveCopy::None: return "as a new game";
+    }
+    return "";
+}
+
 }  // namespace
 
 void GameSaveManager::Init() {
@@ -133,7 +143,11 @@ void GameSaveManager::RecoverEntries() {
 
 bool GameSaveManager::TryNextCopy(const std::string& failure) {
     SaveTransaction::DropWaitingSaves();
-    if (failedStart_.empty()) SetAsideFailedStart(failure);
+    if (failedStart_.empty())
+        SetAsideFailedStart(failure);
+    else
+        Log::Error(
+            fmt::format("The game could not start {} either: {}", Tried(kCandidates[nextCandidate_ - 1]), failure));
     while (nextCandidate_ < std::size(kCandidates)) {
         const platform::SaveCopy candidate = kCandidates[nextCandidate_++];
         if (const auto taken = Take(candidate)) {

@@ -790,20 +790,22 @@ TEST_F(Saves, AStartThatFailsOnItsSaveTriesTheCopyThenANewGameAndAtLastLeavesItA
     EXPECT_EQ(saves->Outcome(), Restored(SaveCopy::Newest));
     EXPECT_FALSE(OldUserQuestion::IsOpen());
 
-    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+    ASSERT_TRUE(saves->TryNextCopy("the copy is on fire"));
     EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 20) << "a new game";
     EXPECT_EQ(saves->Outcome(), StartOutcome{StartLoss::Afresh}) << "the whole game, not a part of it";
     EXPECT_TRUE(OldUserQuestion::IsOpen());
     saves->KeepGoodCopy();
     EXPECT_EQ(FillFromJson<PlayerInfo>(PlayerPrefsHelper::Decode(*Store().GetFromGoodCopy("PlayerInfo")))->gem, 100);
 
-    EXPECT_FALSE(saves->TryNextCopy("the yard is on fire"));
+    EXPECT_FALSE(saves->TryNextCopy("the new game is on fire"));
     Restart();
     EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 300);
     EXPECT_FALSE(Store().Has("PlayerInfo.damaged-1"));
     EXPECT_FALSE(OldUserQuestion::IsOpen()) << "answered, as it was found";
     EXPECT_THAT(log.errors,
                 Contains(HasSubstr("PlayerInfo was set aside as PlayerInfo.damaged-1: the yard is on fire")));
+    EXPECT_THAT(log.errors, Contains("The game could not start on its last good copy either: the copy is on fire"));
+    EXPECT_THAT(log.errors, Contains("The game could not start as a new game either: the new game is on fire"));
 }
 
 TEST_F(Saves, AStartThatFailsOnEveryCopyOnADiskThatRefusesToTakeTheSaveBackSaysSo) {
