@@ -56,6 +56,14 @@ constexpr platform::SaveCopy kCandidates[] = {platform::SaveCopy::Newest, platfo
 
 bool IsStartRecord(const std::string& key) { return std::ranges::count(kStartRecords, key) > 0; }
 
+/// What is wrong with `stored` as the start record `key`, if anything.
+std::optional<std::string> FaultOfStartRecord(const std::string& key, const std::string& stored) {
+    if (key == PlayerInfo::kEntry) return SaveManager::FaultOfStored<PlayerInfo>(stored);
+    if (key == TutorialInfo::kEntry) return SaveManager::FaultOfStored<TutorialInfo>(stored);
+    if (key == PlayerRecordInfo::kEntry) return SaveManager::FaultOfStored<PlayerRecordInfo>(stored);
+    return SaveManager::FaultOfStored<ShopInfo>(stored);
+}
+
 /// What the start was tried on, as the log tells it.
 const char* Tried(platform::SaveCopy candidate) {
     switch (candidate) {
@@ -183,6 +191,16 @@ std::optional<GameSaveManager::Taken> GameSaveManager::Take(platform::SaveCopy c
     for (std::size_t i = 0; i < failedStart_.size(); ++i)
         isSame = isSame && taken[i] == Store().Get(failedStart_[i].key);
     if (!holdsAny || isSame) return std::nullopt;
+    // Read over a new game's values, a record that is not whole would give the player a new game told as the copy.
+    for (std::size_t i = 0; i < failedStart_.size(); ++i) {
+        if (!taken[i]) continue;
+        if (const auto fault = FaultOfStartRecord(failedStart_[i].key, *taken[i])) {
+            Log::Warning(fmt::format("The {} good copy cannot be taken: {}: {}",
+                                     candidate == platform::SaveCopy::Newest ? "last" : "older", failedStart_[i].key,
+                                     *fault));
+            return std::nullopt;
+        }
+    }
     return taken;
 }
 

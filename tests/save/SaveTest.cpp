@@ -862,6 +862,29 @@ TEST_F(Saves, AStartThatFailsTakesEachCopyWholeTheNewestFirst) {
     EXPECT_THAT(log.notes, Contains("The game starts again from its older good copy"));
 }
 
+/// A copy with a record that is not whole would give back a new game's values and call them the copy.
+TEST_F(Saves, AStartThatFailsPassesOverACopyThatIsNotWhole) {
+    namespace fs = std::filesystem;
+    SaveGems(100);
+    Restart();
+    SaveGems(200);
+    Restart();  // The copy of 100 gems is now the day-old one.
+    SaveGems(300);
+    Store().Flush();
+
+    platform::Withdraw<platform::Preferences>();
+    const fs::path newest = Paths::Data() / "preferences.good.sqlite3";
+    auto copied = platform::SqliteTable::Read(newest);
+    copied[PlayerInfo::kEntry] = PlayerPrefsHelper::Encode("{}");
+    WriteFile(newest, platform::SqliteTable::Image(copied));
+    platform::Provide<platform::Preferences>(std::make_unique<platform::SqlitePreferences>(Paths::Data()));
+
+    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+    EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 100);
+    EXPECT_EQ(saves->Outcome(), Restored(SaveCopy::DayOld));
+    EXPECT_THAT(log.notes, Contains(StartsWith("The last good copy cannot be taken: PlayerInfo")));
+}
+
 /// The copy that a new one replaces is kept in the day-old one's place only when it holds a game that the start could
 /// use: one that a part is missing from or damaged in, or that a start failed on, would cost the player the older
 /// copy.

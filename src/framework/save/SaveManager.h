@@ -54,6 +54,14 @@ public:
         return FillFromJson<Record>(PlayerPrefsHelper::GetData(GetPath<Record>()));
     }
 
+    /// What is wrong with a stored entry as a whole record, if anything: that it cannot be read, is not whole, or holds
+    /// what no game writes.
+    template <class Record>
+    static std::optional<std::string> FaultOfStored(const std::string& stored) {
+        std::shared_ptr<Record> record;
+        return FaultOf(stored, record);
+    }
+
     /// The one live settings record. Whoever changes it saves it.
     const std::shared_ptr<SettingInfo>& Settings();
 
