@@ -23,6 +23,8 @@ public:
 class Preferences : public Service {
 public:
     virtual std::optional<std::string> Get(const std::string& key) const = 0;
+    /// The entry as the last flush stored it, or as the store opened with it, whatever has been changed since.
+    virtual std::optional<std::string> GetStored(const std::string& key) const = 0;
     virtual bool Has(const std::string& key) const = 0;
     virtual void Set(const std::string& key, std::string value) = 0;
     virtual void Delete(const std::string& key) = 0;

@@ -170,7 +170,8 @@ bool GameSaveManager::TryNextCopy(const std::string& failure) {
 
 void GameSaveManager::SetAsideFailedStart(const std::string& failure) {
     wasQuestionOpen_ = OldUserQuestion::IsOpen();
-    for (const char* key : kStartRecords) failedStart_.push_back({key, Store().Get(key), UnusedKey(key)});
+    // What the start made of them before it failed was never stored.
+    for (const char* key : kStartRecords) failedStart_.push_back({key, Store().GetStored(key), UnusedKey(key)});
     for (const SetAside& record : failedStart_) {
         if (!record.found) continue;
         Store().Set(record.aside, *record.found);
@@ -189,7 +190,7 @@ std::optional<GameSaveManager::Taken> GameSaveManager::Take(platform::SaveCopy c
     // A copy that holds what has just failed would only fail again.
     bool isSame = true;
     for (std::size_t i = 0; i < failedStart_.size(); ++i)
-        isSame = isSame && taken[i] == Store().Get(failedStart_[i].key);
+        isSame = isSame && taken[i] == Store().GetStored(failedStart_[i].key);
     if (!holdsAny || isSame) return std::nullopt;
     // Read over a new game's values, a record that is not whole would give the player a new game told as the copy.
     for (std::size_t i = 0; i < failedStart_.size(); ++i) {

@@ -123,6 +123,11 @@ TEST(Preferences, KeepsOnlyWhatWasFlushed) {
         store.Delete("gone");
         store.Flush();
         store.Set("unflushed", "x");
+        store.Set(awkward, "changed");
+        store.Set(awkward, "changed again");
+        EXPECT_EQ(store.GetStored(awkward), awkward);
+        EXPECT_EQ(store.GetStored("unflushed"), std::nullopt);
+        EXPECT_EQ(store.GetStored("gone"), std::nullopt);
     }
     const SqlitePreferences store(Paths::Data() / "a ?#% folder");
     EXPECT_EQ(store.Get(awkward), awkward);

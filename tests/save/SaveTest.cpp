@@ -808,6 +808,27 @@ TEST_F(Saves, AStartThatFailsOnItsSaveTriesTheCopyThenANewGameAndAtLastLeavesItA
     EXPECT_THAT(log.errors, Contains("The game could not start as a new game either: the new game is on fire"));
 }
 
+/// What the start had made of the records before it failed was never stored: the save is set aside, and put back, as
+/// the store held it.
+TEST_F(Saves, AStartThatFailsHalfwaySetsAsideAndPutsBackTheSaveAsItWasStored) {
+    SaveGems(100);
+    Restart();
+    SaveGems(300);
+    Store().Flush();
+    const auto found = Store().Get("PlayerInfo");
+    {
+        const SaveTransaction frame;
+        SaveGems(999);
+        ASSERT_EQ(saves->Load<PlayerInfo>()->gem, 999) << "shown to whoever reads the store";
+        ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+        EXPECT_EQ(Store().Get("PlayerInfo.damaged-1"), found);
+        ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+        EXPECT_FALSE(saves->TryNextCopy("the yard is on fire"));
+    }
+    Restart();
+    EXPECT_EQ(Store().Get("PlayerInfo"), found);
+}
+
 TEST_F(Saves, AStartThatFailsOnEveryCopyOnADiskThatRefusesToTakeTheSaveBackSaysSo) {
     SaveGems(100);
     Restart();
