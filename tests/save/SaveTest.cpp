@@ -556,7 +556,7 @@ TEST_F(Saves, EveryListHoldsWhatAGameCanHoldAndNoMore) {
          [](int i) {
              return json{{"Id", i}};
          },
-         Const::WorkShopShowItemCount},
+         record_checks::kLongestList},
         {"construction orders", [](json& player) -> json& { return player["ConstructionInfo"]["OrderInfos"]; },
          [](int) { return NewYardOrder(); }, Const::VillageOrderMaxNum},
         {"card offers", [](json& player) -> json& { return player["managerSellModels"]; },
