@@ -376,6 +376,10 @@ TEST_F(Saves, AnEntryThatIsEmptiedCutOrBehindItsCopyIsRestoredFromIt) {
     older.erase("RewardIncome");
     played["ConstructionInfo"]["OrderInfos"] = {older};
     RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(played.dump()));
+    // A shop from before it kept its product list.
+    json shop = json::parse(ToJson(*NewRecord<ShopInfo>()));
+    shop.erase("ShopId2ProductId");
+    RestartWith("ShopInfo", PlayerPrefsHelper::Encode(shop.dump()));
     json history = NinetyMinutes("PlayerRecordInfo");
     RestartWith("PlayerRecordInfo", PlayerPrefsHelper::Encode(history.dump()));
     Unpass(history, GuideId::ShowManagerButton);
