@@ -391,10 +391,9 @@ TEST_F(PlayerModelTest, AClockSetBackRevivesNoBuff) {
 // Saves from before a buff's start was kept: the one that runs goes on, the one a clock set back revived ends.
 TEST_F(PlayerModelTest, ABuffSavedWithoutItsStartRunsOnlyForItsLength) {
     constexpr std::int64_t kRevived = 302LL * 24 * 60 * 60;
-    for (const auto [type, ahead, runs] : {std::tuple{BuffType::Double, std::int64_t{90}, true},
-                                           std::tuple{BuffType::Accel, std::int64_t{90}, true},
-                                           std::tuple{BuffType::Double, kRevived, false},
-                                           std::tuple{BuffType::Accel, kRevived, false}}) {
+    for (const auto [type, ahead, runs] :
+         {std::tuple{BuffType::Double, std::int64_t{90}, true}, std::tuple{BuffType::Accel, std::int64_t{90}, true},
+          std::tuple{BuffType::Double, kRevived, false}, std::tuple{BuffType::Accel, kRevived, false}}) {
         SCOPED_TRACE(testing::Message() << EnumName(type) << " ending in " << ahead << " s");
         Player().AddBuff(BuffInfo::GetNew(type, ahead));
         Player().GetBuffByType(type)->StartTime = 0;
