@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kActivityMissionLimit = 10;
 constexpr float kBuffFactor = 2;
 constexpr float kBaseBuffLength = 120;
 
@@ -77,7 +76,7 @@ void PlayerModel::SetSpcReceivedAll(bool received) { info_->SpcReceivedAll = rec
 void PlayerModel::ResetFestivalState() {
     info_->christmasFirstOpen = 0;
     info_->christmasFirstEnter = 0;
-    info_->christmasMissionState.assign(kActivityMissionLimit, 0);
+    info_->christmasMissionState.assign(PlayerInfo::kChristmasMissions, 0);
     info_->SpcReceivedAll = false;
 }
 
