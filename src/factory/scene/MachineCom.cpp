@@ -15,7 +15,6 @@
 #include "factory/scene/WorkerCom.h"
 #include "framework/events/EvtDispatcher.h"
 #include "framework/localization/Localize.h"
-#include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
 #include "player/PlayerModel.h"
@@ -229,7 +228,7 @@ void MachineCom::RefreshSpeed() {
 void MachineCom::ApplyAcceleration() {
     const PlayerModel& player = *DataStatic::player;
     if (!isUnlocked || !player.HasAccBuff()) return;
-    const auto seconds = static_cast<float>(player.GetBuffByType(BuffType::Accel)->EndTime - TimeUtils::GetNowSec());
+    const auto seconds = static_cast<float>(player.GetBuffByType(BuffType::Accel)->SecondsLeft());
     accSpeed_ = player.GetAnimSpeed();
     accEndTime_ = Clock::Time() + seconds;
     accEff_->Play();
