@@ -138,6 +138,32 @@ class Report(unittest.TestCase):
                           rewards["factory"]["visitor"]["largest_min"]), (1, 1, None))
         self.assertEqual(rewards["festival"]["order"]["median_min"], 2)
 
+    def test_production_is_weighed_against_the_income_shown_by_day_chapter_and_run_and_pooled(self):
+        def paid(t, change, shown, day=1, chapter=0, kind="factory"):
+            return line(t, "production", change, income=None, chapter=chapter, kind=kind, day=day, shown=shown)
+        first = [sources(),
+                 paid(10, 30, 60), paid(20, 0, 40),
+                 paid(30, 90, 100, day=3, chapter=1),
+                 paid(40, 20, 20, day=8, chapter=1),
+                 # A festival has a row of its own and is no factory's; a day 9 is past the later days.
+                 paid(50, 5, 10, day=3, chapter=9, kind="festival"),
+                 paid(60, 50, 50, day=9, chapter=1),
+                 # Money that no income shown promised (a line before this figure) weighs nothing.
+                 line(70, "production", 1000, income=None, day=3),
+                 end(80)]
+        second = [sources(), paid(10, 10, 100), paid(20, 60, 60, day=4, chapter=1), end(30)]
+        paid_over_shown = report.report([report.read_run(first), report.read_run(second)],
+                                        ["a", "b"])["production_over_shown"]
+        self.assertEqual(paid_over_shown["runs"], ["a", "b"])
+        days = paid_over_shown["days"]
+        self.assertEqual(days["1"], {"a": 0.3, "b": 0.1, "pooled": 0.2})
+        self.assertEqual(days["3-8"], {"a": 0.917, "b": 1, "pooled": 0.944})
+        self.assertEqual(days["2"], {"a": None, "b": None, "pooled": None})
+        self.assertNotIn("9", days)
+        self.assertEqual(paid_over_shown["chapters"]["factory 1"], {"a": 0.941, "b": 1, "pooled": 0.957})
+        self.assertEqual(paid_over_shown["chapters"]["festival 9"], {"a": 0.5, "b": None, "pooled": 0.5})
+        self.assertEqual(paid_over_shown["factories"]["pooled"], 0.605, "260 over 430")
+
     def test_a_run_that_never_ended_is_an_error(self):
         with self.assertRaises(ValueError):
             self.figures(line(1, "truck", -10))

@@ -46,6 +46,8 @@ HOLD_LEVEL = 25
 PRIZE = "festival prize"
 # The factories' second window: these days of play, both counted.
 LATER_DAYS = (3, 8)
+# The days whose production is weighed against the income shown, each on its own.
+PRODUCTION_DAYS = range(1, 9)
 CURRENCY_NAMES = {"Money": "money", "Star": "order coins", "Gem": "gems", "Coupons": "coupons",
                   "ConstructionPoints": "hammers", "Honor": "honor", "VillageCoin": "village coins"}
 
@@ -266,11 +268,39 @@ def report(runs, names=None):
         "later_days": later_window(runs),
         "reward_minutes": {kind: reward_figures(runs, names, kind) for kind in ("factory", "festival")},
         "hold_levels": hold_figures(runs, names),
+        "production_over_shown": production_over_shown(runs, names),
         "festival_first_prize": first_prizes(prizes, names),
         "festival_notes": money_figures(festival) if festival else None,
         "village": village_figures(village) if village else None,
         "other_currencies_spent": {name: {"count": len(amounts), "median": median(amounts)}
                                    for name, amounts in sorted(others.items())},
+    }
+
+
+def production_over_shown(runs, names):
+    """What production paid over what the income shown promised in the same minutes of play, for each run and pooled:
+    by day and over the later days in the factories, and by chapter. A production line carries both for the seconds
+    since the one before: the money paid, and the income shown held over those seconds."""
+    def ratio(lines):
+        promised = sum(e["shown"] for e in lines)
+        return round_or_none(sum(e["change"] for e in lines) / promised) if promised else None
+
+    def row(keep):
+        chosen = [[e for e in run if keep(e)] for run in lines_by_run]
+        return {**{name: ratio(mine) for name, mine in zip(names, chosen)}, "pooled": ratio(sum(chosen, []))}
+
+    lines_by_run = [[e for e in run if e["source"] == PRODUCTION and "shown" in e] for run, _, _ in runs]
+    factory = lambda e: e.get("kind") == "factory"
+    first, last = LATER_DAYS
+    days = {str(day): row(lambda e, day=day: factory(e) and e.get("day") == day) for day in PRODUCTION_DAYS}
+    days[f"{first}-{last}"] = row(lambda e: factory(e) and first <= e.get("day", 0) <= last)
+    chapters = sorted({(e["kind"], e["chapter"]) for run in lines_by_run for e in run if e["kind"] != "village"})
+    return {
+        "runs": list(names),
+        "factories": row(factory),
+        "days": days,
+        "chapters": {f"{kind} {chapter}": row(lambda e, kind=kind, chapter=chapter: (e["kind"], e["chapter"]) ==
+                                                 (kind, chapter)) for kind, chapter in chapters},
     }
 
 
@@ -376,6 +406,14 @@ def markdown(figures):
                           for r in row["reach"]) or "none"
         lines.append(f"| {kind} | {row['count']} | {show(row['median_levels'])} | {show(row['reach_share'])} | "
                      f"{reach} |")
+    paid = figures["production_over_shown"]
+    lines += ["", f"Production paid over the income shown in the same minutes of play, from all "
+              f"{show(figures['minutes_in_all'])} minutes played:", "",
+              "| Where | " + " | ".join(paid["runs"]) + " | pooled |", "|---|" + "---|" * (len(paid["runs"]) + 1)]
+    rows = [("factories", paid["factories"])] + [(f"factories, day {day}", row) for day, row in paid["days"].items()]
+    rows += list(paid["chapters"].items())
+    for where, row in rows:
+        lines.append(f"| {where} | " + " | ".join(show(row[name]) for name in [*paid["runs"], "pooled"]) + " |")
     prizes = figures["festival_first_prize"]
     if prizes["rounds"]:
         lines += ["", "The festivals' first prizes, in minutes:", "",

@@ -62,10 +62,11 @@ bool IsNewest(const ChapterModel& chapter, const MachineModel& machine) {
     return static_cast<int>(machine.GetMachineType()) == lastStage;
 }
 
-/// Production pays with every case, so it is summed and written every few seconds of play.
+/// Production pays with every case, so it is summed and written every few seconds of play, beside what the income
+/// shown promised over the same seconds.
 class LedgerLines {
 public:
-    explicit LedgerLines(const Play& play) : play_(&play), life_(play.GetLife()) {}
+    explicit LedgerLines(const Play& play) : play_(&play), life_(play.GetLife()) { Integrate(); }
 
     /// A process that has ended took its ledger with it.
     bool IsLive() const { return life_.IsAlive(); }
@@ -81,6 +82,8 @@ public:
     int Day() const { return static_cast<int>((Clock::Now() - play_->options.start) / kSecondsPerDay) + 1; }
 
     void Hear(const Ledger::Entry& entry) {
+        // Before the change: a purchase raises the income shown only from now on.
+        Integrate();
         const ChapterModel& chapter = *DataStatic::player->GetCurrentNormalChapter();
         WritePrizes(chapter, entry);
         if (entry.source == Ledger::Cause::Production) {
@@ -104,11 +107,14 @@ public:
         fmt::print("{}\n", line.dump());
     }
 
+    /// Also for a chapter whose income shown promised money that nothing paid.
     void WriteProduction() {
+        Integrate();
+        for (const auto& [chapterId, promised] : shown_) produced_.try_emplace({chapterId, CurrencyType::Money});
         for (const auto& [where, amount] : produced_) {
             const auto& [chapterId, currency] = where;
             const auto chapter = DataStatic::player->GetChapterModelByIndex(chapterId);
-            const nlohmann::ordered_json line{
+            nlohmann::ordered_json line{
                 {"t", play_->progress.playedSeconds},
                 {"day", Day()},
                 {"chapter", chapterId},
@@ -117,13 +123,28 @@ public:
                 {"change", amount},
                 {"source", "production"},
             };
+            if (currency == CurrencyType::Money) line["shown"] = shown_[chapterId];
             fmt::print("{}\n", line.dump());
         }
         produced_.clear();
+        shown_.clear();
         producedUntil_ = play_->progress.playedSeconds;
     }
 
 private:
+    /// Adds the income shown since the last call, held over the seconds played since, to what its chapter promised.
+    /// Production pays every few seconds, so the income is read often enough to follow every purchase and buff.
+    void Integrate() {
+        const double now = play_->progress.playedSeconds;
+        if (shownChapter_ >= 0) shown_[shownChapter_] += shownIncome_ * (now - shownSince_) / kSecondsPerMinute;
+        shownSince_ = now;
+        // Nothing is shown before the game has booted.
+        const PlayerModel* player = DataStatic::player.get();
+        const auto chapter = player ? player->GetCurrentNormalChapter() : nullptr;
+        shownChapter_ = chapter ? chapter->GetId() : -1;
+        shownIncome_ = chapter ? IncomeIn(CurrencyType::Money).value_or(0) : 0;
+    }
+
     /// What holding the new machine's upgrade button would buy with the money left once the unlock is paid.
     static void AddHold(nlohmann::ordered_json& line, const ChapterModel& chapter, const Ledger::Entry& entry) {
         const PlayerModel& player = *DataStatic::player;
@@ -180,6 +201,11 @@ private:
     Life life_;
     std::map<std::pair<int, CurrencyType>, double> produced_;
     double producedUntil_ = play_->progress.playedSeconds;
+    /// By chapter, the money that the income shown promised since the last production lines.
+    std::map<int, double> shown_;
+    int shownChapter_ = -1;
+    double shownIncome_ = 0;
+    double shownSince_ = 0;
 };
 
 /// The names of every cause that the game can give a change, so that a reader of the ledger can tell a cause it has
