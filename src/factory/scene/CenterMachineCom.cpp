@@ -85,6 +85,7 @@ Routine CenterMachineCom::AddQuellanCases(int num) {
     }
     const BigInt income = model->GetCurrentLvIncome(kIncomePerLoad);
     BoundChapter::ShowMoney(Owner().Position() + kMoneyOffset, income);
+    ++loadsPaid;
     const Ledger::Source source(Ledger::Cause::Production);
     BoundChapter::Pay(income);
 }
@@ -147,6 +148,7 @@ void CenterMachineCom::OnCropFallen(SceneObject& crop) {
 }
 
 void CenterMachineCom::AddQuellanCase() {
+    ++casesSent;
     const Ref<SplineRunnerCom> box = quellanCaseTemplate_->Instantiate(OwnerRef())->Find<SplineRunnerCom>("");
     box->onFinishCb = Bind(this, &CenterMachineCom::OnCaseArrived);
     box->SetSpline(newQuellanCaseOutSpline_, kChuteSpeed);

@@ -7,14 +7,27 @@
 #include "../Play.h"
 #include "data/DicStatic.h"
 #include "engine/core/Clock.h"
+#include "factory/model/CenterMachineModel.h"
 #include "factory/model/ChapterModel.h"
+#include "factory/model/HarvesterModel.h"
 #include "factory/model/MachineModel.h"
+#include "factory/model/QuellanFieldModel.h"
+#include "factory/scene/BasePileCom.h"
+#include "factory/scene/CenterMachineCom.h"
+#include "factory/scene/ChapterCom.h"
+#include "factory/scene/HarvesterCom.h"
+#include "factory/scene/LineCom.h"
+#include "factory/scene/MachineCom.h"
+#include "factory/scene/QuellanFieldCom.h"
+#include "factory/scene/forklifts/ForkliftCom.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
 #include "player/PlayerModel.h"
 #include "progression/model/ChristmasMissionManager.h"
 #include "progression/model/RotationActivityManager.h"
 #include "save/PlayerInfo.h"
+#include "scenes/S1.h"
+#include "screens/machines/UpgradeLooks.h"
 
 namespace {
 
@@ -24,6 +37,8 @@ constexpr double kSecondsPerMinute = 60;
 constexpr bool kOpenHousesOnly = true;
 constexpr double kProductionSeconds = 10;
 constexpr double kSecondsPerDay = 86400;
+/// What the centre machine pays for a load, in its level's income.
+constexpr float kIncomePerLoad = 17;
 
 std::string_view KindOf(const ChapterModel& chapter) {
     switch (chapter.GetChapterType()) {
@@ -62,6 +77,178 @@ bool IsNewest(const ChapterModel& chapter, const MachineModel& machine) {
     return static_cast<int>(machine.GetMachineType()) == lastStage;
 }
 
+/// The seconds spent in each state, by name.
+template <NamedEnum State>
+nlohmann::ordered_json SecondsByState(const std::vector<const TimeByState<State>*>& clocks) {
+    nlohmann::ordered_json seconds;
+    for (const State state : EnumValues<State>()) {
+        double sum = 0;
+        for (const auto* clock : clocks) sum += clock->Seconds(state);
+        seconds[EnumName(state)] = sum;
+    }
+    return seconds;
+}
+
+/// Where a factory's time goes, from the start of its scene: for each machine the cases it made against those that
+/// its panel implies, the seconds in each of its states and the money it paid against what its income a minute shows;
+/// and the supply that feeds it. Each line holds the scene's totals so far, so the last of a scene has them all.
+class FactoryLines {
+public:
+    /// Adds what has passed since the last call, at the rates then shown, and writes a line every half minute of play
+    /// or when `now`.
+    void Sample(const Play& play, int day, bool now) {
+        const Ref<ChapterCom> scene = S1::inst ? S1::inst->chapterCom : Ref<ChapterCom>();
+        if (!scene || !scene->IsInited || !scene->centerMachine || !scene->chapterModel ||
+            scene->chapterModel->GetChapterType() == eChapterType::Village) {
+            return;
+        }
+        if (!(scene == scene_)) Begin(scene, play);
+        const double elapsed = Clock::Time() - sampled_;
+        sampled_ = Clock::Time();
+        const PlayerModel& player = *DataStatic::player;
+        for (const Ref<MachineCom>& machine : Machines()) {
+            if (!machine->model) continue;
+            Tallied& tallied = machines_[machine->GetId()];
+            tallied.panelCases += tallied.panelRate * elapsed;
+            tallied.eachCaseCases += tallied.eachCaseRate * elapsed;
+            tallied.shown += tallied.incomeRate * elapsed;
+            const int made = machine->GetTally().casesMade;
+            const double perCase = player.GetMachineIncomeIncludeManagerByMachineID(machine->GetId()).ToDouble();
+            tallied.paid += (made - std::exchange(tallied.made, made)) * perCase;
+            const bool open = machine->model->IsUnlocked();
+            const double perMinute =
+                player.GetMachineIncomePerminIncludeManagerByMachineId(machine->GetId()).ToDouble();
+            tallied.incomeRate = open ? perMinute / kSecondsPerMinute : 0;
+            tallied.panelRate = open && perCase > 0 ? tallied.incomeRate / perCase : 0;
+            tallied.eachCaseRate = open ? 1 / UpgradeLooks::SecondsPerCase(*machine->model) : 0;
+        }
+        SampleSupply(*scene, elapsed);
+        if (now || play.progress.playedSeconds >= writtenAt_ + kLineSeconds) Write(play, day);
+    }
+
+private:
+    static constexpr double kLineSeconds = 30;
+
+    /// What the tool adds up for one payer.
+    struct Tallied {
+        int made = 0;
+        double panelCases = 0, eachCaseCases = 0, shown = 0, paid = 0;
+        /// A second's worth, as last shown.
+        double panelRate = 0, eachCaseRate = 0, incomeRate = 0;
+    };
+
+    void Begin(const Ref<ChapterCom>& scene, const Play& play) {
+        scene_ = scene;
+        sceneStart_ = play.progress.playedSeconds;
+        sampled_ = Clock::Time();
+        machines_.clear();
+        centre_ = harvesters_ = {};
+        yardEmpty_ = yardFull_ = 0;
+        wasEmpty_ = wasFull_ = false;
+    }
+
+    std::vector<Ref<MachineCom>> Machines() const {
+        std::vector<Ref<MachineCom>> all = scene_->cleanMachines;
+        for (const Ref<LineCom>& line : scene_->lineMachines)
+            all.insert(all.end(), line->machines.begin(), line->machines.end());
+        return all;
+    }
+
+    void SampleSupply(const ChapterCom& scene, double elapsed) {
+        const PlayerModel& player = *DataStatic::player;
+        const CenterMachineCom& centre = *scene.centerMachine;
+        centre_.shown += centre_.incomeRate * elapsed;
+        centre_.paid += (centre.loadsPaid - std::exchange(centre_.made, centre.loadsPaid)) *
+                        centre.model->GetCurrentLvIncome(kIncomePerLoad).ToDouble();
+        centre_.incomeRate = player.GetCenterMachineIncomePerMin().ToDouble() / kSecondsPerMinute;
+
+        harvesters_.shown += harvesters_.incomeRate * elapsed;
+        int filled = 0;
+        double paid = 0;
+        for (const Ref<QuellanFieldCom>& field : scene.quellanFields) {
+            if (!field->harvester) continue;
+            filled += field->harvester->trucksFilled;
+        }
+        if (filled > harvesters_.made) {
+            // Every harvester of a chapter stands at one level.
+            const auto& fields = scene.chapterModel->quellanFields;
+            if (!fields.empty()) paid = fields.front()->harvester->GetCurrentLvIncome().ToDouble();
+        }
+        harvesters_.paid += (filled - std::exchange(harvesters_.made, filled)) * paid;
+        harvesters_.incomeRate = player.GetHarvesterIncomePerMin().ToDouble() / kSecondsPerMinute;
+
+        if (wasEmpty_) yardEmpty_ += elapsed;
+        if (wasFull_) yardFull_ += elapsed;
+        const auto& piles = centre.GetCasePiles();
+        wasEmpty_ = std::ranges::all_of(piles, [](const auto& pile) { return pile->CaseNum() == 0; });
+        wasFull_ = std::ranges::all_of(piles, [](const auto& pile) { return pile->IsFull(); });
+    }
+
+    void Write(const Play& play, int day) {
+        writtenAt_ = play.progress.playedSeconds;
+        const ChapterModel& chapter = *scene_->chapterModel;
+        nlohmann::ordered_json machines = nlohmann::ordered_json::array();
+        for (const Ref<MachineCom>& machine : Machines()) {
+            if (!machine->model) continue;
+            const Tallied& tallied = machines_[machine->GetId()];
+            const MachineCom::Tally& tally = machine->GetTally();
+            machines.push_back({
+                {"id", machine->GetId()},
+                {"type", EnumName(machine->model->GetMachineType())},
+                {"line", machine->model->GetPositionId()},
+                {"made", tally.casesMade},
+                {"lost", tally.casesLost},
+                {"panel", tallied.panelCases},
+                {"each_case", tallied.eachCaseCases},
+                {"shown", tallied.shown},
+                {"paid", tallied.paid},
+                {"s", SecondsByState<MachineState>({&tally.time})},
+            });
+        }
+        const auto payer = [](const Tallied& tallied, int made) {
+            return nlohmann::ordered_json{{"made", made}, {"shown", tallied.shown}, {"paid", tallied.paid}};
+        };
+        const auto forklifts = [](const std::vector<std::vector<Ref<ForkliftCom>>>& groups) {
+            std::vector<const TimeByState<ForkliftTask>*> clocks;
+            for (const auto& group : groups) {
+                for (const Ref<ForkliftCom>& forklift : group) {
+                    if (forklift->IsUnlocked()) clocks.push_back(&forklift->tasks);
+                }
+            }
+            return nlohmann::ordered_json{{"count", clocks.size()}, {"s", SecondsByState<ForkliftTask>(clocks)}};
+        };
+        nlohmann::ordered_json supply{
+            {"centre", payer(centre_, centre_.made)},
+            {"cases", scene_->centerMachine->casesSent},
+            {"harvesters", payer(harvesters_, harvesters_.made)},
+            {"yard", {{"empty_s", yardEmpty_}, {"full_s", yardFull_}}},
+            {"yard forklifts", forklifts({scene_->step1forklifts})},
+            {"washer forklifts", forklifts({scene_->step2forklifts})},
+            {"warehouse forklifts", forklifts({scene_->wareHouse1forklifts, scene_->wareHouse2forklifts})},
+        };
+        const nlohmann::ordered_json line{
+            {"t", play.progress.playedSeconds},
+            {"day", day},
+            {"chapter", chapter.GetId()},
+            {"kind", KindOf(chapter)},
+            // A scene is known by when the ledger first saw it.
+            {"scene", sceneStart_},
+            {"machines", machines},
+            {"supply", supply},
+        };
+        fmt::print("{}\n", line.dump());
+    }
+
+    Ref<ChapterCom> scene_;
+    double sceneStart_ = 0;
+    double sampled_ = 0;
+    double writtenAt_ = 0;
+    std::map<int, Tallied> machines_;
+    Tallied centre_, harvesters_;
+    double yardEmpty_ = 0, yardFull_ = 0;
+    bool wasEmpty_ = false, wasFull_ = false;
+};
+
 /// Production pays with every case, so it is summed and written every few seconds of play, beside what the income
 /// shown promised over the same seconds.
 class LedgerLines {
@@ -84,6 +271,7 @@ public:
     void Hear(const Ledger::Entry& entry) {
         // Before the change: a purchase raises the income shown only from now on.
         Integrate();
+        factory_.Sample(*play_, Day(), false);
         const ChapterModel& chapter = *DataStatic::player->GetCurrentNormalChapter();
         WritePrizes(chapter, entry);
         if (entry.source == Ledger::Cause::Production) {
@@ -107,9 +295,10 @@ public:
         fmt::print("{}\n", line.dump());
     }
 
-    /// Also for a chapter whose income shown promised money that nothing paid.
-    void WriteProduction() {
+    /// Also for a chapter whose income shown promised money that nothing paid. `last` when the ledger stops.
+    void WriteProduction(bool last = false) {
         Integrate();
+        factory_.Sample(*play_, Day(), last);
         for (const auto& [chapterId, promised] : shown_) produced_.try_emplace({chapterId, CurrencyType::Money});
         for (const auto& [where, amount] : produced_) {
             const auto& [chapterId, currency] = where;
@@ -203,6 +392,7 @@ private:
     double producedUntil_ = play_->progress.playedSeconds;
     /// By chapter, the money that the income shown promised since the last production lines.
     std::map<int, double> shown_;
+    FactoryLines factory_;
     int shownChapter_ = -1;
     double shownIncome_ = 0;
     double shownSince_ = 0;
@@ -222,7 +412,7 @@ void WriteCauses() {
 /// process; `ledger off` stops, with a line that says when.
 PLAYTEST_COMMAND(Ledger, "ledger") {
     static std::shared_ptr<LedgerLines> lines;
-    if (lines && lines->IsLive()) lines->WriteProduction();
+    if (lines && lines->IsLive()) lines->WriteProduction(true);
     lines = nullptr;
     Ledger::Listen(nullptr);
     if (words.Word() != "on") {
