@@ -13,8 +13,9 @@ import pathlib
 import sys
 
 # What the report makes of each source of the game's (the driver's "ledger_sources" line names them all): a purchase
-# of a kind, a money reward with a row of its own paid or not, production, or a change counted only in the totals. A run
-# that names a source left out here, or lacks one named here, is refused: the game and the report must agree.
+# of a kind, a money reward with a row of its own paid or not, production, a festival prize, or a change counted only
+# in the totals. A run that names a source left out here, or lacks one named here, is refused: the game and the report
+# must agree.
 # First, what the figures call a purchase's kind, by its source.
 KINDS = {
     "machine level": "machine level",
@@ -32,18 +33,19 @@ KINDS = {
 REWARD_SOURCES = ("mission", "order", "doubled order", "visitor", "advert", "scarecrow", "slot machine", "helicopter",
                   "yard", "offline", "chest", "piggy bank", "vending machine")
 PRODUCTION = "production"
+# A festival's income target reached: no change of its own, but a line beside the change that reaches it. Its first is
+# the first prize.
+PRIZE = "festival prize"
 # The rest: no price in time of income, and no row of their own among the rewards.
 IN_TOTALS_ONLY = ("other", "festival mission", "supermarket", "workshop", "store", "village cards", "village shop",
                   "manager", "login", "guide", "reward", "activity", "feedback")
-KNOWN_SOURCES = {*KINDS, *REWARD_SOURCES, PRODUCTION, *IN_TOTALS_ONLY}
+KNOWN_SOURCES = {*KINDS, *REWARD_SOURCES, PRODUCTION, PRIZE, *IN_TOTALS_ONLY}
 # Shown in minutes of income rather than seconds.
 IN_MINUTES = {"unlocks", "chapter"}
 # The tutorial's first purchases: levels 1 to 25 of the first washer of the first chapter.
 TUTORIAL_MACHINE, TUTORIAL_CHAPTER, TUTORIAL_LEVELS = 0, 0, 25
 # Holding the upgrade button of a newly unlocked machine: the level that it ought not to reach.
 HOLD_LEVEL = 25
-# A festival's income target reached; its first is the first prize.
-PRIZE = "festival prize"
 # The factories' second window: these days of play, both counted.
 LATER_DAYS = (3, 8)
 # The days whose production is weighed against the income shown, each on its own.
@@ -99,7 +101,7 @@ def read_run(lines):
         elif entry.get("source") == "end":
             ends.append(entry["t"] / 60)
         elif "currency" in entry or entry.get("source") == PRIZE:
-            if entry.get("source") != PRIZE and (sources is None or entry["source"] not in sources):
+            if sources is None or entry["source"] not in sources:
                 raise ValueError(f"a change from {entry['source']!r}, which the game's list of sources lacks")
             entries.append(entry)
     if not ends:

@@ -86,7 +86,7 @@ Routine CenterMachineCom::AddQuellanCases(int num) {
     const BigInt income = model->GetCurrentLvIncome(kIncomePerLoad);
     BoundChapter::ShowMoney(Owner().Position() + kMoneyOffset, income);
     ++loadsPaid;
-    const Ledger::Source source(Ledger::Cause::Production);
+    const Ledger::SourceScope source(Ledger::Source::Production);
     BoundChapter::Pay(income);
 }
 

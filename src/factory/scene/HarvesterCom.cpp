@@ -35,7 +35,7 @@ void HarvesterCom::Init(std::shared_ptr<HarvesterModel> model, const Ref<Quellan
 void HarvesterCom::OnFinishLoad() {
     const BigInt income = harvesterModel_->GetCurrentLvIncome();
     ++trucksFilled;
-    const Ledger::Source source(Ledger::Cause::Production);
+    const Ledger::SourceScope source(Ledger::Source::Production);
     BoundChapter::Pay(income);
     BoundChapter::ShowMoney(Owner().Position() + kMoneyOffset, income);
 }

@@ -185,7 +185,7 @@ void MachineCom::OnProduct() {
     // The case is already on its way to the pile, which takes none that does not fit.
     if (middlePile->IsFull()) ++tally_.casesLost;
     const BigInt income = DataStatic::player->GetMachineIncomeIncludeManagerByMachineID(GetId());
-    const Ledger::Source source(Ledger::Cause::Production);
+    const Ledger::SourceScope source(Ledger::Source::Production);
     BoundChapter::Pay(income);
     BoundChapter::ShowMoney(currentMesh_->Owner().Position() + kMoneyOffset, income);
 }

@@ -274,7 +274,7 @@ public:
         factory_.Sample(*play_, Day(), false);
         const ChapterModel& chapter = *DataStatic::player->GetCurrentNormalChapter();
         WritePrizes(chapter, entry);
-        if (entry.source == Ledger::Cause::Production) {
+        if (entry.source == Ledger::Source::Production) {
             if (play_->progress.playedSeconds >= producedUntil_ + kProductionSeconds) WriteProduction();
             produced_[{chapter.GetId(), entry.currency}] += entry.change.ToDouble();
             return;
@@ -291,7 +291,7 @@ public:
         if (const auto income = IncomeAtOpening(entry, chapter)) line["income"] = *income;
         if (entry.subject >= 0) line["subject"] = entry.subject;
         if (entry.level >= 0) line["level"] = entry.level;
-        if (entry.source == Ledger::Cause::MachineUnlock) AddHold(line, chapter, entry);
+        if (entry.source == Ledger::Source::MachineUnlock) AddHold(line, chapter, entry);
         fmt::print("{}\n", line.dump());
     }
 
@@ -310,7 +310,7 @@ public:
                 {"kind", chapter ? KindOf(*chapter) : ""},
                 {"currency", EnumName(currency)},
                 {"change", amount},
-                {"source", "production"},
+                {"source", Ledger::Words(Ledger::Source::Production)},
             };
             if (currency == CurrencyType::Money) line["shown"] = shown_[chapterId];
             fmt::print("{}\n", line.dump());
@@ -364,7 +364,7 @@ private:
                 {"day", Day()},
                 {"chapter", chapter.GetId()},
                 {"kind", KindOf(chapter)},
-                {"source", "festival prize"},
+                {"source", Ledger::Words(Ledger::Source::FestivalPrize)},
                 {"prize", prize->Id()},
                 // A festival's round is known by when it was entered.
                 {"entered", entered},
@@ -377,7 +377,7 @@ private:
 
     /// A change is weighed against the income of the place where it is made, never that of a place since left.
     std::optional<double> IncomeAtOpening(const Ledger::Entry& entry, const ChapterModel& chapter) const {
-        if (entry.source == Ledger::Cause::Other || openedChapter_ != chapter.GetId()) return IncomeIn(entry.currency);
+        if (entry.source == Ledger::Source::Other || openedChapter_ != chapter.GetId()) return IncomeIn(entry.currency);
         if (entry.currency == CurrencyType::Money) return openedMoneyIncome_;
         if (entry.currency == CurrencyType::VillageCoin) return openedVillageIncome_;
         return std::nullopt;
@@ -398,11 +398,11 @@ private:
     double shownSince_ = 0;
 };
 
-/// The names of every cause that the game can give a change, so that a reader of the ledger can tell a cause it has
+/// The names of every source that the game can give a change, so that a reader of the ledger can tell a source it has
 /// never heard of from one that was not met in the run.
-void WriteCauses() {
+void WriteSources() {
     nlohmann::ordered_json names = nlohmann::ordered_json::array();
-    for (const Ledger::Cause cause : EnumValues<Ledger::Cause>()) names.push_back(Ledger::Words(cause));
+    for (const Ledger::Source source : EnumValues<Ledger::Source>()) names.push_back(Ledger::Words(source));
     fmt::print("{}\n", nlohmann::ordered_json{{"ledger_sources", names}}.dump());
 }
 
@@ -420,7 +420,7 @@ PLAYTEST_COMMAND(Ledger, "ledger") {
         std::fflush(stdout);
         return;
     }
-    WriteCauses();
+    WriteSources();
     lines = std::make_shared<LedgerLines>(play);
     Ledger::Listen(Closure(&play,
                            [held = std::weak_ptr(lines)](const Ledger::Entry& entry) {
