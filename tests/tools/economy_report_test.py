@@ -192,6 +192,7 @@ class Report(unittest.TestCase):
         self.assertEqual((row["made"], row["panel"], row["made_over_panel"], row["paid_over_shown"]),
                          (9, 12, 0.75, 0.625), "the machine that never opened has no row")
         self.assertEqual((row["time"]["Working"], row["time"]["Starved"], row["open_min"]), (0.913, 0.087, 1.92))
+        self.assertEqual(row["seconds_a_case"], 12.8, "115 open seconds over 9 cases")
         first = figures["days"]["1"]
         self.assertEqual((first["machines"], first["centre"], first["time"]["Working"]), (0.5, 2, 0.818))
         self.assertEqual(first["shown_share"], {"machines": 0.938, "centre": 0.0312, "harvesters": 0.0312})

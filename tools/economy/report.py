@@ -347,7 +347,8 @@ def machine_row(lines):
            "each_case": round(sum(line["each_case"] for line in lines)),
            "made_over_panel": round_or_none(made / panel) if panel else None,
            "paid_over_shown": round_or_none(sum(line["paid"] for line in lines) / shown) if shown else None,
-           "shown": shown, "open_min": round_or_none(open_seconds / 60)}
+           "shown": shown, "open_min": round_or_none(open_seconds / 60),
+           "seconds_a_case": round_or_none(open_seconds / made) if made else None}
     row["time"] = {state: round_or_none(sum(line["s"].get(state, 0) for line in lines) / open_seconds)
                    if open_seconds else None for state in MACHINE_STATES}
     return row
@@ -607,13 +608,15 @@ def machine_markdown(figures):
                   f"{show(supply['loads_per_min'])} loads and sent {show(supply['cases_per_min'])} cases a minute, "
                   f"the yard stood empty {percent(supply['yard_empty'])} and full {percent(supply['yard_full'])} of "
                   f"the time. Machines, with their open minutes, cases made, those that the income a minute and "
-                  f"\"Each case\" imply, money paid over the income shown, and time by state:", "",
-                  f"| Machine | Open min | Made | Lost | Panel | Each case | Made over panel | Paid over shown | {states} |",
-                  "|---|---|---|---|---|---|---|---|" + "---|" * len(MACHINE_STATES)]
+                  f"\"Each case\" imply, money paid over the income shown, the open seconds for each case made, and "
+                  f"time by state:", "",
+                  f"| Machine | Open min | Made | Lost | Panel | Each case | Made over panel | Paid over shown | "
+                  f"Seconds a case | {states} |",
+                  "|---|---|---|---|---|---|---|---|---|" + "---|" * len(MACHINE_STATES)]
         for row in chapter["machines"]:
             lines.append(f"| {row['type']} {row['line']} ({row['id']}) | {show(row['open_min'])} | {row['made']} | "
                          f"{row['lost']} | {row['panel']} | {row['each_case']} | {show(row['made_over_panel'])} | "
-                         f"{show(row['paid_over_shown'])} | "
+                         f"{show(row['paid_over_shown'])} | {show(row['seconds_a_case'])} | "
                          + " | ".join(percent(row["time"][state]) for state in MACHINE_STATES) + " |")
         for group in FORKLIFT_GROUPS:
             time = supply[group]
