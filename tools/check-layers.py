@@ -3,7 +3,7 @@
 the engine and the desktop services see, and the rules that know no scene, scene object or panel (docs/architecture.md,
 "The house").
 
-Usage: check-layers.py BUILD_FOLDER
+Usage: check-layers.py BUILD_FOLDER [SOURCE_FOLDER]
 
 It reads what the compiler itself read, from the build's own dependency log, so that no spelling of an include gets
 past. The log is only read, never written: the build that runs this goes on writing it.
@@ -14,8 +14,7 @@ import struct
 import sys
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
-SOURCE = ROOT / "src"
+SOURCE = Path(sys.argv[2] if len(sys.argv) > 2 else Path(__file__).resolve().parent.parent / "src").resolve()
 GAME = ("app", "data", "factory", "features", "player", "progression", "save", "scenes", "screens", "services", "shop")
 
 # The panel base, and the kit that panels start from. The base's own header is not a panel: every rule reads it through
