@@ -485,6 +485,10 @@ TEST_F(Panels, WhatShowsFollowsTheStackAcrossLayers) {
         {"+Setting +Plain +Mission -Mission -Plain", "Setting", "Setting", "Setting"},
         // A full panel that goes from beneath a pop-up leaves the sheet under the pop-up.
         {"+Mission +Setting -Mission", "Setting", "Setting", "Setting"},
+        // A full panel that dims what lies beneath it keeps its sheet while a panel covers the pop-up that took it
+        // last.
+        {"+Mission +Setting +Plain", "Mission Plain", "Plain", "Mission"},
+        {"+Mission +Setting +Plain -Plain", "Mission Setting", "Setting", "Setting"},
     };
     for (const Case& test : cases) {
         std::istringstream steps(test.steps);
