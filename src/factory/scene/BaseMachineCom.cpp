@@ -27,6 +27,7 @@ void BaseMachineCom::Receive(int /*num*/, Vec3 /*start*/) {
     anim_->Restart(kEnterAnim);
     fumes_->Play();
     isWorking_ = true;
+    phase_ = Phase::Entering;
 }
 
 float BaseMachineCom::GetFullSec() const {
@@ -57,6 +58,7 @@ void BaseMachineCom::OnLoaded() {
 void BaseMachineCom::OnUpdate() {
     if (!isLoopWorking_ || Clock::Time() - startLoopTime_ <= targetDuration) return;
     isLoopWorking_ = false;
+    phase_ = Phase::Leaving;
     animCom_->Play(kExitAnim, DataStatic::player->GetAnimSpeed());
 }
 
@@ -66,6 +68,7 @@ void BaseMachineCom::OnAnimEvent(const std::string& text) {
         animCom_->Play(kWorkAnim, DataStatic::player->GetAnimSpeed());
         startLoopTime_ = Clock::Time();
         isLoopWorking_ = true;
+        phase_ = Phase::Working;
     }
     if (says("case")) {
         const int product = static_cast<int>(machineType) + kProductIdOffset;
@@ -75,6 +78,7 @@ void BaseMachineCom::OnAnimEvent(const std::string& text) {
     }
     if (says("exit_end")) {
         isWorking_ = false;
+        phase_ = Phase::Idle;
         fumes_->Stop();
     }
 }

@@ -21,7 +21,10 @@ constexpr int kLowPile = 8;
 constexpr float kAtHomeDistance = 1;
 }  // namespace
 
-void WorkerIdleState::Enter() { worker_.Play(worker_.idleAnim); }
+void WorkerIdleState::Enter() {
+    worker_.tasks.Set(WorkerTask::Resting);
+    worker_.Play(worker_.idleAnim);
+}
 
 void WorkerIdleState::Execute() {
     if (Clock::Time() <= nextLook_ || worker_.receivers.empty()) return;
@@ -34,6 +37,7 @@ void WorkerIdleState::Execute() {
 }
 
 void WorkerWorkState::Enter() {
+    worker_.tasks.Set(WorkerTask::Fetching);
     worker_.animCom->onAnimEvtCb = Bind(this, &WorkerWorkState::OnAnimEvent);
     worker_.MoveTo(provider->GetProvidePos()->Position(), Bind(this, &WorkerWorkState::ReachProvider));
 }
@@ -56,7 +60,11 @@ void WorkerWorkState::ReachProvider() {
 
 void WorkerWorkState::PickUp() {
     StandFacing(provider->GetNextCasePos());
-    if (provider->CaseNum() > 0) return worker_.Play(worker_.pickupAnim);
+    if (provider->CaseNum() > 0) {
+        worker_.tasks.Set(WorkerTask::Fetching);
+        return worker_.Play(worker_.pickupAnim);
+    }
+    worker_.tasks.Set(WorkerTask::WaitingForCases);
     worker_.Play(worker_.idleAnim);
     Retry(&WorkerWorkState::PickUp);
 }
@@ -69,15 +77,19 @@ void WorkerWorkState::Carry(Vec3 from) {
 
 void WorkerWorkState::GoToReceiver() {
     if (receiver->CanReceive()) {
+        const bool waited = worker_.tasks.Current() == WorkerTask::WaitingForRoom;
+        worker_.tasks.Set(waited ? WorkerTask::Delivering : WorkerTask::Carrying);
         worker_.MoveTo(receiver->GetReceivePos()->Position(), Bind(this, &WorkerWorkState::ReachReceiver));
     } else if (DistanceXZ(worker_.Owner().Position(), worker_.birthPos) <= kAtHomeDistance) {
         WaitAtHome();
     } else {
+        worker_.tasks.Set(WorkerTask::WaitingForRoom);
         worker_.MoveTo(worker_.birthPos, Bind(this, &WorkerWorkState::WaitAtHome));
     }
 }
 
 void WorkerWorkState::WaitAtHome() {
+    worker_.tasks.Set(WorkerTask::WaitingForRoom);
     StandFacing(receiver->GetReceivePos()->Position());
     worker_.Play(worker_.takeIdleAnim);
     Retry(&WorkerWorkState::GoToReceiver);
@@ -87,12 +99,14 @@ void WorkerWorkState::ReachReceiver() {
     const Ref<BaseMachineCom> machine = receiver.As<BaseMachineCom>();
     if (!machine) return StepUpTo(*receiver, &WorkerWorkState::Drop);
     if (!machine->IsWorking()) return Drop();
+    worker_.tasks.Set(WorkerTask::WaitingForRoom);
     worker_.SetAgentEnable(false);
     worker_.Play(worker_.takeIdleAnim);
     Retry(&WorkerWorkState::ReachReceiver);
 }
 
 void WorkerWorkState::Drop() {
+    worker_.tasks.Set(WorkerTask::Dropping);
     worker_.SetAgentEnable(false);
     worker_.Owner().SetRotation(receiver->GetReceivePos()->Rotation());
     worker_.Play(worker_.dropAnim);
@@ -101,6 +115,7 @@ void WorkerWorkState::Drop() {
 
 void WorkerWorkState::Finish() {
     if (provider->CanTake(1)) return worker_.Idle();
+    worker_.tasks.Set(WorkerTask::Returning);
     worker_.MoveTo(worker_.birthPos, Bind(this, &WorkerWorkState::Rest));
 }
 
