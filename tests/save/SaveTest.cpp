@@ -768,7 +768,7 @@ TEST_F(Saves, AStartThatFailsOnItsSaveTriesTheCopyThenANewGameAndAtLastLeavesItA
 
     ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
     EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 20) << "a new game";
-    EXPECT_EQ(saves->Outcome(), StartOutcome{StartLoss::PartAfresh});
+    EXPECT_EQ(saves->Outcome(), StartOutcome{StartLoss::Afresh}) << "the whole game, not a part of it";
     EXPECT_TRUE(OldUserQuestion::IsOpen());
     saves->KeepGoodCopy();
     EXPECT_EQ(FillFromJson<PlayerInfo>(PlayerPrefsHelper::Decode(*Store().GetFromGoodCopy("PlayerInfo")))->gem, 100);
