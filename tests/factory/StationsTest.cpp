@@ -13,6 +13,7 @@
 #include "factory/scene/QuellanFieldCom.h"
 #include "factory/scene/QuellanManagerCom.h"
 #include "factory/scene/TransportTruckCom.h"
+#include "factory/scene/WorkerCom.h"
 #include "factory/scene/forklifts/ForkliftCom.h"
 #include "framework/services/Mgr.h"
 #include "framework/ui/IUIManager.h"
@@ -38,6 +39,52 @@ TEST_F(FactoryFloor, AMachinePaysOnceForACaseAndRefusesAnotherMeanwhile) {
     RunSeconds(3 * mesh->GetFullSec());
     EXPECT_EQ(Player().GetCurrentMoney(), before + Player().GetMachineIncomeIncludeManagerByMachineID(0));
     EXPECT_EQ(scene->GetMachineById(0)->middlePile->CaseNum(), 1);
+}
+
+// Fed from full piles, a machine makes a case in the seconds its model says, its worker's trips, its clips and the
+// hand-over of each case included: a washer, whose worker may walk to any of three piles, and a packer, whose worker
+// walks farthest, both also where the clips must play faster to fit.
+TEST_F(FactoryFloor, AFedMachineMakesACaseInTheSecondsItsModelSays) {
+    struct Run {
+        int machineId;
+        std::string_view station, piles;
+        int speedLevel;
+    };
+    const Run runs[] = {
+        {0, "Hall/Machine_Wash1", "Hall/WashPiles", 0},
+        {0, "Hall/Machine_Wash1", "Hall/WashPiles", 30},
+        {8, "Hall/ProductLine1/Machine_Pack", "Hall/ProductLine1/Machine_Fry/OutPile", 50},
+    };
+    for (const bool accelerated : {false, true}) {
+        if (accelerated) Player().AddBuff(BuffInfo::GetNew(BuffType::Accel, 3600));
+        for (const Run& run : runs) {
+            SCOPED_TRACE(testing::Message()
+                         << run.station << " at speed level " << run.speedLevel << (accelerated ? ", sped up" : ""));
+            MachineModel& machine = *Chapter().GetMachineModelById(run.machineId);
+            if (!machine.IsUnlocked()) machine.UnLockMachine();
+            machine.SetSpeedLv(run.speedLevel);
+            StopCarriers();
+            Find<WorkerCom>(std::string(run.station) + "/Feeder")->SetEnabled(true);
+            const auto fill = [&] {
+                for (const auto& pile : Find(run.piles)->GetComponentsInChildren<BasePileCom>())
+                    pile->SetCurrentNum(12);
+            };
+            const float seconds = machine.GetCurrentLvSecPerCase() / Player().GetAnimSpeed();
+            const BigInt perCase = Player().GetMachineIncomeIncludeManagerByMachineID(run.machineId);
+            const auto made = [&] { return (Player().GetCurrentMoney() / perCase).ToInt64(); };
+
+            fill();
+            RunSeconds(2 * seconds + 6);
+            const std::int64_t before = made();
+            constexpr int kCases = 20;
+            for (int i = 0; i < kCases; ++i) {
+                fill();
+                RunSeconds(seconds);
+            }
+            EXPECT_GE(made() - before, kCases - 1) << "a case every " << seconds << " s";
+            EXPECT_LE(made() - before, kCases + 1);
+        }
+    }
 }
 
 TEST_F(FactoryFloor, ASpeedUpgradeKeepsARunningAcceleration) {

@@ -14,6 +14,10 @@
 
 namespace {
 constexpr float kRetrySeconds = 1;
+/// How often a worker whose drop has come a moment early tries the machine again.
+constexpr float kHandOverRetrySeconds = 1.0f / 60;
+/// The most that a machine's worker hurries to keep up with it.
+constexpr float kMostPace = 2;
 /// How far from a pile's next slot a worker stands.
 constexpr float kStopDistance = 1;
 /// From a pile that holds more than this, a worker picks without stepping closer.
@@ -35,6 +39,7 @@ void WorkerIdleState::Execute() {
 
 void WorkerWorkState::Enter() {
     worker_.animCom->onAnimEvtCb = Bind(this, &WorkerWorkState::OnAnimEvent);
+    worker_.SetPace(PaceOfTrip());
     worker_.MoveTo(provider->GetProvidePos()->Position(), Bind(this, &WorkerWorkState::ReachProvider));
 }
 
@@ -43,9 +48,15 @@ void WorkerWorkState::OnAnimEvent(const std::string& text) {
         if (!provider->CanTake(1)) return Finish();
         provider->TakeAway(1, Bind(this, &WorkerWorkState::Carry));
     } else if (text.find(worker_.dropAnim) != std::string::npos) {
-        worker_.caseObj->SetActive(false);
-        receiver->Receive(1, worker_.Owner().Position() + kUp);
+        HandOver();
     }
+}
+
+void WorkerWorkState::HandOver() {
+    if (!receiver->CanReceive() && receiver.As<BaseMachineCom>())
+        return SupportBehavior::AddCallbackAfter(kHandOverRetrySeconds, Bind(this, &WorkerWorkState::HandOver));
+    worker_.caseObj->SetActive(false);
+    receiver->Receive(1, worker_.Owner().Position() + kUp);
 }
 
 void WorkerWorkState::ReachProvider() {
@@ -68,7 +79,8 @@ void WorkerWorkState::Carry(Vec3 from) {
 }
 
 void WorkerWorkState::GoToReceiver() {
-    if (receiver->CanReceive()) {
+    // A machine's worker waits at its mouth, to hand the next case in as it finishes the one before.
+    if (receiver->CanReceive() || receiver.As<BaseMachineCom>()) {
         worker_.MoveTo(receiver->GetReceivePos()->Position(), Bind(this, &WorkerWorkState::ReachReceiver));
     } else if (DistanceXZ(worker_.Owner().Position(), worker_.birthPos) <= kAtHomeDistance) {
         WaitAtHome();
@@ -86,10 +98,13 @@ void WorkerWorkState::WaitAtHome() {
 void WorkerWorkState::ReachReceiver() {
     const Ref<BaseMachineCom> machine = receiver.As<BaseMachineCom>();
     if (!machine) return StepUpTo(*receiver, &WorkerWorkState::Drop);
-    if (!machine->IsWorking()) return Drop();
+    // The drop is timed so that the case lands as the machine comes free.
+    const float wait = machine->GetSecondsLeft() - worker_.SecondsTo(worker_.dropAnim);
+    if (wait <= 0) return Drop();
     worker_.SetAgentEnable(false);
+    worker_.Owner().SetRotation(receiver->GetReceivePos()->Rotation());
     worker_.Play(worker_.takeIdleAnim);
-    Retry(&WorkerWorkState::ReachReceiver);
+    SupportBehavior::AddCallbackAfter(std::min(wait, kRetrySeconds), Bind(this, &WorkerWorkState::ReachReceiver));
 }
 
 void WorkerWorkState::Drop() {
@@ -100,6 +115,8 @@ void WorkerWorkState::Drop() {
 }
 
 void WorkerWorkState::Finish() {
+    if (worker_.caseObj->IsActiveSelf())
+        return SupportBehavior::AddCallbackAfter(kHandOverRetrySeconds, Bind(this, &WorkerWorkState::Finish));
     if (provider->CanTake(1)) return worker_.Idle();
     worker_.MoveTo(worker_.birthPos, Bind(this, &WorkerWorkState::Rest));
 }
@@ -109,6 +126,16 @@ void WorkerWorkState::Rest() {
     worker_.Owner().SetPosition(worker_.birthPos);
     worker_.Owner().SetRotation(worker_.birthRot);
     worker_.Idle();
+}
+
+float WorkerWorkState::PaceOfTrip() const {
+    const Ref<BaseMachineCom> machine = receiver.As<BaseMachineCom>();
+    if (!machine) return 1;
+    // From one case handed in to the next: the rest of the drop, the walks there and back, and the pick.
+    const float walk = DistanceXZ(provider->GetProvidePos()->Position(), receiver->GetReceivePos()->Position());
+    const float trip = 2 * walk / worker_.WalkingSpeed() + worker_.SecondsTo(worker_.dropAnim, true) +
+                       worker_.SecondsTo(worker_.pickupAnim);
+    return std::clamp(trip * worker_.Pace() / machine->GetFullSec(), 1.0f, kMostPace);
 }
 
 void WorkerWorkState::StepUpTo(const ReceiverCom& pile, Step next) {
