@@ -376,6 +376,30 @@ TEST_F(PlayerModelTest, ProductionCountsOnlyTheLastMachineOfEachLine) {
     EXPECT_EQ(Player().GetProduceHighest()->GetPropNum(), 120);
 }
 
+// A line's machine works only what the one before it makes, and the lines share what the washers wash, each up to
+// what its cutter takes: one washer at half a case a second feeds a slow second line its tenth and the first line the
+// rest, whose quick fryer then fries 0.4 a second, not 2.
+TEST_F(PlayerModelTest, TheIncomeCountsEachMachineAtTheCasesThatReachIt) {
+    const auto build = [](int line, eMachineType type, float secondsPerCase) {
+        const auto machine = Chapter().GetMachineModelByIdAndType(line, type);
+        DicStatic::GetMachineDataById(machine->GetId())->SecPerCase = secondsPerCase;
+        DicStatic::GetMachineDataById(machine->GetId())->Income = 1000;
+        machine->UnLockMachine();
+        return machine;
+    };
+    build(1, eMachineType::Wash, 2);
+    build(1, eMachineType::Cut, 1);
+    const auto fryer = build(1, eMachineType::Fry, 0.5f);
+    build(2, eMachineType::Cut, 10);
+    ASSERT_EQ(Player().GetMachineIncomeIncludeManagerByMachineID(fryer->GetId()), 1000);
+    EXPECT_EQ(Player().GetAllMachineIncomePerMin(), 60 * (500 + 100 + 400 + 400));
+
+    DicStatic::GetMachineDataById(fryer->GetId())->SecPerCase = 0.1f;
+    EXPECT_EQ(Player().GetAllMachineIncomePerMin(), 60 * (500 + 100 + 400 + 400)) << "a quicker fryer gets no more";
+    EXPECT_EQ(Player().GetMachineIncomePerminIncludeManagerByMachineId(fryer->GetId()), 600'000)
+        << "its panel shows what it makes when fed";
+}
+
 // The dot on a manager's card follows the order coins that level him, though the coins' setter names no screen.
 TEST_F(PlayerModelTest, OrderCoinsLightTheDotOfAManagerTheyWouldLevel) {
     GuideManager::Ins().PassGuide(GuideId::OrdersLearnt);
