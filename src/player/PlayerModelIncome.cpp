@@ -110,6 +110,18 @@ BigInt PlayerModel::GetMachineIncomePerminIncludeManagerByMachineId(int id) cons
     return machine ? IncomePerMin(*machine) : 0;
 }
 
+float PlayerModel::GetMachineFedCasePerSec(int id) const {
+    for (const auto& [machine, cases] : FedCasesPerSec(UnlockedMachines())) {
+        if (machine->GetId() == id) return cases;
+    }
+    return 0;
+}
+
+BigInt PlayerModel::GetMachineFedIncomePerMin(int id) const {
+    const auto machine = GetMachineById(id);
+    return machine ? Mutifloat(IncomePerCase(*machine), GetMachineFedCasePerSec(id) * kSecondsPerMinute) : 0;
+}
+
 BigInt PlayerModel::GetSumIncome() const {
     return GetAllMachineIncomePerMin() + GetHarvesterIncomePerMin() + GetCenterMachineIncomePerMin();
 }
