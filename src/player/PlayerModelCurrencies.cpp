@@ -119,14 +119,14 @@ void PlayerModel::SetOrderCoin(int coins, bool needTween) {
 void PlayerModel::SetConstructionPoints(int points, bool needTween) {
     const bool rises = RecordChange("CPoint", GetConstructionPoints(), points);
     Ledger::Note(CurrencyType::ConstructionPoints, BigInt(points) - GetConstructionPoints());
-    info_->ConstructionPoints = points;
+    info_->SetConstructionPoints(points);
     AnnounceChange(Const::ConstructionPoints, needTween && rises);
 }
 
 void PlayerModel::SetHonor(int honor, bool needTween) {
     const bool rises = RecordChange("Honor", GetHonor(), honor);
     Ledger::Note(CurrencyType::Honor, BigInt(honor) - GetHonor());
-    info_->Honor = honor;
+    info_->SetHonor(honor);
     AnnounceChange(Const::Honor, needTween && rises);
 }
 

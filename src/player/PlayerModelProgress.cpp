@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kActivityMissionLimit = 10;
 constexpr float kBuffFactor = 2;
 
 }  // namespace
@@ -74,7 +73,7 @@ void PlayerModel::SetSpcReceivedAll(bool received) { info_->SpcReceivedAll = rec
 void PlayerModel::ResetFestivalState() {
     info_->christmasFirstOpen = 0;
     info_->christmasFirstEnter = 0;
-    info_->christmasMissionState.assign(kActivityMissionLimit, 0);
+    info_->christmasMissionState.assign(PlayerInfo::kChristmasMissions, 0);
     info_->SpcReceivedAll = false;
 }
 

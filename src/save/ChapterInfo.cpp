@@ -8,13 +8,10 @@
 
 namespace {
 
-constexpr int kFields = 4;
-constexpr int kPlots = 8;
-constexpr int kTrucks = 12;
-
-Records<ForkliftInfo> Forklifts(int id, std::initializer_list<bool> unlocked) {
+/// Of which only the first may be unlocked.
+Records<ForkliftInfo> Forklifts(int id, int count, bool isFirstUnlocked) {
     Records<ForkliftInfo> forklifts;
-    for (const bool isUnlocked : unlocked) forklifts.push_back(ForkliftInfo::GetDefault(id, isUnlocked));
+    for (int i = 0; i < count; ++i) forklifts.push_back(ForkliftInfo::GetDefault(id, i == 0 && isFirstUnlocked));
     return forklifts;
 }
 
@@ -74,7 +71,7 @@ void HarvesterInfo::InitDefault() {
 
 void QuellanFieldInfo::InitDefault() {
     *this = {};
-    percent.assign(kPlots, 1.0f);
+    percent.assign(QuellanFieldInfo::kPlots, 1.0f);
 }
 
 std::shared_ptr<QuellanFieldInfo> QuellanFieldInfo::GetDefault(int id, bool unlocked) {
@@ -109,14 +106,14 @@ void ChapterInfo::InitDefault() {
 
     machines.clear();
     for (const auto& row : DicStatic::m_machines) machines.push_back(NewMachine(*row));
-    step1Forklifts = Forklifts(0, {false, false, false, false});
-    step2Forklifts = Forklifts(1, {true, false});
-    step5Forklifts = Forklifts(3, {true, false});
-    step6Forklifts = Forklifts(4, {true, false});
+    step1Forklifts = Forklifts(0, kFirstStepForklifts, false);
+    step2Forklifts = Forklifts(1, kForkliftsPerStep, true);
+    step5Forklifts = Forklifts(3, kForkliftsPerStep, true);
+    step6Forklifts = Forklifts(4, kForkliftsPerStep, true);
     quellanFields.clear();
-    for (int i = 0; i < kFields; ++i) quellanFields.push_back(QuellanFieldInfo::GetDefault(i, false));
+    for (int i = 0; i < ChapterInfo::kFields; ++i) quellanFields.push_back(QuellanFieldInfo::GetDefault(i, false));
     transportTrucks.clear();
-    for (int i = 0; i < kTrucks; ++i) transportTrucks.push_back(TransportTruckInfo::GetDefault(false));
+    for (int i = 0; i < ChapterInfo::kTrucks; ++i) transportTrucks.push_back(TransportTruckInfo::GetDefault(false));
 
     currentOrders.clear();
     propsInWarehouse = {PropInfo::GetNew(Const::Cutted, 2), PropInfo::GetNew(Const::Fried, 0),

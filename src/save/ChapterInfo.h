@@ -4,6 +4,9 @@
 #include "save/PropInfo.h"
 
 struct MachineInfo : BaseSaveInfo {
+    /// A pile of the factory floor holds two by two cases, three high; the centre machine's piles are such piles too.
+    static constexpr int kMostCases = 12;
+
     int dataId = 0;
     eMachineType machineType = eMachineType::None;
     int lv = 0;
@@ -49,6 +52,8 @@ struct HarvesterInfo : BaseSaveInfo {
 };
 
 struct QuellanFieldInfo : BaseSaveInfo {
+    static constexpr int kPlots = 8;  ///< Of a new field.
+
     int id = 0;
     bool isUnlocked = false;
     std::vector<float> percent;  ///< Growth of each plot.
@@ -66,10 +71,12 @@ struct QuellanFieldInfo : BaseSaveInfo {
 };
 
 struct CenterMachineInfo : BaseSaveInfo {
+    static constexpr int kPiles = 9;
+
     int id = 0;
     int incomeLv = 0;
     int caseNumLv = 0;
-    int produceNum = 0;
+    int produceNum = 0;           ///< Kept for the format: the game leaves it 0.
     std::vector<int> factoryNum;  ///< Cases on each pile.
 
     QUELLAN_FIELDS(id, incomeLv, caseNumLv, produceNum, factoryNum);
@@ -107,6 +114,12 @@ struct VillageHouseInfo : BaseSaveInfo {
 
 /// The saved state of one chapter and of everything on its factory floor.
 struct ChapterInfo : BaseSaveInfo {
+    /// The places of the factory floor, each bound to one thing of the scene; play unlocks them and adds none.
+    static constexpr int kFields = 4;
+    static constexpr int kTrucks = 12;
+    static constexpr int kFirstStepForklifts = 4;
+    static constexpr int kForkliftsPerStep = 2;  ///< Of each later step.
+
     int id = 0;
     std::string money = "0";
     bool isUnlocked = false;

@@ -11,8 +11,6 @@ namespace {
 constexpr int kStartingGems = 20;
 constexpr int kStartingOrderCoins = 5;
 constexpr int kStartingConstructionPoints = 20;
-constexpr int kDailyMissions = 5;
-constexpr int kChristmasMissions = 10;
 
 template <class Record>
 bool Holds(const Records<Record>& records, int id) {

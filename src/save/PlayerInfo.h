@@ -195,6 +195,9 @@ struct ActivityDataInfo : BaseSaveInfo {
 
 /// A manager card on offer in the village shop.
 struct ManagerSellModel {
+    static constexpr int kOffers = 3;  ///< A day's; the slots count from 1.
+    static constexpr int kCardsPerOffer = 3;
+
     int Order = 0;  ///< Its slot.
     int Id = 0;
     int Roaming = 0;  ///< Cards left.
@@ -207,6 +210,8 @@ struct ManagerSellModel {
 /// Dates are "yyyy-MM-dd HH:mm:ss" texts in local time, empty for never.
 struct PlayerInfo : BaseSaveInfo {
     static constexpr const char* kEntry = "PlayerInfo";
+    static constexpr int kDailyMissions = 5;
+    static constexpr int kChristmasMissions = 10;
 
     int gem = 0;
     int orderCoin = 0;
@@ -257,7 +262,8 @@ struct PlayerInfo : BaseSaveInfo {
 
     void SetGem(int value) { gem = value < 0 ? 0 : value; }
     void SetOrderCoin(int value) { orderCoin = value < 0 ? 0 : value; }
-    void SetConstructionPoints(int value) { ConstructionPoints = value; }
+    void SetConstructionPoints(int value) { ConstructionPoints = value < 0 ? 0 : value; }
+    void SetHonor(int value) { Honor = value < 0 ? 0 : value; }
     int GetConstructionPoints() const { return ConstructionPoints; }
 
     /// These add what the tables have gained since the record was made.

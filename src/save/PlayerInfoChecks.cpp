@@ -8,8 +8,11 @@
 #include "engine/core/BigInt.h"
 #include "framework/utils/TimeUtils.h"
 #include "save/PlayerInfo.h"
+#include "save/RecordChecks.h"
 
 namespace {
+
+using namespace record_checks;
 
 /// Far above every cap, and low enough that a price which grows with each level can still be worked out.
 constexpr int kHighestLevel = 10'000;
@@ -17,12 +20,6 @@ constexpr int kHighestLevel = 10'000;
 void CheckLevels(std::initializer_list<int> levels) {
     for (const int level : levels)
         if (level < 0 || level > kHighestLevel) throw std::runtime_error(fmt::format("{} is not a level", level));
-}
-
-/// The game takes from a count only what it holds, and a grant stops at the largest whole number: no count is below 0.
-void CheckCounts(std::initializer_list<std::pair<std::string_view, int>> counts) {
-    for (const auto& [what, count] : counts)
-        if (count < 0) throw std::runtime_error(fmt::format("{} cannot be {}", what, count));
 }
 
 void CheckCount(std::string_view what, std::string_view amount) {
@@ -44,13 +41,23 @@ void Check(const PropInfo& prop) {
     CheckCounts({{"PropNum", prop.PropNum}});
     CheckCount("BigPropNum", prop.BigPropNum);
 }
-void Check(const MachineInfo& machine) { CheckLevels({machine.lv, machine.speedLv}); }
+void Check(const MachineInfo& machine) {
+    CheckLevels({machine.lv, machine.speedLv});
+    CheckRange("behindPropNum", machine.behindPropNum, 0, MachineInfo::kMostCases);
+    CheckRange("frontPropNum", machine.frontPropNum, 0, MachineInfo::kMostCases);
+}
 void Check(const ForkliftInfo& forklift) { CheckLevels({forklift.lv}); }
 void Check(const HarvesterInfo& harvester) { CheckLevels({harvester.lv}); }
-void Check(const CenterMachineInfo& sorter) { CheckLevels({sorter.incomeLv, sorter.caseNumLv}); }
+void Check(const CenterMachineInfo& sorter) {
+    CheckLevels({sorter.incomeLv, sorter.caseNumLv});
+    CheckRange("produceNum", sorter.produceNum, 0, 0);
+    CheckLength("factoryNum", sorter.factoryNum.size(), CenterMachineInfo::kPiles);
+    for (const int cases : sorter.factoryNum) CheckRange("factoryNum", cases, 0, MachineInfo::kMostCases);
+}
 void Check(const VillageHouseInfo& house) {
     CheckLevels({house.Lv});
     CheckCounts({{"Exp", house.Exp}});
+    CheckLength("HouseDebris", house.HouseDebris.size(), Const::MaxBrashNum);
     for (const int pieces : house.HouseDebris) CheckCounts({{"HouseDebris", pieces}});
 }
 void Check(const ManagerInfo& manager) {
@@ -69,22 +76,31 @@ void CheckIds(const Records<Record>& records, Key Record::*key, std::string_view
 
 /// Houses count from 1.
 void Check(const BlueprintInfo& blueprint) {
-    CheckLevels({blueprint.Grade});
+    CheckRange("Grade", blueprint.Grade, 0, Const::BlueprintMaxLv);
     if (blueprint.Id < 1) throw std::runtime_error(fmt::format("{} is not a house", blueprint.Id));
 }
 
-void Check(const ConstructionInfo& yard) { CheckIds(yard.BlueprintInfos, &BlueprintInfo::Id, "blueprint"); }
+void Check(const ConstructionInfo& yard) {
+    CheckIds(yard.BlueprintInfos, &BlueprintInfo::Id, "blueprint");
+    CheckLength("OrderInfos", yard.OrderInfos.size(), Const::VillageOrderMaxNum);
+    CheckCounts({{"ConstructionOrderNum", yard.ConstructionOrderNum}});
+}
 void Check(const DiamondCollectionInfo& piggyBank) {
     CheckLevels({piggyBank.Lv});
     CheckCounts({{"DiamondCost", piggyBank.DiamondCost}, {"MachineReward", piggyBank.MachineReward}});
 }
+/// An order is of its blueprint's grade.
 void Check(const ConstructionOrderInfo& order) {
     CheckDates({order.BuildTime});
+    CheckRange("a construction order's Lv", order.Lv, 0, Const::BlueprintMaxLv);
     for (const int stage : {order.Stage, order.TarStage})
         if (stage < 0 || stage > Const::MaxConstructionOrderStage)
             throw std::runtime_error(fmt::format("{} is not a stage of a construction order", stage));
 }
-void Check(const WorkShopInfo& workshop) { CheckDates({workshop.UnlockTimeStr, workshop.RefreshTime}); }
+void Check(const WorkShopInfo& workshop) {
+    CheckDates({workshop.UnlockTimeStr, workshop.RefreshTime});
+    CheckLength("ShowWSItems", workshop.ShowWSItems.size(), Const::WorkShopShowItemCount);
+}
 
 void Check(const WorkShopItemInfo& item) {
     CheckLevels({item.Lv});
@@ -93,7 +109,14 @@ void Check(const WorkShopItemInfo& item) {
 
 void Check(const SupermarketInfo& market) {
     CheckDates({market.UnlockTimeStr, market.ProduceLastTime, market.lastFreeSlotTime});
-    CheckCounts({{"CurConstructionPoints", market.CurConstructionPoints}});
+    CheckCounts({{"CurConstructionPoints", market.CurConstructionPoints},
+                 {"freeSlot", market.freeSlot},
+                 {"freeSlotToday", market.freeSlotToday}});
+}
+
+void Check(const ManagerSellModel& offer) {
+    CheckRange("a manager card offer's Order", offer.Order, 1, ManagerSellModel::kOffers);
+    CheckRange("Roaming", offer.Roaming, 0, ManagerSellModel::kCardsPerOffer);
 }
 
 void Check(const ChapterInfo& chapter) {
@@ -104,18 +127,26 @@ void Check(const ChapterInfo& chapter) {
     CheckIds(chapter.machines, &MachineInfo::dataId, "machine");
     CheckIds(chapter.quellanFields, &QuellanFieldInfo::id, "field");
     CheckIds(chapter.VillageHouses, &VillageHouseInfo::Id, "house");
+    CheckLength("quellanFields", chapter.quellanFields.size(), ChapterInfo::kFields);
+    CheckLength("transportTrucks", chapter.transportTrucks.size(), ChapterInfo::kTrucks);
+    CheckLength("step1Forklifts", chapter.step1Forklifts.size(), ChapterInfo::kFirstStepForklifts);
+    for (const auto* forklifts : {&chapter.step2Forklifts, &chapter.step5Forklifts, &chapter.step6Forklifts})
+        CheckLength("a step's forklifts", forklifts->size(), ChapterInfo::kForkliftsPerStep);
 }
 
-/// Runs the check of every record that has one, at any depth.
+/// Runs the check of every record that has one, at any depth, and holds every list to `kLongestList`.
 template <class Value>
-void CheckAll(const Value& value) {
+void CheckAll(const Value& value, std::string_view name) {
     if constexpr (requires { value.get(); }) {
-        if (value) CheckAll(*value);
-    } else if constexpr (requires { value.front().get(); }) {
-        for (const auto& record : value) CheckAll(record);
-    } else if constexpr (std::derived_from<Value, BaseSaveInfo>) {
+        if (value) CheckAll(*value, name);
+    } else if constexpr (!std::same_as<Value, std::string> && requires { value.size(); }) {
+        CheckLength(name, value.size(), kLongestList);
+        if constexpr (requires { value.front().get(); })
+            for (const auto& record : value) CheckAll(record, name);
+    } else {
         if constexpr (requires { Check(value); }) Check(value);
-        VisitFields(value, [](std::string_view, const auto& field) { CheckAll(field); });
+        if constexpr (std::derived_from<Value, BaseSaveInfo>)
+            VisitFields(value, [](std::string_view field, const auto& member) { CheckAll(member, field); });
     }
 }
 
@@ -164,13 +195,20 @@ std::optional<std::string> PlayerInfo::LossSince(const PlayerInfo& copy, const s
 }
 
 void PlayerInfo::Validate() const {
-    CheckAll(*this);
+    CheckAll(*this, kEntry);
     CheckIds(chapters, &ChapterInfo::id, "chapter");
     CheckIds(managers, &ManagerInfo::id, "manager");
     CheckCounts({{"gem", gem}, {"orderCoin", orderCoin}, {"ConstructionPoints", ConstructionPoints}, {"Honor", Honor}});
     BigInt::Parse(VillageCoin);
     CheckCount("VillageCoin", VillageCoin);
     for (const int level : dailyMissionsLv) CheckLevels({level});
+    CheckLength("dailyMissionsLv", dailyMissionsLv.size(), kDailyMissions);
+    CheckLength("christmasMissionState", christmasMissionState.size(), kChristmasMissions);
+    // A new buff takes the place of the one of its kind.
+    CheckLength("buffs", buffs.size(), EnumTableOf(::BuffType{}).Entries().size());
+    CheckLength("managerSellModels", managerSellModels.size(), ManagerSellModel::kOffers);
+    CheckRange("christmasFirstOpen", christmasFirstOpen, 0, 1);
+    CheckRange("christmasFirstEnter", christmasFirstEnter, 0, 1);
     if (!chapters.empty() && std::ranges::none_of(chapters, &ChapterInfo::isUnlocked))
         throw std::runtime_error("no chapter is unlocked");
 }

@@ -6,6 +6,7 @@
 #include "framework/localization/SystemLanguage.h"
 #include "framework/utils/NumberUtils.h"
 #include "platform/Device.h"
+#include "save/RecordChecks.h"
 
 namespace {
 
@@ -27,6 +28,29 @@ void PlayerRecordInfo::InitDefault() {
         *date = now.ToString();
     nextRateUsDate = now.AddHours(kHoursBeforeRating).ToString();
     FirstOpen = CkeckAchievement = true;
+}
+
+void PlayerRecordInfo::Validate() const {
+    using namespace record_checks;
+    // Each counts up from 0, and stops at the largest whole number.
+    CheckCounts({{"signupDays", signupDays},
+                 {"rewardVideoWatchedNum", rewardVideoWatchedNum},
+                 {"watchVideoNumToday", watchVideoNumToday},
+                 {"RateUsShowTime", RateUsShowTime},
+                 {"watchADToday_every", watchADToday_every},
+                 {"openChestToday", openChestToday},
+                 {"upgradeMachineToday", upgradeMachineToday},
+                 {"orderCountToday", orderCountToday},
+                 {"upgradeManagerToday", upgradeManagerToday},
+                 {"producedQuellanNum", producedQuellanNum},
+                 {"selledQuellanNum", selledQuellanNum},
+                 {"orderFinishedNum", orderFinishedNum},
+                 {"GameTime", GameTime},
+                 {"CCADTasksTimes", CCADTasksTimes},
+                 {"CSOrderProps", CSOrderProps},
+                 {"GVMTimes", GVMTimes},
+                 {"GFundingTimes", GFundingTimes}});
+    CheckLength("GuidePass", GuidePass.size(), kLongestList);
 }
 
 DateTime PlayerRecordInfo::DateOf(std::string_view text) { return DateTime::Parse(text).value_or(DateTime()); }

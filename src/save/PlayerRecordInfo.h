@@ -66,6 +66,8 @@ struct PlayerRecordInfo : BaseSaveInfo {
 
     PlayerRecordInfo();
     void InitDefault() override;
+    /// No count is below 0.
+    void Validate() const override;
 
     /// One of the dates above. An empty or broken one reads as the year 1: long ago.
     static DateTime DateOf(std::string_view text);

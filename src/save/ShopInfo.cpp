@@ -6,6 +6,7 @@
 
 #include "data/Const.h"
 #include "framework/utils/TimeUtils.h"
+#include "save/RecordChecks.h"
 
 void ShopInfo::InitDefault() {
     *this = {};
@@ -15,5 +16,7 @@ void ShopInfo::InitDefault() {
 }
 
 void ShopInfo::Validate() const {
-    if (Coupons < 0) throw std::runtime_error(fmt::format("Coupons cannot be {}", Coupons));
+    record_checks::CheckCounts({{"Coupons", Coupons},
+                                {"watchADFreeChestToday", watchADFreeChestToday},
+                                {"watchADFreeGemToday", watchADFreeGemToday}});
 }

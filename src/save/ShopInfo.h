@@ -29,7 +29,7 @@ struct ShopInfo : BaseSaveInfo {
     static constexpr std::array<std::string_view, 1> kAddedLater{"ShopId2ProductId"};
 
     void InitDefault() override;
-    /// Coupons are only spent from what is held.
+    /// Coupons are only spent from what is held, and the day's counts count up from 0.
     void Validate() const override;
     bool ConstructsText(std::string_view) const override { return true; }
 };

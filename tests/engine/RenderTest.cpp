@@ -192,6 +192,19 @@ TEST_F(Drawing, FloatingSceneTextShowsOverTheSceneWithItsOutline) {
     EXPECT_EQ(ColourAt(0, 0), glm::ivec3(255));
 }
 
+// A figure that rises from the scene is drawn with the scene, under every panel: a pop-up's card over one of its ends
+// hides that end, and the rest shows beside the card.
+TEST_F(Drawing, FiguresThatRiseFromTheSceneLieUnderThePanels) {
+    Stage(R"(
+  Figure: {WorldText: {text: "█", size: 8, color: "#FFFFFF", floating: true, keepInView: true, lifetime: 3}})");
+    Template::AddFile("use: ScreenCanvas\nchildren: {Card: {color: '#FF0000', anchor: [0, 0, 0.5, 1]}}", "card.yaml");
+    EXPECT_EQ(ColourAt(-2, 0), glm::ivec3(255));
+    const Ref<SceneObject> card = Template::Get("card").Instantiate();
+    EXPECT_EQ(ColourAt(-2, 0), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(ColourAt(2, 0), glm::ivec3(255));
+    card->Destroy();
+}
+
 // Payments that rise from one place, or from two places side by side, ran their figures into one ("1.5B7.2B"). A
 // figure that stays is never moved; one that rises and goes steps up clear of those that came before it.
 TEST_F(Drawing, FiguresThatRiseAndGoStepClearOfTheOthers) {

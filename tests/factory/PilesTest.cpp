@@ -77,6 +77,19 @@ TEST_F(Piles, KeepEveryCountAndTheStockOverRestarts) {
     }
 }
 
+/// The start holds a saved pile to what a pile can hold, which the scene's largest pile must not outgrow.
+TEST_F(Piles, FullPilesAreKeptOverARestart) {
+    for (const int machine : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) Build(machine);
+    for (const auto& pile : scene->Owner().GetComponentsInChildren<BasePileCom>()) {
+        if (pile->PileIndex >= 0) pile->SetCurrentNum(pile->SlotNum());
+    }
+    const std::vector<int> before = AllCounts();
+    Player().Save();
+    Restart();
+    LoadScene();
+    EXPECT_EQ(AllCounts(), before);
+}
+
 TEST_F(Piles, KeepTheirCountsWhileThePlayerIsInAnotherChapter) {
     Build(2);
     LoadScene();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "UiFixture.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
@@ -42,6 +44,16 @@ struct MissionPanel final : Sheet<eUILayer::UI, true> {};
 struct SettingPanel final : Sheet<eUILayer::Pop, true> {};
 struct ShadePanel final : Sheet<eUILayer::UI, false> {};
 struct AskPanel final : Sheet<eUILayer::Pop, true> {};
+/// Opens the next of a chain as it closes, as the greetings of a launch do.
+struct ChainPanel final : Sheet<eUILayer::Pop, false> {
+    void Close() override { Mgr::uiMgr->Add<HintPanel>(); }
+};
+/// Only hides at an ordinary close.
+struct SystemPanel final : Sheet<eUILayer::UI, false> {
+    SystemPanel() { isSystemUI = true; }
+};
+struct TeachPanel final : Sheet<eUILayer::Guide, false> {};
+struct WaitPanel final : Sheet<eUILayer::Waiting, false> {};
 
 struct Panels : UiTest, Object {
     Panels() {
@@ -238,30 +250,40 @@ TEST_F(Panels, APanelThatOpensOnItsOwnTakesPressesAtOnce) {
     EXPECT_FALSE(ui.Add<HintPanel>()->IgnoresPresses());
 }
 
-// However a panel comes into sight, just after a tap it lets presses go nowhere for a moment, and long after one it
-// takes them at once.
-TEST_F(Panels, EveryWayOfAppearingIsGuardedOnlyJustAfterATap) {
+// However a panel comes into sight, just after a tap or just after another panel went it lets presses go nowhere for a
+// moment; long after both it takes them at once. The next card of a chain comes as the last one goes.
+TEST_F(Panels, EveryWayOfAppearingIsGuardedOnlyJustAfterATapOrAClose) {
     struct Way {
         const char* name;
         void (*before)(UIManager&);
         void (*appear)(UIManager&);
+        bool afterAClose;
     };
     const Way ways[] = {
-        {"opened", [](UIManager&) {}, [](UIManager& ui) { ui.Add<HintPanel>(); }},
+        {"opened", [](UIManager&) {}, [](UIManager& ui) { ui.Add<HintPanel>(); }, false},
         {"shown again when the pop-up above it closes",
          [](UIManager& ui) {
              ui.Add<HintPanel>();
              ui.Add<NotePanel>();
          },
-         [](UIManager& ui) { ui.Close<NotePanel>(); }},
+         [](UIManager& ui) { ui.Close<NotePanel>(); }, true},
         {"brought back when a full panel closes",
          [](UIManager& ui) {
              ui.Add<HintPanel>();
              ui.Add<PlainPanel>();
          },
-         [](UIManager& ui) { ui.Close<PlainPanel>(); }},
+         [](UIManager& ui) { ui.Close<PlainPanel>(); }, true},
+        {"opened as the one before it closes", [](UIManager& ui) { ui.Add<ChainPanel>(); },
+         [](UIManager& ui) { ui.Close<ChainPanel>(); }, true},
+        {"opened a moment after one closed", [](UIManager& ui) { ui.Add<NotePanel>(); },
+         [](UIManager& ui) {
+             ui.Close<NotePanel>();
+             RunSeconds(UIManager::kStrayPressSeconds / 2);
+             ui.Add<HintPanel>();
+         },
+         true},
         {"shown again by itself", [](UIManager& ui) { ui.Add<HintPanel>()->Hide(); },
-         [](UIManager& ui) { ui.Get<HintPanel>()->Show(); }},
+         [](UIManager& ui) { ui.Get<HintPanel>()->Show(); }, false},
     };
     const Vec2 corner{1, 1};
     for (const Way& way : ways) {
@@ -274,8 +296,9 @@ TEST_F(Panels, EveryWayOfAppearingIsGuardedOnlyJustAfterATap) {
             if (!justAfterATap) RunSeconds(1);
             way.appear(ui);
             const auto hint = ui.Get<HintPanel>();
+            ASSERT_TRUE(hint) << way.name;
             EXPECT_TRUE(hint->IsShown()) << way.name;
-            EXPECT_EQ(hint->IgnoresPresses(), justAfterATap) << way.name;
+            EXPECT_EQ(hint->IgnoresPresses(), justAfterATap || way.afterAClose) << way.name;
             ui.ClearAll();
             RunFrames();
         }
@@ -392,6 +415,87 @@ TEST_F(Panels, ASheetHandedOnAsItsPopUpClosesKeepsTheChromeBeneathBack) {
     ui.Close<AskPanel>();
     RunSeconds(1);
     EXPECT_EQ(title->Shown(), 1.0f);
+}
+
+// What shows is worked out from the stack after every open and close, whatever lay between: a pop-up shows when it is
+// the top one and no full panel lies above it, and what is hidden meanwhile comes back as soon as nothing covers it.
+TEST_F(Panels, WhatShowsFollowsTheStackAcrossLayers) {
+    struct Kind {
+        const char* name;
+        IUIManager::PanelPtr (*add)(UIManager&);
+        IUIManager::PanelPtr (*get)(UIManager&);
+        void (*close)(UIManager&);
+    };
+    const auto kind = []<class T>(const char* name, T*) {
+        return Kind{name, [](UIManager& ui) -> IUIManager::PanelPtr { return ui.Add<T>(); },
+                    [](UIManager& ui) -> IUIManager::PanelPtr { return ui.Get<T>(); },
+                    [](UIManager& ui) { ui.Close<T>(); }};
+    };
+    const Kind kinds[] = {
+        kind("Setting", static_cast<SettingPanel*>(nullptr)), kind("Hint", static_cast<HintPanel*>(nullptr)),
+        kind("Ask", static_cast<AskPanel*>(nullptr)),         kind("Overlay", static_cast<OverlayPanel*>(nullptr)),
+        kind("Plain", static_cast<PlainPanel*>(nullptr)),     kind("Mission", static_cast<MissionPanel*>(nullptr)),
+        kind("Bar", static_cast<BarPanel*>(nullptr)),         kind("Teach", static_cast<TeachPanel*>(nullptr)),
+        kind("Wait", static_cast<WaitPanel*>(nullptr)),       kind("System", static_cast<SystemPanel*>(nullptr)),
+    };
+    struct Case {
+        /// "+Name" opens, "-Name" closes it with its effect, "!Name" is the back key on it.
+        const char* steps;
+        /// The open panels that show, oldest first, and the top one.
+        const char* shown;
+        const char* top;
+    };
+    const Case cases[] = {
+        // A panel of another layer opened over the full panel that hid the pop-up.
+        {"+Setting +Plain +Bar -Plain", "Setting Bar", "Setting"},
+        {"+Setting +Mission +Teach -Mission", "Setting Teach", "Teach"},
+        {"+Setting +Plain +Wait !Plain", "Setting Wait", "Wait"},
+        {"+Setting +Mission +Bar !Mission", "Setting Bar", "Setting"},
+        {"+Setting +Plain +Overlay -Plain", "Setting Overlay", "Setting"},
+        {"+Setting +Plain +Bar -Bar -Plain", "Setting", "Setting"},
+        {"+Setting +Plain +Bar -Plain -Bar", "Setting", "Setting"},
+        // Only the top card shows, also when it was the one beneath that was covered last.
+        {"+Setting +Hint +Plain +Bar -Plain", "Hint Bar", "Hint"},
+        {"+Setting +Hint +Plain -Hint", "Plain", "Plain"},
+        {"+Setting +Hint +Plain -Hint -Plain", "Setting", "Setting"},
+        {"+Setting +Hint +Plain -Setting -Plain", "Hint", "Hint"},
+        {"+Setting +Plain +Hint", "Plain Hint", "Hint"},
+        {"+Setting +Plain +Hint -Hint -Plain", "Setting", "Setting"},
+        {"+Setting +Hint +Ask !Ask -Hint", "Setting", "Setting"},
+        {"+Setting +Overlay +Hint", "Overlay Hint", "Hint"},
+        // A full panel opened before the pop-ups lies under them, also when it is asked for again.
+        {"+Plain +Setting", "Plain Setting", "Setting"},
+        {"+Plain +Setting +Plain", "Plain Setting", "Setting"},
+        {"+Plain +Setting +Mission -Plain", "Mission", "Mission"},
+        {"+Plain +Setting +Mission +Wait -Wait -Mission", "Plain Setting", "Setting"},
+        // A full panel that an ordinary close only hid covers nothing until it shows again.
+        {"+Setting +System -System", "Setting", "Setting"},
+        {"+Setting +System -System +System", "System", "System"},
+    };
+    for (const Case& test : cases) {
+        std::istringstream steps(test.steps);
+        for (std::string step; steps >> step;) {
+            const auto found =
+                std::ranges::find(kinds, step.substr(1), [](const Kind& k) { return std::string(k.name); });
+            ASSERT_NE(found, std::end(kinds)) << step;
+            if (step[0] == '+') found->add(ui);
+            if (step[0] == '-') found->close(ui);
+            if (step[0] == '!') ui.Close(found->get(ui), false, true);
+            RunSeconds(0.5f);
+        }
+        std::string shown, top;
+        for (const auto& panel : ui.OpenPanels()) {
+            const auto named = std::ranges::find(kinds, panel, [&](const Kind& k) { return k.get(ui); });
+            const std::string name = named == std::end(kinds) ? "?" : named->name;
+            if (panel->IsShown()) shown += (shown.empty() ? "" : " ") + name;
+            if (panel == ui.GetTopLayer()) top = name;
+        }
+        EXPECT_EQ(shown, test.shown) << test.steps;
+        EXPECT_EQ(top, test.top) << test.steps;
+        ui.ClearAll();
+        ui.Close<SystemPanel>(true, true);
+        RunSeconds(1);
+    }
 }
 
 }  // namespace

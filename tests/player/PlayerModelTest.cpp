@@ -110,6 +110,28 @@ TEST_F(PlayerModelTest, OnlyARiseAnimatesAndOnlyAFallIsSpending) {
     EXPECT_EQ(Player().GetSumIncome(0), 1005);
 }
 
+/// The start refuses a save that holds a count below 0, and would set the whole player aside for one spend too many.
+TEST_F(PlayerModelTest, ASpendBeyondWhatIsHeldStopsAtNothingAndTheSaveStillStarts) {
+    const struct {
+        const char* cost;
+        int (PlayerModel::*held)() const;
+    } spends[] = {
+        {"2:100", &PlayerModel::GetGem},
+        {"3:100", &PlayerModel::GetOrderCoin},
+        {"15:100", &PlayerModel::GetConstructionPoints},
+        {"71:100", &PlayerModel::GetHonor},
+    };
+    Player().AddMoney(500, false);
+    const BigInt money = Player().GetCurrentMoney();
+    for (const auto& [cost, held] : spends) {
+        Player().ReduceRes(CostRes(cost));
+        EXPECT_EQ((Player().*held)(), 0) << cost;
+        Restart();
+        EXPECT_EQ((Player().*held)(), 0) << cost << " after a restart";
+        EXPECT_EQ(Player().GetCurrentMoney(), money) << "the rest of the save is kept after spending " << cost;
+    }
+}
+
 TEST_F(PlayerModelTest, CostCodeTwoIsGemsAndThreeIsOrderCoins) {
     EXPECT_TRUE(Player().HasEnoughRes(CostRes("2:20,3:5")));
     EXPECT_FALSE(Player().HasEnoughRes(CostRes("3:6")));

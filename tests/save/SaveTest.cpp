@@ -3,11 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "Settings.h"
+#include "data/Const.h"
 #include "engine/core/BigInt.h"
 #include "platform/desktop/SqliteTable.h"
 #include "player/DataStatic.h"
 #include "progression/model/GuideId.h"
 #include "save/OldUserQuestion.h"
+#include "save/RecordChecks.h"
 #include "save/RecordInfo.h"
 #include "save/SaveFixture.h"
 #include "support/Mutations.h"
@@ -133,7 +135,7 @@ TEST_F(Saves, AnOlderEntryIsMergedOverANewGame) {
         LoadFrom<PlayerInfo>(R"({"orderCoin":9,"unknown":1,"buffs":[],"RAInfo":null,"dailyMissionsLv":[3],
         "chapters":[{"id":0,"money":"5","isUnlocked":true}]})");
     EXPECT_EQ(player->orderCoin, 9);
-    EXPECT_EQ(player->gem, 0) << "a missing number is the constructor's";
+    EXPECT_EQ(player->gem, 20) << "a missing number is a new game's";
     EXPECT_THAT(player->buffs, SizeIs(2)) << "an empty list keeps the new game's";
     EXPECT_THAT(player->dailyMissionsLv, ElementsAre(3));
     EXPECT_EQ(player->RAInfo->ActivityId, -1);
@@ -149,6 +151,7 @@ TEST_F(Saves, AnOlderEntryIsMergedOverANewGame) {
     const auto history = LoadFrom<PlayerRecordInfo>(R"({"lastLeaveGameDate":""})");
     EXPECT_EQ(history->installGameDate, "2026-03-02 09:00:00");
     EXPECT_EQ(history->lastLeaveGameDate, "");
+    EXPECT_TRUE(history->FirstOpen) << "a missing flag is a new game's";
     EXPECT_EQ(LoadFrom<ShopInfo>("{}")->ShopId2ProductId, "") << "its constructor fills this text";
 }
 
@@ -332,6 +335,13 @@ TEST_F(Saves, AnEntryThatIsEmptiedCutOrBehindItsCopyIsRestoredFromIt) {
              order["Stage"] = 7;
              player["ConstructionInfo"]["OrderInfos"] = {order};
          }},
+        {"5,000 trucks in each chapter",
+         [](json& player) {
+             for (json& chapter : player["chapters"])
+                 chapter["transportTrucks"] = json(std::vector<json>(5000, chapter["transportTrucks"][0]));
+         }},
+        {"the piles of a machine beyond their slots",
+         [](json& player) { player["chapters"][0]["machines"][0]["frontPropNum"] = 2147483647; }},
         {"a yard order at the lowest stage",
          [](json& player) {
              json order = NewYardOrder();
@@ -401,6 +411,10 @@ TEST_F(Saves, NoCountIsBelowNothingAndEachMayReachTheLargestNumber) {
          [](json& player) -> json& { return player["chapters"][8]["VillageHouses"][0]["Exp"]; }},
         {"points at the supermarket",
          [](json& player) -> json& { return player["supermarketInfo"]["CurConstructionPoints"]; }},
+        {"free spins a day", [](json& player) -> json& { return player["supermarketInfo"]["freeSlot"]; }},
+        {"free spins today", [](json& player) -> json& { return player["supermarketInfo"]["freeSlotToday"]; }},
+        {"construction orders done",
+         [](json& player) -> json& { return player["ConstructionInfo"]["ConstructionOrderNum"]; }},
     };
     const json late = NinetyMinutes("PlayerInfo");
     const auto read = [&](Field field, const json& value) {
@@ -425,8 +439,163 @@ TEST_F(Saves, NoCountIsBelowNothingAndEachMayReachTheLargestNumber) {
         EXPECT_NO_THROW(read(field, "99999999999999999999")) << name;
     }
 
-    EXPECT_THROW(FillFromJson<ShopInfo>(R"({"Coupons":-1})"), std::runtime_error);
-    EXPECT_EQ(FillFromJson<ShopInfo>(R"({"Coupons":2147483647})")->Coupons, 2147483647);
+    const auto readAs = [](auto record, const json& stored, const char* name, const json& value) {
+        json changed = stored;
+        changed[name] = value;
+        return FillFromJson<decltype(record)>(changed.dump());
+    };
+    const json history = NinetyMinutes("PlayerRecordInfo");
+    for (const char* name :
+         {"signupDays", "rewardVideoWatchedNum", "watchVideoNumToday", "watchADToday_every", "openChestToday",
+          "upgradeMachineToday", "orderCountToday", "upgradeManagerToday", "producedQuellanNum", "selledQuellanNum",
+          "orderFinishedNum", "GameTime", "CCADTasksTimes", "CSOrderProps", "GVMTimes", "GFundingTimes"}) {
+        for (const int below : {-1, std::numeric_limits<int>::min()})
+            EXPECT_THROW(readAs(PlayerRecordInfo(), history, name, below), std::runtime_error)
+                << name << " at " << below;
+        for (const int held : {0, std::numeric_limits<int>::max()})
+            EXPECT_NO_THROW(readAs(PlayerRecordInfo(), history, name, held)) << name << " at " << held;
+    }
+    for (const char* name : {"Coupons", "watchADFreeChestToday", "watchADFreeGemToday"}) {
+        EXPECT_THROW(readAs(ShopInfo(), json::object(), name, -1), std::runtime_error) << name;
+        EXPECT_NO_THROW(readAs(ShopInfo(), json::object(), name, 2147483647)) << name;
+    }
+}
+
+/// What the game can write runs between two ends: a pile holds no more cases than its slots, an order is of a
+/// blueprint's grade, a card offer has its slot and its three cards, and the festival is entered once.
+TEST_F(Saves, CountsWithinWhatAGameHoldsAreKeptAndNoneBeyond) {
+    using Field = json& (*)(json&);
+    const struct {
+        const char* name;
+        Field field;
+        int least;
+        int most;
+    } ranges[] = {
+        {"cases behind a machine",
+         [](json& player) -> json& { return player["chapters"][0]["machines"][0]["behindPropNum"]; }, 0,
+         MachineInfo::kMostCases},
+        {"cases in front of a machine",
+         [](json& player) -> json& { return player["chapters"][1]["machines"][2]["frontPropNum"]; }, 0,
+         MachineInfo::kMostCases},
+        {"cases on a pile of the centre machine",
+         [](json& player) -> json& { return player["chapters"][0]["centerMachineInfo"]["factoryNum"][3]; }, 0,
+         MachineInfo::kMostCases},
+        {"the centre machine's unused count",
+         [](json& player) -> json& { return player["chapters"][0]["centerMachineInfo"]["produceNum"]; }, 0, 0},
+        {"a construction order's level",
+         [](json& player) -> json& {
+             player["ConstructionInfo"]["OrderInfos"] = {NewYardOrder()};
+             return player["ConstructionInfo"]["OrderInfos"][0]["Lv"];
+         },
+         0, Const::BlueprintMaxLv},
+        {"a blueprint's grade",
+         [](json& player) -> json& {
+             player["ConstructionInfo"]["BlueprintInfos"] = {{{"Id", 1}, {"IsInit", true}, {"Grade", 1}}};
+             return player["ConstructionInfo"]["BlueprintInfos"][0]["Grade"];
+         },
+         0, Const::BlueprintMaxLv},
+        {"a card offer's slot",
+         [](json& player) -> json& {
+             player["managerSellModels"] = {{{"Order", 1}, {"Id", 0}, {"Roaming", 3}}};
+             return player["managerSellModels"][0]["Order"];
+         },
+         1, ManagerSellModel::kOffers},
+        {"a card offer's cards left",
+         [](json& player) -> json& {
+             player["managerSellModels"] = {{{"Order", 2}, {"Id", 0}, {"Roaming", 3}}};
+             return player["managerSellModels"][0]["Roaming"];
+         },
+         0, ManagerSellModel::kCardsPerOffer},
+        {"the festival opened", [](json& player) -> json& { return player["christmasFirstOpen"]; }, 0, 1},
+        {"the festival entered", [](json& player) -> json& { return player["christmasFirstEnter"]; }, 0, 1},
+    };
+    const json late = NinetyMinutes("PlayerInfo");
+    for (const auto& [name, field, least, most] : ranges) {
+        const auto read = [&](int value) {
+            json changed = late;
+            field(changed) = value;
+            return FillFromJson<PlayerInfo>(changed.dump());
+        };
+        for (const int beyond : {std::numeric_limits<int>::min(), least - 1, most + 1, std::numeric_limits<int>::max()})
+            EXPECT_THROW(read(beyond), std::runtime_error) << name << " at " << beyond;
+        for (const int held : {least, most}) EXPECT_NO_THROW(read(held)) << name << " at " << held;
+    }
+}
+
+/// A list as long as a game makes it is kept, and one longer is damage: the scene would build each truck of it.
+TEST_F(Saves, EveryListHoldsWhatAGameCanHoldAndNoMore) {
+    using List = json& (*)(json&);
+    const json forklift = {{"id", 0}, {"lv", 0}, {"isUnlocked", false}};
+    const struct {
+        const char* name;
+        List list;
+        std::function<json(int)> element;
+        std::size_t most;
+    } lists[] = {
+        {"trucks", [](json& player) -> json& { return player["chapters"][1]["transportTrucks"]; },
+         [](int) {
+             return json{{"id", 0}, {"isUnlocked", true}};
+         },
+         ChapterInfo::kTrucks},
+        {"forklifts of the first step", [](json& player) -> json& { return player["chapters"][1]["step1Forklifts"]; },
+         [&](int) { return forklift; }, ChapterInfo::kFirstStepForklifts},
+        {"forklifts of the warehouse", [](json& player) -> json& { return player["chapters"][1]["step6Forklifts"]; },
+         [&](int) { return forklift; }, ChapterInfo::kForkliftsPerStep},
+        {"fields", [](json& player) -> json& { return player["chapters"][0]["quellanFields"]; },
+         [](int i) {
+             return json{{"id", i}};
+         },
+         ChapterInfo::kFields},
+        {"the centre machine's piles",
+         [](json& player) -> json& { return player["chapters"][0]["centerMachineInfo"]["factoryNum"]; },
+         [](int) { return json(1); }, CenterMachineInfo::kPiles},
+        {"a house's blueprint pieces",
+         [](json& player) -> json& { return player["chapters"][8]["VillageHouses"][0]["HouseDebris"]; },
+         [](int) { return json(1); }, Const::MaxBrashNum},
+        {"the workshop's offers", [](json& player) -> json& { return player["workShopInfo"]["ShowWSItems"]; },
+         [](int i) {
+             return json{{"Id", i}};
+         },
+         Const::WorkShopShowItemCount},
+        {"construction orders", [](json& player) -> json& { return player["ConstructionInfo"]["OrderInfos"]; },
+         [](int) { return NewYardOrder(); }, Const::VillageOrderMaxNum},
+        {"card offers", [](json& player) -> json& { return player["managerSellModels"]; },
+         [](int i) {
+             return json{{"Order", 1 + i % 3}, {"Id", 0}, {"Roaming", 1}};
+         },
+         ManagerSellModel::kOffers},
+        {"buffs", [](json& player) -> json& { return player["buffs"]; },
+         [](int i) {
+             return json{{"Id", 0}, {"EndTime", 0}, {"BuffType", i % 5}};
+         },
+         5},
+        {"daily mission levels", [](json& player) -> json& { return player["dailyMissionsLv"]; },
+         [](int) { return json(0); }, PlayerInfo::kDailyMissions},
+        {"festival missions", [](json& player) -> json& { return player["christmasMissionState"]; },
+         [](int) { return json(0); }, PlayerInfo::kChristmasMissions},
+        {"managers", [](json& player) -> json& { return player["managers"]; },
+         [](int i) {
+             return json{{"id", i}};
+         },
+         record_checks::kLongestList},
+        {"orders", [](json& player) -> json& { return player["chapters"][1]["currentOrders"]; },
+         [](int) {
+             return json{{"Value", 0}, {"orderId", 1}};
+         },
+         record_checks::kLongestList},
+    };
+    const json late = NinetyMinutes("PlayerInfo");
+    for (const auto& [name, list, element, most] : lists) {
+        const auto read = [&](std::size_t length) {
+            json changed = late;
+            json& held = list(changed);
+            held = json::array();
+            for (std::size_t i = 0; i < length; ++i) held.push_back(element(static_cast<int>(i)));
+            return FillFromJson<PlayerInfo>(changed.dump());
+        };
+        EXPECT_NO_THROW(read(most)) << name;
+        EXPECT_THROW(read(most + 1), std::runtime_error) << name;
+    }
 }
 
 TEST_F(Saves, ARowThatTheTablesLackIsToldOfOnceAndNotAgainAfterARestart) {
@@ -465,10 +634,13 @@ TEST_F(Saves, ASaveOlderThanTheTablesIsFilledInAndWithoutACopyKeepsWhatItCan) {
     saves->DeleteAllData();
     Cut(late["chapters"], 1);
     late["gem"] = nullptr;
+    late.erase("ConstructionPoints");
     late["orderCoin"] = 7;
     RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(late.dump()));
     EXPECT_EQ(saves->Outcome(), StartOutcome{StartLoss::PartAfresh});
     EXPECT_EQ(saves->Load<PlayerInfo>()->orderCoin, 7);
+    EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 20) << "as a new game has";
+    EXPECT_EQ(saves->Load<PlayerInfo>()->ConstructionPoints, 20) << "as a new game has";
     EXPECT_EQ(saves->Load<PlayerInfo>()->chapters.at(0)->machines.at(0)->lv, late["chapters"][0]["machines"][0]["lv"]);
     Restart();
     EXPECT_EQ(saves->Outcome(), StartOutcome()) << "kept whole, so set aside only once";

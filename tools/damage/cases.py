@@ -366,6 +366,90 @@ def copy_gets(kind):
     return apply
 
 
+def grown(record, path, length):
+    """Every list at the place, grown to `length` copies of what it holds, as a save that counted on without end."""
+    def grow(value, parts):
+        head, rest = parts[0], parts[1:]
+        if head == "*":
+            places = range(len(value)) if isinstance(value, list) else []
+        else:
+            places = [head] if isinstance(value, dict) and head in value else []
+        for place in places:
+            if rest:
+                grow(value[place], rest)
+            elif isinstance(value[place], list) and value[place]:
+                value[place] = (value[place] * length)[:length]
+
+    def apply(folder, store, chance):
+        file = os.path.join(folder, MAIN)
+        records = store.records(file)
+        if record in records:
+            grow(records[record], path.split("."))
+            store.put_record(file, record, dump(records[record]))
+    return apply
+
+
+def without(record, member):
+    """The record lacking one member, as one written before the member was."""
+    def apply(folder, store, chance):
+        file = os.path.join(folder, MAIN)
+        records = store.records(file)
+        if member in records.get(record, {}):
+            del records[record][member]
+            store.put_record(file, record, dump(records[record]))
+    return apply
+
+
+# Lists that a game holds to a length, each grown far beyond it.
+GROWN_LISTS = [("PlayerInfo", path) for path in (
+    "chapters.*.transportTrucks", "chapters.*.step1Forklifts", "chapters.*.step6Forklifts", "chapters.*.machines",
+    "chapters.*.quellanFields", "chapters.*.currentOrders", "chapters.*.VillageHouses", "managers", "buffs",
+    "chapters.*.centerMachineInfo.factoryNum")] + [("PlayerRecordInfo", "GuidePass")]
+
+# Counts that no game writes: each below nothing, or beyond what the game holds it to.
+COUNTS_BEYOND = [
+    ("PlayerRecordInfo", "signupDays", [-1, INT_MIN]),
+    ("PlayerRecordInfo", "watchVideoNumToday", [-1, INT_MIN]),
+    ("PlayerRecordInfo", "openChestToday", [-1]),
+    ("PlayerRecordInfo", "upgradeMachineToday", [INT_MIN]),
+    ("PlayerRecordInfo", "orderCountToday", [-1]),
+    ("ShopInfo", "watchADFreeChestToday", [-1]),
+    ("ShopInfo", "watchADFreeGemToday", [INT_MIN]),
+    ("PlayerInfo", "supermarketInfo.freeSlot", [-1, INT_MIN]),
+    ("PlayerInfo", "ConstructionInfo.ConstructionOrderNum", [-1, INT_MIN]),
+    ("PlayerInfo", "christmasFirstEnter", [-1, INT_MIN, 2]),
+    ("PlayerInfo", "chapters.*.machines.*.behindPropNum", [-1, 13]),
+    ("PlayerInfo", "chapters.*.machines.*.frontPropNum", [INT_MIN, INT_MAX]),
+    ("PlayerInfo", "chapters.*.centerMachineInfo.produceNum", [-1, 9999]),
+    ("PlayerInfo", "chapters.*.centerMachineInfo.factoryNum.*", [-1, 9999]),
+    ("PlayerInfo", "ConstructionInfo.OrderInfos.*.Lv", [-1, 11]),
+    ("PlayerInfo", "managerSellModels.*.Roaming", [-1, 9999]),
+]
+
+
+def beyond_what_a_game_holds(bases, late):
+    """Lists grown without end, a count no game writes, a member gone: each on the latest save that has it. No draw of
+    the seed is taken, so that the cases of each seed stay as they were."""
+    cases = []
+
+    order = [name for name in ("day3", "ninety") if name in bases] + late
+
+    def holder(record, path):
+        return next((name for name in order if path in paths(bases[name].get(record, {}))), order[0])
+
+    for record, path in GROWN_LISTS:
+        base = holder(record, path)
+        cases.append(Case(f"{base}: {record}.{path} holds 5,000", "fields", base, grown(record, path, 5000)))
+    for record, path, values in COUNTS_BEYOND:
+        base = holder(record, path)
+        for value in values:
+            cases.append(Case(f"{base}: {record}.{path} = {value}", "fields", base, on_field(record, path, value, False)))
+    for record, member in [("PlayerInfo", "gem"), ("PlayerInfo", "ConstructionPoints"), ("PlayerRecordInfo", "FirstOpen")]:
+        base = order[0]
+        cases.append(Case(f"{base}: {record} lacks {member}", "fields", base, without(record, member)))
+    return cases
+
+
 # ----------------------------------------------------------------------------------------------------- the list
 
 def make_cases(seed, bases, fields=1.0):
@@ -488,4 +572,5 @@ def make_cases(seed, bases, fields=1.0):
             base = chance.choice(late)
             add(Case(f"{base}: {MARK} {kind}", family, base, on_file(MARK, damage)))
 
+    cases += beyond_what_a_game_holds(bases, late)
     return cases

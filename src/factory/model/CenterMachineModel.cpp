@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kPileCount = 9;
 constexpr int kLastStarterCaseLv = 1;
 
 }  // namespace
@@ -48,6 +47,6 @@ BigInt CenterMachineModel::GetCurrentLvCasePerTruckCost() const {
 }
 
 std::vector<int>& CenterMachineModel::GetFactoryNum() {
-    if (info_->factoryNum.size() < kPileCount) info_->factoryNum.resize(kPileCount);
+    if (info_->factoryNum.size() < CenterMachineInfo::kPiles) info_->factoryNum.resize(CenterMachineInfo::kPiles);
     return info_->factoryNum;
 }

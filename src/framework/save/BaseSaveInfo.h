@@ -31,8 +31,8 @@ struct BaseSaveInfo {
     /// new-game values is spared, so that it keeps what it holds.
     virtual void ValidateRows() const {}
 
-    /// Whether the constructor gives this text a value. Where it does not, an entry that lacks the
-    /// text takes the new-game one.
+    /// Whether the constructor gives this text a value, which an entry that lacks it takes when it is one of the
+    /// record's `kAddedLater`. Any other text that an entry lacks takes the new-game one.
     virtual bool ConstructsText(std::string_view /*field*/) const { return false; }
 };
 

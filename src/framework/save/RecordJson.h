@@ -18,8 +18,9 @@ std::string ToJson(const Record& record);
 template <class Record>
 std::shared_ptr<Record> FromJson(std::string_view text);
 
-/// The same, over the new-game values: an empty list and a missing text, list or nested record
-/// keep those. Nested records are taken whole, not merged.
+/// The same, over the new-game values: an empty list and a missing member keep those, but for a member that the
+/// record lists in `kAddedLater`, which is read as the record was before it came. Nested records are taken whole, not
+/// merged.
 template <class Record>
 std::shared_ptr<Record> FillFromJson(std::string_view text);
 

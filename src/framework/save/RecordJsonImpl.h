@@ -164,12 +164,15 @@ void RequireWhole(const json& in, std::string_view name, const T& model) {
     }
 }
 
-/// Rewrites `stored` so that reading it over the new-game values gives the merged record.
-inline void PrepareToFill(json& stored, const json& constructed, const BaseSaveInfo& record) {
+/// Rewrites `stored` so that reading it over the new-game values gives the merged record. A member that it lacks
+/// keeps the new-game value, but for one added later, which reads as the record did before it came: a number, a flag
+/// or a text that the constructor gives takes the constructor's value.
+template <class Record>
+void PrepareToFill(json& stored, const json& constructed, const BaseSaveInfo& record) {
     for (const auto& [name, value] : constructed.items()) {
         const bool neverAbsent = value.is_string() ? record.ConstructsText(name) : value.is_primitive();
         if (!stored.contains(name)) {
-            if (neverAbsent) stored[name] = value;
+            if (neverAbsent && AddedLater<Record>(name)) stored[name] = value;
         } else if (value.is_array() && stored[name] == json::array()) {
             stored.erase(name);
         }
@@ -198,7 +201,7 @@ template <class Record>
 std::shared_ptr<Record> Fill(json stored) {
     Require(stored.is_object(), Record::kEntry);
     auto record = NewRecord<Record>();
-    PrepareToFill(stored, json::parse(ToJson(Record())), *record);
+    PrepareToFill<Record>(stored, json::parse(ToJson(Record())), *record);
     Read(stored, Record::kEntry, *record);
     record->Validate();
     return record;

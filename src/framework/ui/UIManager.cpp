@@ -71,7 +71,7 @@ UIManager::PanelPtr UIManager::AddPanel(const std::type_info& type, PanelPtr (*c
     if (const PanelPtr dying = FindPanel(type); dying && !dying->IsOpen()) CloseUI(dying, true);
     if (const PanelPtr open = FindPanel(type)) {
         open->Show();
-        if (open->uiLayer == eUILayer::Pop) ShowOnlyTopPopUp();
+        ArrangePopUps();
         return open;
     }
 
@@ -82,8 +82,7 @@ UIManager::PanelPtr UIManager::AddPanel(const std::type_info& type, PanelPtr (*c
     if (const UIConfigData* config = UIConfig::GetUIConfig(ui->ClassName())) {
         UIPanelTweenCtrl::PushTweenInHandler(ui->m_go, config->m_inEffects, ANIM_SEC, config->m_needMainNodeAnim);
     }
-    if (ui->uiLayer == eUILayer::UI) SetPopUpsShown(false);
-    if (ui->uiLayer == eUILayer::Pop) ShowOnlyTopPopUp();
+    ArrangePopUps();
     return ui;
 }
 
@@ -149,6 +148,8 @@ bool UIManager::BeginCloseEffect(const PanelPtr& ui, bool force) {
 
 void UIManager::CloseUI(const PanelPtr& ui, bool force) {
     if (ui->state_ == UIObject::State::Closed) return;
+    // Before its Close, which may open the next panel of a chain.
+    if (!ui->isOverlay) lastLeftAt_ = Clock::RealTime();
     if (ui->isSystemUI && !force) {
         ui->state_ = UIObject::State::Open;
         ui->Hide();
@@ -159,8 +160,7 @@ void UIManager::CloseUI(const PanelPtr& ui, bool force) {
         // Again, for a Close that failed or left out the base's.
         ui->TearDown();
     }
-    if (!m_currentUI.empty() && m_currentUI.back()->uiLayer == eUILayer::Pop) SetPopUpsShown(true);
-    ShowOnlyTopPopUp();
+    ArrangePopUps();
     EvtDispatcher::Trigger(Events::CloseUIPanel, {ui->ClassName()});
 }
 
@@ -168,49 +168,44 @@ void UIManager::ClearAll() {
     for (const PanelPtr& ui : std::vector(m_currentUI.rbegin(), m_currentUI.rend())) CloseUI(ui, false);
 }
 
-void UIManager::SetPopUpsShown(bool shown) {
-    for (const PanelPtr& ui : std::vector(m_currentUI)) {
-        if (ui->uiLayer != eUILayer::Pop) continue;
-        if (!shown) {
-            if (ui->IsShown()) ui->coveredByPanel_ = true;
-            ui->Hide();
-            continue;
-        }
-        if (!std::exchange(ui->coveredByPanel_, false) || ui->coveredByPopUp_) continue;
-        ui->Show();
-    }
-}
-
-void UIManager::ShowOnlyTopPopUp() {
+void UIManager::ArrangePopUps() {
+    // Later in the stack is above, whatever the layer's order: a full panel hides every pop-up opened before it.
+    const auto coveredByPanel = [&](const PanelPtr& ui) {
+        return std::any_of(std::ranges::find(m_currentUI, ui), m_currentUI.end(),
+                           [](const PanelPtr& above) { return above->uiLayer == eUILayer::UI && above->IsShown(); });
+    };
     const auto isCard = [](const PanelPtr& ui) {
         return ui->uiLayer == eUILayer::Pop && !ui->isOverlay && ui->IsOpen();
     };
     PanelPtr top;
     for (const PanelPtr& ui : m_currentUI) {
-        if (!isCard(ui) || !(ui->IsShown() || ui->coveredByPopUp_ || ui->coveredByPanel_)) continue;
-        if (!top || ui->GetCurrentSortLayer() > top->GetCurrentSortLayer()) top = ui;
+        if (isCard(ui) && (!top || ui->GetCurrentSortLayer() > top->GetCurrentSortLayer())) top = ui;
     }
-    // Under a later panel of the UI layer they all wait hidden.
-    if (!top || top->coveredByPanel_) return;
-    const auto later = std::ranges::find(m_currentUI, top);
-    if (std::any_of(later, m_currentUI.end(), [](const PanelPtr& ui) { return ui->uiLayer == eUILayer::UI; })) {
-        top->coveredByPanel_ = std::exchange(top->coveredByPopUp_, false);
-        return;
+    // The top card lies over the dark sheet that one beneath it held, before that one hides and takes it along.
+    if (top && !coveredByPanel(top) && std::ranges::any_of(m_currentUI, [&](const PanelPtr& ui) {
+            return ui != top && isCard(ui) && mask_.IsHeldBy(*ui) && !coveredByPanel(ui);
+        })) {
+        top->HoldMask();
     }
     for (const PanelPtr& ui : std::vector(m_currentUI)) {
-        if (ui == top || !isCard(ui) || !ui->IsShown()) continue;
-        if (mask_.IsHeldBy(*ui)) top->HoldMask();
-        ui->coveredByPopUp_ = true;
-        ui->Hide();
+        if (ui->uiLayer != eUILayer::Pop) continue;
+        if (coveredByPanel(ui)) {
+            if (ui->IsShown()) ui->Hide();
+        } else if (ui->IsOpen() && (ui == top || ui->isOverlay) != ui->IsShown()) {
+            // One on its way out keeps its look for its close effect.
+            ui->IsShown() ? ui->Hide() : ui->Show();
+        }
     }
-    if (std::exchange(top->coveredByPopUp_, false)) top->Show();
 }
 
 void UIManager::GuardAgainstStrayPresses(UIObject& ui) {
     // The top bar and hints take no answer, and the loading picture none of the player's.
     if (ui.uiLayer == eUILayer::Top || ui.uiLayer == eUILayer::Loadinging || ui.isOverlay || !ui.IsOpen()) return;
     const bool held = Input::PointerHeld();
-    if (!held && Clock::RealTime() - Input::PointerLiftedAt() >= kStrayPressSeconds) return;
+    // A tap, or a panel that went, whether at a tap or when its time was up: the finger may be on its way to what lay
+    // there. The next card of a chain comes only once the last has played its close.
+    const double since = Clock::RealTime() - std::max(Input::PointerLiftedAt(), lastLeftAt_);
+    if (!held && since >= kStrayPressSeconds) return;
     // A hold that brought it up, such as an upgrade that has run out of money, ends here.
     if (held) UiEvents::LetGo();
     ui.IgnorePresses(kStrayPressSeconds);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "framework/ui/IUIManager.h"
 #include "framework/ui/SharedMask.h"
 
@@ -13,9 +15,9 @@ class UIManager final : public IUIManager {
 public:
     /// The length of every panel effect.
     static constexpr float ANIM_SEC = 0.3f;
-    /// How long a panel that opens under a finger, or just after a tap, ignores presses once the finger is lifted. A
-    /// second quick tap follows the first within about a quarter of a second; reading a new pop-up and aiming at it
-    /// takes longer than this.
+    /// How long a panel that opens under a finger, just after a tap or just after another panel went, ignores presses
+    /// once the finger is lifted. A second quick tap follows the first within about a quarter of a second; reading a
+    /// new pop-up and aiming at it takes longer than this.
     static constexpr float kStrayPressSeconds = 0.4f;
 
     UIManager(IAssetManager& assetMgr, ICacheManager& cacheMgr) : assetMgr_(assetMgr), cacheMgr_(cacheMgr) {}
@@ -49,10 +51,11 @@ private:
     /// False when the panel has no close effect.
     bool BeginCloseEffect(const PanelPtr& ui, bool force);
     void CloseUI(const PanelPtr& ui, bool force);
-    void SetPopUpsShown(bool shown);
-    /// Pop-ups stack one card at a time, so that no ribbon or close button of one beneath peeks out beside the top
-    /// one: those beneath wait hidden until it closes, and the dark sheet that one of them held lies under it.
-    void ShowOnlyTopPopUp();
+    /// Works out from the stack which pop-ups show, after every open and close. They stack one card at a time, so that
+    /// no ribbon or close button of one beneath peeks out beside the top one: those beneath wait hidden until it
+    /// closes, and the dark sheet that one of them held lies under it. A full panel hides every pop-up opened before
+    /// it; a hint over them is hidden only by that.
+    void ArrangePopUps();
     /// For a panel that has just appeared: opened, or shown again, however that came about.
     void GuardAgainstStrayPresses(UIObject& ui);
 
@@ -61,6 +64,8 @@ private:
     Ref<SceneObject> uiRoot_;
     std::vector<PanelPtr> m_currentUI;
     SharedMask mask_;
+    /// When a panel that takes presses last closed, in real seconds.
+    double lastLeftAt_ = -std::numeric_limits<double>::infinity();
     /// Grows with every panel, so that a later one covers the earlier ones of its layer.
     int currentUILayer_ = 0;
 };

@@ -78,9 +78,6 @@ private:
 
     UIManager* manager_ = nullptr;
     State state_ = State::Open;
-    /// Hidden while a later pop-up, or a later panel of the UI layer, lies over it.
-    bool coveredByPopUp_ = false;
-    bool coveredByPanel_ = false;
     int currentSortLayer_ = -1;
     Subscriptions subscriptions_;
     Ref<SceneObject> pressGuard_;

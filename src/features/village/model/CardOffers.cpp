@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int kOffers = 3;
-constexpr int kCardsPerOffer = 3;
-
 bool CanBeOffered(const ManagerModel& manager) {
     using enum eManagerType;
     const eManagerType type = manager.GetManagerType();
@@ -27,9 +24,10 @@ bool CanBeOffered(const ManagerModel& manager) {
 ModelList<ManagerSellModel> Draw() {
     const auto managers = AllWhere(DataStatic::player->GetAllManager(), CanBeOffered);
     ModelList<ManagerSellModel> offers;
-    for (int slot = 1; slot <= kOffers && !managers.empty(); ++slot) {
+    for (int slot = 1; slot <= ManagerSellModel::kOffers && !managers.empty(); ++slot) {
         const auto& manager = managers.at(Random::Range(0, static_cast<int>(managers.size())));
-        offers.push_back(std::make_shared<ManagerSellModel>(ManagerSellModel{slot, manager->GetId(), kCardsPerOffer}));
+        offers.push_back(std::make_shared<ManagerSellModel>(
+            ManagerSellModel{slot, manager->GetId(), ManagerSellModel::kCardsPerOffer}));
     }
     return offers;
 }
