@@ -44,7 +44,8 @@ TEST_F(FactoryFloor, AMachinePaysOnceForACaseAndRefusesAnotherMeanwhile) {
 
 // Fed from full piles, a machine makes a case in the seconds its model says, its worker's trips, its clips and the
 // hand-over of each case included: a washer, whose worker may walk to any of three piles, and a packer, whose worker
-// walks farthest, both also where the clips must play faster to fit.
+// walks farthest, both also where the clips must play faster to fit, and at the top speed level, where the worker must
+// run.
 TEST_F(FactoryFloor, AFedMachineMakesACaseInTheSecondsItsModelSays) {
     struct Run {
         int machineId;
@@ -55,6 +56,9 @@ TEST_F(FactoryFloor, AFedMachineMakesACaseInTheSecondsItsModelSays) {
         {0, "Hall/Machine_Wash1", "Hall/WashPiles", 0},
         {0, "Hall/Machine_Wash1", "Hall/WashPiles", 30},
         {8, "Hall/ProductLine1/Machine_Pack", "Hall/ProductLine1/Machine_Fry/OutPile", 50},
+        // The quickest case: the second washer's farthest pile, and the packer.
+        {1, "Hall/Machine_Wash2", "Hall/WashPiles", 70},
+        {8, "Hall/ProductLine1/Machine_Pack", "Hall/ProductLine1/Machine_Fry/OutPile", 70},
     };
     for (const bool accelerated : {false, true}) {
         if (accelerated) Player().AddBuff(BuffInfo::GetNew(BuffType::Accel, 3600));

@@ -16,8 +16,9 @@ namespace {
 constexpr float kRetrySeconds = 1;
 /// How often a worker whose drop has come a moment early tries the machine again.
 constexpr float kHandOverRetrySeconds = 1.0f / 60;
-/// The most that a machine's worker hurries to keep up with it.
-constexpr float kMostPace = 2;
+/// The most that a machine's worker hurries to keep up with it: enough for the farthest of a washer's piles at the
+/// quickest case.
+constexpr float kMostPace = 5;
 /// How far from a pile's next slot a worker stands.
 constexpr float kStopDistance = 1;
 /// From a pile that holds more than this, a worker picks without stepping closer.
@@ -125,7 +126,8 @@ void WorkerWorkState::Drop() {
     worker_.SetAgentEnable(false);
     worker_.Owner().SetRotation(receiver->GetReceivePos()->Rotation());
     worker_.Play(worker_.dropAnim);
-    SupportBehavior::AddCallbackAfter(worker_.anim->Length(worker_.dropAnim), Bind(this, &WorkerWorkState::Finish));
+    // The clip plays at the worker's pace, and so is over the sooner.
+    SupportBehavior::AddCallbackAfter(worker_.SecondsTo(worker_.dropAnim, true), Bind(this, &WorkerWorkState::Finish));
 }
 
 void WorkerWorkState::Finish() {
