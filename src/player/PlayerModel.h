@@ -211,7 +211,13 @@ public:
     BigInt GetSumIncome(int chapterId) const;
     /// What a machine pays for one case, with every bonus.
     BigInt GetMachineIncomeIncludeManagerByMachineID(int id) const;
+    /// What a machine earns a minute when it is fed: its panel's figure.
     BigInt GetMachineIncomePerminIncludeManagerByMachineId(int id) const;
+    /// The cases a second that reach a machine in this factory, whose washers are kept fed: no more than the machine
+    /// before it in its line makes. 0 while it is locked.
+    float GetMachineFedCasePerSec(int id) const;
+    /// What a machine earns a minute at those cases: its part of `GetSumIncome`.
+    BigInt GetMachineFedIncomePerMin(int id) const;
     /// One case from every unlocked machine.
     BigInt GetAllUnlockedMachineIncome() const;
     BigInt GetAllMachineIncomePerMin() const;

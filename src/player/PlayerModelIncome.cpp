@@ -1,3 +1,5 @@
+#include <map>
+
 #include "data/Const.h"
 #include "engine/core/Log.h"
 #include "factory/model/CenterMachineModel.h"
@@ -30,6 +32,40 @@ ModelList<MachineModel> LastOfEachLine(const ModelList<MachineModel>& machines) 
         }
     }
     return lasts;
+}
+
+/// The cases a second that each unlocked machine works in a factory whose washers are kept fed: a line's machine
+/// works only what the machine before it makes, and the lines share what the washers wash, each taking at most what
+/// its cutter can, as the pile machine hands each case to a line with room.
+std::vector<std::pair<std::shared_ptr<MachineModel>, float>> FedCasesPerSec(const ModelList<MachineModel>& unlocked) {
+    std::vector<std::pair<std::shared_ptr<MachineModel>, float>> fed;
+    float washed = 0;
+    std::map<int, ModelList<MachineModel>> lines;
+    for (const auto& machine : unlocked) {
+        if (machine->GetMachineType() != eMachineType::Wash) {
+            lines[machine->GetPositionId()].push_back(machine);
+            continue;
+        }
+        washed += machine->GetCurrentLvCasePerSec();
+        fed.emplace_back(machine, machine->GetCurrentLvCasePerSec());
+    }
+
+    std::vector<ModelList<MachineModel>*> bySpeed;
+    for (auto& [position, line] : lines) {
+        std::ranges::sort(line, {}, &MachineModel::GetMachineType);
+        bySpeed.push_back(&line);
+    }
+    // The slowest cutters fill first, and what they cannot take goes to the others.
+    std::ranges::sort(bySpeed, {}, [](const auto* line) { return line->front()->GetCurrentLvCasePerSec(); });
+    for (size_t i = 0; i < bySpeed.size(); ++i) {
+        float cases = washed / static_cast<float>(bySpeed.size() - i);
+        for (const auto& machine : *bySpeed[i]) {
+            cases = std::min(cases, machine->GetCurrentLvCasePerSec());
+            if (machine == bySpeed[i]->front()) washed -= cases;
+            fed.emplace_back(machine, cases);
+        }
+    }
+    return fed;
 }
 
 float CasesPerSec(const ModelList<MachineModel>& machines, eMachineType type) {
@@ -74,6 +110,18 @@ BigInt PlayerModel::GetMachineIncomePerminIncludeManagerByMachineId(int id) cons
     return machine ? IncomePerMin(*machine) : 0;
 }
 
+float PlayerModel::GetMachineFedCasePerSec(int id) const {
+    for (const auto& [machine, cases] : FedCasesPerSec(UnlockedMachines())) {
+        if (machine->GetId() == id) return cases;
+    }
+    return 0;
+}
+
+BigInt PlayerModel::GetMachineFedIncomePerMin(int id) const {
+    const auto machine = GetMachineById(id);
+    return machine ? Mutifloat(IncomePerCase(*machine), GetMachineFedCasePerSec(id) * kSecondsPerMinute) : 0;
+}
+
 BigInt PlayerModel::GetSumIncome() const {
     return GetAllMachineIncomePerMin() + GetHarvesterIncomePerMin() + GetCenterMachineIncomePerMin();
 }
@@ -89,10 +137,12 @@ BigInt PlayerModel::GetAllUnlockedMachineIncome() const {
     return income;
 }
 
+// Each machine at the cases that reach it, rather than at its own pace: a packer quicker than the line before it
+// makes no more than that line, and the figure is what the factory earns.
 BigInt PlayerModel::GetAllMachineIncomePerMin() const {
     BigInt perSecond;
-    for (const auto& machine : UnlockedMachines()) {
-        perSecond += Mutifloat(IncomePerCase(*machine), machine->GetCurrentLvCasePerSec());
+    for (const auto& [machine, cases] : FedCasesPerSec(UnlockedMachines())) {
+        perSecond += Mutifloat(IncomePerCase(*machine), cases);
     }
     return perSecond * kSecondsPerMinute;
 }

@@ -39,6 +39,15 @@ protected:
         house->IsUnlock = true;
     }
 
+    /// Unlocks the machine of that kind in that line, paying 1000 a case in the seconds given.
+    static std::shared_ptr<MachineModel> BuildAt1000(int line, eMachineType type, float secondsPerCase) {
+        const auto machine = Chapter().GetMachineModelByIdAndType(line, type);
+        DicStatic::GetMachineDataById(machine->GetId())->SecPerCase = secondsPerCase;
+        DicStatic::GetMachineDataById(machine->GetId())->Income = 1000;
+        machine->UnLockMachine();
+        return machine;
+    }
+
     static Offer OfferOn(bool isField, int id) {
         for (const PurchaseHint& hint : FindPurchaseHints(Player())) {
             if (hint.isField == isField && hint.id == id) return hint.offer;
@@ -452,6 +461,42 @@ TEST_F(PlayerModelTest, ProductionCountsOnlyTheLastMachineOfEachLine) {
     build(2, eMachineType::Cut, 1);
     EXPECT_EQ(Player().GetProduceHighest()->GetPropId(), Const::Fried);
     EXPECT_EQ(Player().GetProduceHighest()->GetPropNum(), 120);
+}
+
+// A line's machine works only what the one before it makes, and the lines share what the washers wash, each up to
+// what its cutter takes: one washer at half a case a second feeds a slow second line its tenth and the first line the
+// rest, whose quick fryer then fries 0.4 a second, not 2.
+TEST_F(PlayerModelTest, TheIncomeCountsEachMachineAtTheCasesThatReachIt) {
+    BuildAt1000(1, eMachineType::Wash, 2);
+    BuildAt1000(1, eMachineType::Cut, 1);
+    const auto fryer = BuildAt1000(1, eMachineType::Fry, 0.5f);
+    BuildAt1000(2, eMachineType::Cut, 10);
+    ASSERT_EQ(Player().GetMachineIncomeIncludeManagerByMachineID(fryer->GetId()), 1000);
+    EXPECT_EQ(Player().GetAllMachineIncomePerMin(), 60 * (500 + 100 + 400 + 400));
+
+    DicStatic::GetMachineDataById(fryer->GetId())->SecPerCase = 0.1f;
+    EXPECT_EQ(Player().GetAllMachineIncomePerMin(), 60 * (500 + 100 + 400 + 400)) << "a quicker fryer gets no more";
+    EXPECT_EQ(Player().GetMachineIncomePerminIncludeManagerByMachineId(fryer->GetId()), 600'000)
+        << "its panel shows what it makes when fed";
+}
+
+// Where each machine is no quicker than what reaches it, every one counts at its own pace, as its panel says; a locked
+// machine counts nothing, and without a washer nothing reaches the lines.
+TEST_F(PlayerModelTest, AMachineThatKeepsUpWithWhatReachesItCountsAtItsOwnPace) {
+    const auto washer = BuildAt1000(1, eMachineType::Wash, 2);
+    BuildAt1000(1, eMachineType::Cut, 4);
+    const auto fryer = BuildAt1000(1, eMachineType::Fry, 5);
+    const auto cutter = BuildAt1000(2, eMachineType::Cut, 10);
+    EXPECT_EQ(Player().GetAllMachineIncomePerMin(), 60 * (500 + 250 + 200 + 100));
+    EXPECT_EQ(Player().GetMachineFedIncomePerMin(fryer->GetId()),
+              Player().GetMachineIncomePerminIncludeManagerByMachineId(fryer->GetId()));
+    const int packer = Chapter().GetMachineModelByIdAndType(1, eMachineType::Pack)->GetId();
+    EXPECT_EQ(Player().GetMachineFedCasePerSec(packer), 0);
+    EXPECT_EQ(Player().GetMachineFedIncomePerMin(packer), 0);
+
+    washer->GetInfo()->isUnlocked = false;
+    EXPECT_EQ(Player().GetAllMachineIncomePerMin(), 0);
+    EXPECT_EQ(Player().GetMachineFedCasePerSec(cutter->GetId()), 0);
 }
 
 // The dot on a manager's card follows the order coins that level him, though the coins' setter names no screen.

@@ -168,9 +168,12 @@ class Report(unittest.TestCase):
         self.assertEqual(paid_over_shown["chapters"]["festival 9"], {"a": 0.5, "b": None, "pooled": 0.5})
 
     def test_machine_time_takes_each_scenes_last_line_and_weights_the_states_by_the_income_shown(self):
-        def machine(ident, made, panel, shown, paid, **seconds):
+        # What a machine shows in the factory's income is its part at the cases that reach it, which may be less
+        # than its panel's figure.
+        def machine(ident, made, panel, shown, paid, fed=None, fed_shown=None, **seconds):
             return {"id": ident, "type": "Wash", "line": ident + 1, "made": made, "lost": 0, "panel": panel,
-                    "each_case": panel / 2, "shown": shown, "paid": paid, "s": seconds}
+                    "each_case": panel / 2, "fed": panel if fed is None else fed, "shown": shown,
+                    "fed_shown": shown if fed_shown is None else fed_shown, "paid": paid, "s": seconds}
 
         def tally(t, scene, machines, day=1, loads=0):
             payer = {"made": loads, "shown": 10, "paid": 20}
@@ -183,7 +186,7 @@ class Report(unittest.TestCase):
         run = [sources(),
                # An earlier line of a scene is a part of its last.
                tally(30, 0, [machine(0, 1, 2, 100, 50, Locked=5, Working=25)]),
-               tally(60, 0, [machine(0, 3, 6, 300, 150, Locked=5, Working=45, Starved=10),
+               tally(60, 0, [machine(0, 3, 6, 300, 150, fed=4, fed_shown=200, Locked=5, Working=45, Starved=10),
                              machine(1, 0, 0, 0, 0, Locked=60)], loads=6),
                tally(120, 70, [machine(0, 6, 6, 100, 100, Working=60)], day=2),
                end(130)]
@@ -191,11 +194,13 @@ class Report(unittest.TestCase):
         row, = figures["chapters"]["factory 0"]["machines"]
         self.assertEqual((row["made"], row["panel"], row["made_over_panel"], row["paid_over_shown"]),
                          (9, 12, 0.75, 0.625), "the machine that never opened has no row")
+        self.assertEqual((row["fed"], row["made_over_fed"], row["paid_over_fed"]), (10, 0.9, 0.833))
         self.assertEqual((row["time"]["Working"], row["time"]["Starved"], row["open_min"]), (0.913, 0.087, 1.92))
         self.assertEqual(row["seconds_a_case"], 12.8, "115 open seconds over 9 cases")
         first = figures["days"]["1"]
-        self.assertEqual((first["machines"], first["centre"], first["time"]["Working"]), (0.5, 2, 0.818))
-        self.assertEqual(first["shown_share"], {"machines": 0.938, "centre": 0.0312, "harvesters": 0.0312})
+        self.assertEqual((first["machines"], first["centre"], first["time"]["Working"]), (0.75, 2, 0.818))
+        self.assertEqual((first["machines_made_over_panel"], first["machines_made_over_fed"]), (0.5, 0.75))
+        self.assertEqual(first["shown_share"], {"machines": 0.909, "centre": 0.0455, "harvesters": 0.0455})
         self.assertEqual(figures["days"]["2"]["time"]["Working"], 1)
         supply = figures["chapters"]["factory 0"]["supply"]
         self.assertEqual((supply["loads_per_min"], supply["cases_per_min"], supply["yard_empty"]), (3, 12, 0.5))

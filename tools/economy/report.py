@@ -337,17 +337,23 @@ def scenes(factories):
 
 def machine_row(lines):
     """One machine's figures pooled over the scenes given: cases made against those that its panel's income a minute
-    and its "Each case" imply, the money paid against what its income a minute promised, and the share of the time
-    that it stood open spent in each state."""
+    and its "Each case" imply and those that reach it in a fed factory, the money paid against what its income a
+    minute promised and against its part of the factory's, and the share of the time that it stood open spent in each
+    state."""
     open_seconds = sum(sum(s for state, s in line["s"].items() if state != LOCKED) for line in lines)
     made = sum(line["made"] for line in lines)
     panel = sum(line["panel"] for line in lines)
+    fed = sum(line["fed"] for line in lines)
     shown = sum(line["shown"] for line in lines)
+    fed_shown = sum(line["fed_shown"] for line in lines)
+    paid = sum(line["paid"] for line in lines)
     row = {"made": made, "lost": sum(line["lost"] for line in lines), "panel": round(panel),
-           "each_case": round(sum(line["each_case"] for line in lines)),
+           "each_case": round(sum(line["each_case"] for line in lines)), "fed": round(fed),
            "made_over_panel": round_or_none(made / panel) if panel else None,
-           "paid_over_shown": round_or_none(sum(line["paid"] for line in lines) / shown) if shown else None,
-           "shown": shown, "open_min": round_or_none(open_seconds / 60),
+           "made_over_fed": round_or_none(made / fed) if fed else None,
+           "paid_over_shown": round_or_none(paid / shown) if shown else None,
+           "paid_over_fed": round_or_none(paid / fed_shown) if fed_shown else None,
+           "shown": shown, "fed_shown": fed_shown, "open_min": round_or_none(open_seconds / 60),
            "seconds_a_case": round_or_none(open_seconds / made) if made else None}
     row["time"] = {state: round_or_none(sum(line["s"].get(state, 0) for line in lines) / open_seconds)
                    if open_seconds else None for state in MACHINE_STATES}
@@ -389,24 +395,28 @@ def supply_row(lines):
 
 def where_time_went(lines):
     """Over the scenes given: each payer's money paid over the income it showed, and the machines' time by state,
-    each machine weighted by the income it showed, so that the states that cost the most money count the most."""
+    each machine weighted by the income it showed, so that the states that cost the most money count the most. What a
+    machine shows in the income is its part of the factory's, at the cases that reach it, not its panel's figure."""
     machines = [m for line in lines for m in line["machines"]]
     weighted = {state: 0.0 for state in MACHINE_STATES}
     weight = 0.0
     for machine in machines:
         open_seconds = sum(s for state, s in machine["s"].items() if state != LOCKED)
-        if not open_seconds or not machine["shown"]:
+        if not open_seconds or not machine["fed_shown"]:
             continue
-        weight += machine["shown"]
+        weight += machine["fed_shown"]
         for state in MACHINE_STATES:
-            weighted[state] += machine["shown"] * machine["s"].get(state, 0) / open_seconds
-    machine_shown = sum(m["shown"] for m in machines)
+            weighted[state] += machine["fed_shown"] * machine["s"].get(state, 0) / open_seconds
+    machine_shown = sum(m["fed_shown"] for m in machines)
+    made = sum(m["made"] for m in machines)
     return {
         "machines": round_or_none(sum(m["paid"] for m in machines) / machine_shown) if machine_shown else None,
         "centre": payer_row([line["supply"]["centre"] for line in lines])["paid_over_shown"],
         "harvesters": payer_row([line["supply"]["harvesters"] for line in lines])["paid_over_shown"],
-        "machines_made_over_panel": round_or_none(sum(m["made"] for m in machines) / sum(m["panel"] for m in machines))
+        "machines_made_over_panel": round_or_none(made / sum(m["panel"] for m in machines))
         if sum(m["panel"] for m in machines) else None,
+        "machines_made_over_fed": round_or_none(made / sum(m["fed"] for m in machines))
+        if sum(m["fed"] for m in machines) else None,
         "shown_share": {payer: round_or_none(amount / total) if total else None for payer, amount, total in (
             (payer, amount, machine_shown + sum(line["supply"][p]["shown"] for line in lines for p in PAYERS))
             for payer, amount in (("machines", machine_shown), *((p, sum(line["supply"][p]["shown"] for line in lines))
@@ -593,14 +603,16 @@ def machine_markdown(figures):
     states = " | ".join(MACHINE_STATES)
     lines = ["", "Where the income shown went in the factories, by day: each payer's money paid over the income it "
              "showed, the share of the income shown that each showed, and the machines' cases made over those that "
-             "their income a minute implies, and their time by state weighted by the income each showed:", "",
-             f"| Days | Machines | Centre | Harvesters | Shown by machines, centre, harvesters | Made over panel | {states} |",
-             "|---|---|---|---|---|---|" + "---|" * len(MACHINE_STATES)]
+             "their panels' income a minute implies and over those that reach them in a fed factory, and their time by "
+             "state weighted by the income each showed:", "",
+             f"| Days | Machines | Centre | Harvesters | Shown by machines, centre, harvesters | Made over panel | "
+             f"Made over fed | {states} |",
+             "|---|---|---|---|---|---|---|" + "---|" * len(MACHINE_STATES)]
     for days, row in figures["days"].items():
         shown = row["shown_share"]
         lines.append(f"| {days} | {show(row['machines'])} | {show(row['centre'])} | {show(row['harvesters'])} | "
                      f"{percent(shown['machines'])}, {percent(shown['centre'])}, {percent(shown['harvesters'])} | "
-                     f"{show(row['machines_made_over_panel'])} | "
+                     f"{show(row['machines_made_over_panel'])} | {show(row['machines_made_over_fed'])} | "
                      + " | ".join(percent(row["time"][state]) for state in MACHINE_STATES) + " |")
     for where, chapter in figures["chapters"].items():
         supply = chapter["supply"]
@@ -608,15 +620,17 @@ def machine_markdown(figures):
                   f"{show(supply['loads_per_min'])} loads and sent {show(supply['cases_per_min'])} cases a minute, "
                   f"the yard stood empty {percent(supply['yard_empty'])} and full {percent(supply['yard_full'])} of "
                   f"the time. Machines, with their open minutes, cases made, those that the income a minute and "
-                  f"\"Each case\" imply, money paid over the income shown, the open seconds for each case made, and "
-                  f"time by state:", "",
-                  f"| Machine | Open min | Made | Lost | Panel | Each case | Made over panel | Paid over shown | "
-                  f"Seconds a case | {states} |",
-                  "|---|---|---|---|---|---|---|---|---|" + "---|" * len(MACHINE_STATES)]
+                  f"\"Each case\" imply and those that reach them in a fed factory, money paid over the income a "
+                  f"minute and over their part of the factory's, the open seconds for each case made, and time by "
+                  f"state:", "",
+                  f"| Machine | Open min | Made | Lost | Panel | Each case | Fed | Made over panel | Made over fed | "
+                  f"Paid over shown | Paid over fed | Seconds a case | {states} |",
+                  "|---|---|---|---|---|---|---|---|---|---|---|---|" + "---|" * len(MACHINE_STATES)]
         for row in chapter["machines"]:
             lines.append(f"| {row['type']} {row['line']} ({row['id']}) | {show(row['open_min'])} | {row['made']} | "
-                         f"{row['lost']} | {row['panel']} | {row['each_case']} | {show(row['made_over_panel'])} | "
-                         f"{show(row['paid_over_shown'])} | {show(row['seconds_a_case'])} | "
+                         f"{row['lost']} | {row['panel']} | {row['each_case']} | {row['fed']} | "
+                         f"{show(row['made_over_panel'])} | {show(row['made_over_fed'])} | "
+                         f"{show(row['paid_over_shown'])} | {show(row['paid_over_fed'])} | {show(row['seconds_a_case'])} | "
                          + " | ".join(percent(row["time"][state]) for state in MACHINE_STATES) + " |")
         for group in FORKLIFT_GROUPS:
             time = supply[group]

@@ -9,7 +9,6 @@
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
-#include "screens/machines/UpgradeLooks.h"
 
 QUELLAN_COMPONENT(StatisticsMachineCom);
 QUELLAN_COMPONENT(StatisticsLineCom);
@@ -20,9 +19,8 @@ namespace {
 constexpr const char* kNoIncome = "- -";
 constexpr const char* kNoSpeed = "- -s/";
 
-BigInt IncomeOf(const MachineModel& machine) {
-    return DataStatic::player->GetMachineIncomePerminIncludeManagerByMachineId(machine.GetId());
-}
+/// What it earns in this factory, which a machine quicker than the line before it does not raise.
+BigInt IncomeOf(const MachineModel& machine) { return DataStatic::player->GetMachineFedIncomePerMin(machine.GetId()); }
 
 }  // namespace
 
@@ -48,10 +46,11 @@ void StatisticsLineCom::InitData(std::string title, ModelList<MachineModel> mode
 
     Title->SetText(std::move(title));
     SumIncome->SetText(PerMinuteText(income));
-    SumSpeed->SetText(PerCaseText(UpgradeLooks::SecondsPerCase(last)));
+    // The line turns out a case as often as its cases reach its last machine.
+    const float lineSeconds = 1 / DataStatic::player->GetMachineFedCasePerSec(last.GetId());
+    SumSpeed->SetText(PerCaseText(lineSeconds));
     speedIcon->SetSprite(Format(ImgNameConst::QuellanUrl, static_cast<int>(last.GetMachineType()) + 1));
-    for (size_t i = 0; i < machinesData_.size(); ++i)
-        Card(i)->Show(*machinesData_[i], UpgradeLooks::SecondsPerCase(last));
+    for (size_t i = 0; i < machinesData_.size(); ++i) Card(i)->Show(*machinesData_[i], lineSeconds);
 }
 
 bool StatisticsLineCom::SetEfficiency(int machineId, bool isHighest) {

@@ -90,8 +90,8 @@ nlohmann::ordered_json SecondsByState(const std::vector<const TimeByState<State>
 }
 
 /// Where a factory's time goes, from the start of its scene: for each machine the cases it made against those that
-/// its panel implies, the seconds in each of its states and the money it paid against what its income a minute shows;
-/// and the supply that feeds it. Each line holds the scene's totals so far, so the last of a scene has them all.
+/// its panel implies and those that reach it in a fed factory, the seconds in each of its states, and the money it paid
+/// against what its income a minute shows and against its part of the factory's; and the supply that feeds it. Each line holds the scene's totals so far, so the last of a scene has them all.
 class FactoryLines {
 public:
     /// Adds what has passed since the last call, at the rates then shown, and writes a line every half minute of play
@@ -111,7 +111,9 @@ public:
             Tallied& tallied = machines_[machine->GetId()];
             tallied.panelCases += tallied.panelRate * elapsed;
             tallied.eachCaseCases += tallied.eachCaseRate * elapsed;
+            tallied.fedCases += tallied.fedRate * elapsed;
             tallied.shown += tallied.incomeRate * elapsed;
+            tallied.fedShown += tallied.fedIncomeRate * elapsed;
             const int made = machine->GetTally().casesMade;
             const double perCase = player.GetMachineIncomeIncludeManagerByMachineID(machine->GetId()).ToDouble();
             tallied.paid += (made - std::exchange(tallied.made, made)) * perCase;
@@ -121,6 +123,10 @@ public:
             tallied.incomeRate = open ? perMinute / kSecondsPerMinute : 0;
             tallied.panelRate = open && perCase > 0 ? tallied.incomeRate / perCase : 0;
             tallied.eachCaseRate = open ? 1 / UpgradeLooks::SecondsPerCase(*machine->model) : 0;
+            // What the income shown counts it at: no more than the cases that reach it.
+            tallied.fedRate = open ? player.GetMachineFedCasePerSec(machine->GetId()) : 0;
+            tallied.fedIncomeRate =
+                open ? player.GetMachineFedIncomePerMin(machine->GetId()).ToDouble() / kSecondsPerMinute : 0;
         }
         SampleSupply(*scene, elapsed);
         if (now || play.progress.playedSeconds >= writtenAt_ + kLineSeconds) Write(play, day);
@@ -132,9 +138,9 @@ private:
     /// What the tool adds up for one payer.
     struct Tallied {
         int made = 0;
-        double panelCases = 0, eachCaseCases = 0, shown = 0, paid = 0;
+        double panelCases = 0, eachCaseCases = 0, fedCases = 0, shown = 0, fedShown = 0, paid = 0;
         /// A second's worth, as last shown.
-        double panelRate = 0, eachCaseRate = 0, incomeRate = 0;
+        double panelRate = 0, eachCaseRate = 0, fedRate = 0, incomeRate = 0, fedIncomeRate = 0;
     };
 
     void Begin(const Ref<ChapterCom>& scene, const Play& play) {
@@ -200,7 +206,9 @@ private:
                 {"lost", tally.casesLost},
                 {"panel", tallied.panelCases},
                 {"each_case", tallied.eachCaseCases},
+                {"fed", tallied.fedCases},
                 {"shown", tallied.shown},
+                {"fed_shown", tallied.fedShown},
                 {"paid", tallied.paid},
                 {"s", SecondsByState<MachineState>({&tally.time})},
             });
