@@ -295,6 +295,8 @@ public:
     std::shared_ptr<BuffInfo> GetBuffByType(BuffType type) const;
     /// Replaces the one of its type, saves and raises UpdateBuffInfo.
     void AddBuff(std::shared_ptr<BuffInfo> buff);
+    /// Seconds that a buff of this type lasts when it is granted now: one manager's skill makes the speed-up longer.
+    float GetBuffLength(BuffType type) const;
     bool HasAccBuff() const;
     float GetAnimSpeed() const;
     float GetIncomBuffPlus() const;
@@ -342,6 +344,7 @@ private:
     ModelList<MachineModel> UnlockedMachines() const;
 
     bool IsBuffRunning(BuffType type) const;
+    void DateOlderBuffs();
     int& DailyMissionLv(int id);
     void ResetFestivalState();
 

@@ -70,7 +70,7 @@ void PlayerModel::ManagerLevelUp(int id) {
     const int cards = manager->GetCurrentUpgradeCard();
     if (!HasEnoughRes(cost) || manager->GetUnusedCardNum() < cards) return;
 
-    const Ledger::Source source(Ledger::Cause::Manager, -1, manager->GetLv() + 1);
+    const Ledger::SourceScope source(Ledger::Source::Manager, -1, manager->GetLv() + 1);
     ReduceRes(cost);
     manager->SetUnusedCardNum(manager->GetUnusedCardNum() - cards);
     manager->SetUsedCardNum(NumberUtils::SaturatedAdd(manager->GetusedCardNum(), cards));

@@ -186,7 +186,7 @@ void PlayerModel::SetSlotRewardInfo(std::shared_ptr<PropInfo> reward) {
 void PlayerModel::UpdateSlotRewardInfo() {
     if (info_->slotRewardInfo->PropId == 0) return;
     const auto prize = std::exchange(info_->slotRewardInfo, PropInfo::GetNew(0, 0));
-    const Ledger::Source source(Ledger::Cause::SlotMachine);
+    const Ledger::SourceScope source(Ledger::Source::SlotMachine);
     AddProp(std::make_shared<PropModel>(prize), true);
     Save();
 }

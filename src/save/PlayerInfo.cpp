@@ -41,6 +41,7 @@ std::shared_ptr<ManagerInfo> ManagerInfo::GetNewManagerInfo(int id, int unusedCa
 void BuffInfo::InitDefault() {
     *this = {};
     EndTime = TimeUtils::GetNowSec();
+    StartTime = EndTime;
 }
 
 std::shared_ptr<BuffInfo> BuffInfo::GetNew(::BuffType type, std::int64_t seconds) {
@@ -50,7 +51,10 @@ std::shared_ptr<BuffInfo> BuffInfo::GetNew(::BuffType type, std::int64_t seconds
     return buff;
 }
 
-bool BuffInfo::IsOutOfTime() const { return EndTime < TimeUtils::GetNowSec(); }
+std::int64_t BuffInfo::SecondsLeft() const {
+    const std::int64_t now = TimeUtils::GetNowSec();
+    return now < StartTime ? -1 : EndTime - now;
+}
 
 std::shared_ptr<MissionInfo> MissionInfo::GetNewMissionInfo(int missionId, int value) {
     auto mission = NewRecord<MissionInfo>();

@@ -8,6 +8,7 @@
 #include "factory/model/QuellanFieldModel.h"
 #include "factory/model/TransportTruckModel.h"
 #include "factory/scene/BaseMachineCom.h"
+#include "factory/scene/BasePileCom.h"
 #include "factory/scene/CenterMachineCom.h"
 #include "factory/scene/HarvesterCom.h"
 #include "factory/scene/QuellanFieldCom.h"
@@ -85,6 +86,40 @@ TEST_F(FactoryFloor, AFedMachineMakesACaseInTheSecondsItsModelSays) {
             EXPECT_LE(made() - before, kCases + 1);
         }
     }
+}
+
+TEST_F(FactoryFloor, AStationAccountsForEverySecondAndForEachCaseThatItPaidFor) {
+    const Ref<MachineCom> station = scene->GetMachineById(0);
+    const MachineCom::Tally& tally = station->GetTally();
+    const auto total = [&] {
+        double seconds = 0;
+        for (const MachineState state : EnumValues<MachineState>()) seconds += tally.time.Seconds(state);
+        return seconds;
+    };
+    // Its feeder alone carries, and three cases are all that it finds.
+    StopCarriers();
+    Find<BaseFSMCom>("Hall/Machine_Wash1/Feeder")->SetEnabled(true);
+    station->SetEnabled(true);
+    const auto piles = Find("Hall/WashPiles")->GetComponentsInChildren<BasePileCom>(true);
+    for (const auto& pile : piles) pile->SetCurrentNum(pile == piles.front() ? 3 : 0);
+    const double start = Clock::Time(), before = total();
+    const BigInt money = Player().GetCurrentMoney();
+    ASSERT_TRUE(RunUntil([&] { return tally.casesMade == 3 && tally.time.Current() == MachineState::Starved; }, 120));
+    RunSeconds(5);
+
+    EXPECT_NEAR(total() - before, Clock::Time() - start, 1e-6) << "every second goes to one state";
+    EXPECT_EQ(Player().GetCurrentMoney(), money + 3 * Player().GetMachineIncomeIncludeManagerByMachineID(0));
+    // A cycle, its clips included, takes the seconds of a case.
+    const float cycle = station->model->GetCurrentLvSecPerCase();
+    const double cycling = tally.time.Seconds(MachineState::Entering) + tally.time.Seconds(MachineState::Working) +
+                           tally.time.Seconds(MachineState::Leaving);
+    EXPECT_NEAR(cycling, 3 * cycle, 3 * 0.05);
+    for (const MachineState state : {MachineState::Entering, MachineState::Leaving, MachineState::Fetching,
+                                     MachineState::HandingIn, MachineState::Starved}) {
+        EXPECT_GT(tally.time.Seconds(state), 0) << EnumName(state);
+    }
+    EXPECT_EQ(tally.time.Seconds(MachineState::NoWorker), 0);
+    EXPECT_EQ(tally.casesLost, 0);
 }
 
 TEST_F(FactoryFloor, ASpeedUpgradeKeepsARunningAcceleration) {

@@ -384,6 +384,48 @@ TEST_F(PlayerModelTest, IncomeFollowsTheManagerAndTheBuffWhileItRuns) {
     EXPECT_GT(Player().GetMachineIncomeIncludeManagerByMachineID(0), 1000);
 }
 
+// A buff granted for two minutes, then the clock moved: a clock set back counts as time passed.
+TEST_F(PlayerModelTest, AClockSetBackRevivesNoBuff) {
+    constexpr double kTenMonths = 300.0 * Const::DaySec;
+    struct Case {
+        const char* name;
+        std::vector<double> moves;
+        std::int64_t left;  ///< Below 0: ended.
+    };
+    const Case cases[] = {
+        {"unchanged", {}, 120},
+        {"forward", {50}, 70},
+        {"forward past its end", {121}, -1},
+        {"back before it began", {-30}, -1},
+        {"back ten months after it ended", {600, -kTenMonths}, -1},
+        {"back within its run", {60, -20}, 80},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Player().AddBuff(BuffInfo::GetNew(BuffType::Double, 120));
+        for (const double seconds : test.moves) Away(seconds);
+        const auto buff = Player().GetBuffByType(BuffType::Double);
+        EXPECT_EQ(std::max<std::int64_t>(buff->SecondsLeft(), -1), test.left);
+        EXPECT_EQ(Player().GetIncomBuffPlus(), test.left >= 0 ? 2 : 1);
+    }
+}
+
+// Saves from before a buff's start was kept: the one that runs goes on, the one a clock set back revived ends.
+TEST_F(PlayerModelTest, ABuffSavedWithoutItsStartRunsOnlyForItsLength) {
+    constexpr std::int64_t kRevived = 302LL * 24 * 60 * 60;
+    for (const auto [type, ahead, runs] :
+         {std::tuple{BuffType::Double, std::int64_t{90}, true}, std::tuple{BuffType::Accel, std::int64_t{90}, true},
+          std::tuple{BuffType::Double, kRevived, false}, std::tuple{BuffType::Accel, kRevived, false}}) {
+        SCOPED_TRACE(testing::Message() << EnumName(type) << " ending in " << ahead << " s");
+        Player().AddBuff(BuffInfo::GetNew(type, ahead));
+        Player().GetBuffByType(type)->StartTime = 0;
+        Player().Save();
+        Restart();
+        EXPECT_EQ(Player().GetBuffByType(type)->IsOutOfTime(), !runs);
+    }
+    EXPECT_EQ(Player().GetAnimSpeed(), 1);
+}
+
 TEST_F(PlayerModelTest, ProductionCountsOnlyTheLastMachineOfEachLine) {
     EXPECT_EQ(Player().GetProduceHighest()->GetPropNum(), 10);
     const auto build = [](int line, eMachineType type, float secondsPerCase) {

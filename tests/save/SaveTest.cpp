@@ -375,6 +375,9 @@ TEST_F(Saves, AnEntryThatIsEmptiedCutOrBehindItsCopyIsRestoredFromIt) {
     json older = NewYardOrder();
     older.erase("RewardIncome");
     played["ConstructionInfo"]["OrderInfos"] = {older};
+    // And boosts from before their start was kept.
+    ASSERT_THAT(played["buffs"], Not(IsEmpty()));
+    for (json& buff : played["buffs"]) buff.erase("StartTime");
     RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(played.dump()));
     json history = NinetyMinutes("PlayerRecordInfo");
     RestartWith("PlayerRecordInfo", PlayerPrefsHelper::Encode(history.dump()));

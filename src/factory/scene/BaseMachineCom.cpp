@@ -33,6 +33,7 @@ void BaseMachineCom::Receive(int /*num*/, Vec3 /*start*/) {
     anim_->SetSpeed(kEnterAnim, ClipSpeed());
     anim_->Restart(kEnterAnim);
     fumes_->Play();
+    phase_ = Phase::Entering;
 }
 
 float BaseMachineCom::GetFullSec() const { return std::max(targetDuration, ClipSeconds()); }
@@ -78,6 +79,7 @@ void BaseMachineCom::OnUpdate() {
     const float exitSeconds = anim_->Length(kExitAnim) / ClipSpeed();
     if (!isLoopWorking_ || GetSecondsLeft() > exitSeconds) return;
     isLoopWorking_ = false;
+    phase_ = Phase::Leaving;
     animCom_->Play(kExitAnim, ClipSpeed());
 }
 
@@ -86,6 +88,7 @@ void BaseMachineCom::OnAnimEvent(const std::string& text) {
     if (says("enter_end")) {
         animCom_->Play(kWorkAnim, DataStatic::player->GetAnimSpeed());
         isLoopWorking_ = true;
+        phase_ = Phase::Working;
     }
     if (says("case")) {
         const int product = static_cast<int>(machineType) + kProductIdOffset;
@@ -95,6 +98,7 @@ void BaseMachineCom::OnAnimEvent(const std::string& text) {
     }
     if (says("exit_end")) {
         isWorking_ = false;
+        phase_ = Phase::Idle;
         fumes_->Stop();
     }
 }

@@ -17,6 +17,9 @@ public:
     void Receive(int num, Vec3 start) override;
     bool CanReceive() const override { return !isWorking_; }
     bool IsWorking() const { return isWorking_; }
+    /// Where its cycle stands.
+    enum class Phase { Idle, Entering, Working, Leaving };
+    Phase GetPhase() const { return phase_; }
     /// The seconds of a whole cycle.
     float GetFullSec() const;
     /// Until the running cycle ends and it takes the next case; 0 when idle.
@@ -55,6 +58,7 @@ private:
     /// Steam or bubbles, which rise only while it works.
     Ref<Particles> fumes_;
     bool isWorking_ = false;
+    Phase phase_ = Phase::Idle;
     bool isLoopWorking_ = false;
     double startTime_ = 0;
     float animSpeed_ = 1;

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "factory/scene/BasePersonCom.h"
+#include "factory/scene/TimeByState.h"
 
 class ProviderCom;
 class ReceiverCom;
+
+/// What a worker is about. `WaitingForRoom` holds a case that its receiver, a busy machine, refuses for now;
+/// `Delivering` brings it once the receiver takes it again.
+QUELLAN_ENUM(WorkerTask, Resting, Fetching, WaitingForCases, Carrying, WaitingForRoom, Delivering, Dropping, Returning);
 
 /// Carries one case at a time, on foot, from one of its providers to one of its receivers.
 class WorkerCom : public BasePersonCom {
@@ -44,6 +49,8 @@ public:
     std::string pickupAnim = "pickup";
     std::string dropAnim = "drop";
     std::string takeIdleAnim = "take_idle";
+    /// Where its time goes, for the accounting of the station it serves.
+    TimeByState<WorkerTask> tasks;
 
     QUELLAN_DERIVED_FIELDS(BasePersonCom, caseObj, providers, receivers);
 

@@ -25,7 +25,10 @@ constexpr int kLowPile = 8;
 constexpr float kAtHomeDistance = 1;
 }  // namespace
 
-void WorkerIdleState::Enter() { worker_.Play(worker_.idleAnim); }
+void WorkerIdleState::Enter() {
+    worker_.tasks.Set(WorkerTask::Resting);
+    worker_.Play(worker_.idleAnim);
+}
 
 void WorkerIdleState::Execute() {
     if (Clock::Time() <= nextLook_ || worker_.receivers.empty()) return;
@@ -38,6 +41,7 @@ void WorkerIdleState::Execute() {
 }
 
 void WorkerWorkState::Enter() {
+    worker_.tasks.Set(WorkerTask::Fetching);
     worker_.animCom->onAnimEvtCb = Bind(this, &WorkerWorkState::OnAnimEvent);
     worker_.SetPace(PaceOfTrip());
     worker_.MoveTo(provider->GetProvidePos()->Position(), Bind(this, &WorkerWorkState::ReachProvider));
@@ -67,7 +71,11 @@ void WorkerWorkState::ReachProvider() {
 
 void WorkerWorkState::PickUp() {
     StandFacing(provider->GetNextCasePos());
-    if (provider->CaseNum() > 0) return worker_.Play(worker_.pickupAnim);
+    if (provider->CaseNum() > 0) {
+        worker_.tasks.Set(WorkerTask::Fetching);
+        return worker_.Play(worker_.pickupAnim);
+    }
+    worker_.tasks.Set(WorkerTask::WaitingForCases);
     worker_.Play(worker_.idleAnim);
     Retry(&WorkerWorkState::PickUp);
 }
@@ -81,15 +89,19 @@ void WorkerWorkState::Carry(Vec3 from) {
 void WorkerWorkState::GoToReceiver() {
     // A machine's worker waits at its mouth, to hand the next case in as it finishes the one before.
     if (receiver->CanReceive() || receiver.As<BaseMachineCom>()) {
+        const bool waited = worker_.tasks.Current() == WorkerTask::WaitingForRoom;
+        worker_.tasks.Set(waited ? WorkerTask::Delivering : WorkerTask::Carrying);
         worker_.MoveTo(receiver->GetReceivePos()->Position(), Bind(this, &WorkerWorkState::ReachReceiver));
     } else if (DistanceXZ(worker_.Owner().Position(), worker_.birthPos) <= kAtHomeDistance) {
         WaitAtHome();
     } else {
+        worker_.tasks.Set(WorkerTask::WaitingForRoom);
         worker_.MoveTo(worker_.birthPos, Bind(this, &WorkerWorkState::WaitAtHome));
     }
 }
 
 void WorkerWorkState::WaitAtHome() {
+    worker_.tasks.Set(WorkerTask::WaitingForRoom);
     StandFacing(receiver->GetReceivePos()->Position());
     worker_.Play(worker_.takeIdleAnim);
     Retry(&WorkerWorkState::GoToReceiver);
@@ -101,6 +113,7 @@ void WorkerWorkState::ReachReceiver() {
     // The drop is timed so that the case lands as the machine comes free.
     const float wait = machine->GetSecondsLeft() - worker_.SecondsTo(worker_.dropAnim);
     if (wait <= 0) return Drop();
+    worker_.tasks.Set(WorkerTask::WaitingForRoom);
     worker_.SetAgentEnable(false);
     worker_.Owner().SetRotation(receiver->GetReceivePos()->Rotation());
     worker_.Play(worker_.takeIdleAnim);
@@ -108,6 +121,7 @@ void WorkerWorkState::ReachReceiver() {
 }
 
 void WorkerWorkState::Drop() {
+    worker_.tasks.Set(WorkerTask::Dropping);
     worker_.SetAgentEnable(false);
     worker_.Owner().SetRotation(receiver->GetReceivePos()->Rotation());
     worker_.Play(worker_.dropAnim);
@@ -118,6 +132,7 @@ void WorkerWorkState::Finish() {
     if (worker_.caseObj->IsActiveSelf())
         return SupportBehavior::AddCallbackAfter(kHandOverRetrySeconds, Bind(this, &WorkerWorkState::Finish));
     if (provider->CanTake(1)) return worker_.Idle();
+    worker_.tasks.Set(WorkerTask::Returning);
     worker_.MoveTo(worker_.birthPos, Bind(this, &WorkerWorkState::Rest));
 }
 

@@ -64,8 +64,10 @@ Ref<StatisticsMachineCom> StatisticsLineCom::Card(size_t index) const {
     return Machines->Child(static_cast<int>(index))->GetComponent<StatisticsMachineCom>();
 }
 
+// The letters stand apart from the figures in colour, or a capital O would read as a nought: "1O = 1000St".
 void StatisticsUnit::UpdateView(int, const int& rung) {
+    constexpr const char* kRung = "1<color=#8A5CD6>{0}</color> = 1000<color=#8A5CD6>{1}</color>";
     const auto symbols = StringUtils::ShortScaleSymbols();
     const auto unit = static_cast<size_t>(rung);
-    m_panel->Rung->SetText(Format("1{0} = 1000{1}", symbols[unit], unit == 0 ? "" : symbols[unit - 1]));
+    m_panel->Rung->SetText(Format(kRung, symbols[unit], unit == 0 ? "" : symbols[unit - 1]));
 }
