@@ -251,7 +251,7 @@ public:
     /// The cards on offer in the village shop.
     ModelList<ManagerSellModel> GetManagerSellModels() const;
     void ResetManagerSellModels(ModelList<ManagerSellModel> offers);
-    /// Takes one card off the offer in that slot. Paying and granting are the shop's work.
+    /// Takes one card off the offer in that slot, none off one that has none. Paying and granting are the shop's work.
     std::shared_ptr<ManagerSellModel> SellManagerModelByOrder(int order);
 
     ModelList<VillageHouseModel> GetVillageHouses() const;

@@ -49,11 +49,12 @@ std::optional<std::string> GuideLoss(const PlayerRecordInfo& now, const PlayerRe
     return std::nullopt;
 }
 
-/// The copies that a start which fails is tried on, in turn.
-constexpr platform::SaveCopy kCopiesToTry[] = {platform::SaveCopy::Newest, platform::SaveCopy::DayOld};
+/// What a start that fails is tried on, in turn: each good copy whole, for the records of two starts may not agree,
+/// then a new game (no copy).
+constexpr platform::SaveCopy kCandidates[] = {platform::SaveCopy::Newest, platform::SaveCopy::DayOld,
+                                              platform::SaveCopy::None};
 
-/// What the cloud's copy is noted under among the mended entries.
-constexpr const char* kCloudCopy = "cloud copy";
+bool IsStartRecord(const std::string& key) { return std::ranges::count(kStartRecords, key) > 0; }
 
 }  // namespace
 
@@ -73,7 +74,7 @@ void GameSaveManager::Init() {
 
 void GameSaveManager::KeepGoodCopy() {
     // A new game in place of one that would not start must not take the place of that game's copies.
-    if (hasProgress_ && !hasTriedNewGame_) Store().KeepGoodCopy();
+    if (hasProgress_ && !StartsAsANewGame()) Store().KeepGoodCopy();
 }
 
 void GameSaveManager::RecoverEntries() {
@@ -123,54 +124,64 @@ void GameSaveManager::RecoverEntries() {
 
 bool GameSaveManager::TryNextCopy(const std::string& failure) {
     SaveTransaction::DropWaitingSaves();
-    if (failedStart_.empty()) {
-        for (const char* key : kStartRecords) failedStart_.push_back({key, Store().Get(key), UnusedKey(key)});
-        for (const SetAside& record : failedStart_) {
-            if (!record.found) continue;
-            Store().Set(record.aside, *record.found);
-            Log::Error(fmt::format("The game could not start on its save, and {} was set aside as {}: {}", record.key,
-                                   record.aside, failure));
+    if (failedStart_.empty()) SetAsideFailedStart(failure);
+    while (nextCandidate_ < std::size(kCandidates)) {
+        const platform::SaveCopy candidate = kCandidates[nextCandidate_++];
+        if (const auto taken = Take(candidate)) {
+            Install(*taken, candidate);
+            return true;
         }
     }
-
-    // Each copy in turn, whole, for the records of two starts may not agree; then a new game. A copy that holds what
-    // has just failed would only fail again.
-    while (!hasTriedNewGame_) {
-        hasTriedNewGame_ = copiesTried_ == std::ssize(kCopiesToTry);
-        const platform::SaveCopy copy = hasTriedNewGame_ ? platform::SaveCopy::None : kCopiesToTry[copiesTried_++];
-        std::vector<std::optional<std::string>> taken;
-        for (const SetAside& record : failedStart_) {
-            std::optional<std::string>& value = taken.emplace_back();
-            for (auto& entry : Store().GetFromGoodCopies(record.key))
-                if (entry.copy == copy && !hasTriedNewGame_) value = std::move(entry.value);
-        }
-        if (!hasTriedNewGame_) {
-            const bool isKept = std::ranges::any_of(taken, [](const auto& entry) { return entry.has_value(); });
-            bool isSame = true;
-            for (std::size_t i = 0; i < failedStart_.size(); ++i)
-                isSame = isSame && taken[i] == Store().Get(failedStart_[i].key);
-            if (!isKept || isSame) continue;
-        }
-
-        const StartOutcome outcome =
-            hasTriedNewGame_ ? StartOutcome{StartLoss::PartAfresh} : StartOutcome{StartLoss::Restored, copy};
-        for (std::size_t i = 0; i < failedStart_.size(); ++i) {
-            const std::string& key = failedStart_[i].key;
-            if (taken[i])
-                Store().Set(key, *taken[i]);
-            else
-                Store().Delete(key);
-            NoteMended(key, outcome);
-        }
-        if (hasTriedNewGame_) OldUserQuestion::Open();
-        Store().Flush();
-        Log::Warning(hasTriedNewGame_ ? std::string("The game starts afresh")
-                                      : fmt::format("The game starts again from its {} good copy",
-                                                    copy == platform::SaveCopy::Newest ? "last" : "older"));
-        return true;
-    }
-
     // Not the save's fault, then: it stays as it was found.
+    PutBackAsFound(failure);
+    return false;
+}
+
+void GameSaveManager::SetAsideFailedStart(const std::string& failure) {
+    for (const char* key : kStartRecords) failedStart_.push_back({key, Store().Get(key), UnusedKey(key)});
+    for (const SetAside& record : failedStart_) {
+        if (!record.found) continue;
+        Store().Set(record.aside, *record.found);
+        Log::Error(fmt::format("The game could not start on its save, and {} was set aside as {}: {}", record.key,
+                               record.aside, failure));
+    }
+}
+
+std::optional<GameSaveManager::Taken> GameSaveManager::Take(platform::SaveCopy candidate) const {
+    Taken taken(failedStart_.size());
+    if (candidate == platform::SaveCopy::None) return taken;
+    for (std::size_t i = 0; i < failedStart_.size(); ++i)
+        for (auto& entry : Store().GetFromGoodCopies(failedStart_[i].key))
+            if (entry.copy == candidate) taken[i] = std::move(entry.value);
+    const bool holdsAny = std::ranges::any_of(taken, [](const auto& value) { return value.has_value(); });
+    // A copy that holds what has just failed would only fail again.
+    bool isSame = true;
+    for (std::size_t i = 0; i < failedStart_.size(); ++i)
+        isSame = isSame && taken[i] == Store().Get(failedStart_[i].key);
+    if (!holdsAny || isSame) return std::nullopt;
+    return taken;
+}
+
+void GameSaveManager::Install(const Taken& taken, platform::SaveCopy candidate) {
+    const bool isNewGame = candidate == platform::SaveCopy::None;
+    const StartOutcome outcome =
+        isNewGame ? StartOutcome{StartLoss::Afresh} : StartOutcome{StartLoss::Restored, candidate};
+    for (std::size_t i = 0; i < failedStart_.size(); ++i) {
+        const std::string& key = failedStart_[i].key;
+        if (taken[i])
+            Store().Set(key, *taken[i]);
+        else
+            Store().Delete(key);
+        NoteMended(key, outcome);
+    }
+    if (isNewGame) OldUserQuestion::Open();
+    Store().Flush();
+    Log::Warning(isNewGame ? std::string("The game starts afresh")
+                           : fmt::format("The game starts again from its {} good copy",
+                                         candidate == platform::SaveCopy::Newest ? "last" : "older"));
+}
+
+void GameSaveManager::PutBackAsFound(const std::string& failure) {
     for (const SetAside& record : failedStart_) {
         if (record.found)
             Store().Set(record.key, *record.found);
@@ -178,25 +189,19 @@ bool GameSaveManager::TryNextCopy(const std::string& failure) {
             Store().Delete(record.key);
         Store().Delete(record.aside);
     }
-    if (!Store().Flush()) {
-        // The disk may hold what was tried last, and the game's own records only where they were set aside.
-        std::vector<std::string> asides;
-        for (const SetAside& record : failedStart_)
-            if (record.found) asides.push_back(record.aside);
-        throw std::runtime_error(
-            fmt::format("{}\nThe same happens with every copy of the save and with a new game, and the disk refused to "
-                        "put the save back as it was found: the game's own records may stand set aside as {}",
-                        failure, fmt::join(asides, ", ")));
-    }
-    return false;
+    if (Store().Flush()) return;
+    // The disk may hold what was tried last, and the game's own records only where they were set aside.
+    std::vector<std::string> asides;
+    for (const SetAside& record : failedStart_)
+        if (record.found) asides.push_back(record.aside);
+    throw std::runtime_error(
+        fmt::format("{}\nThe same happens with every copy of the save and with a new game, and the disk refused to "
+                    "put the save back as it was found: the game's own records may stand set aside as {}",
+                    failure, fmt::join(asides, ", ")));
 }
 
-platform::StartOutcome GameSaveManager::OutcomeOnThisDevice() const {
-    StartOutcome outcome = isCloudCopyTaken_ ? StartOutcome() : Store().OutcomeAtOpen();
-    for (const Mended& mended : MendedEntries())
-        if (mended.key != kCloudCopy && (!isCloudCopyTaken_ || std::ranges::count(kStartRecords, mended.key) == 0))
-            outcome.Add(mended.outcome);
-    return outcome;
+bool GameSaveManager::StartsAsANewGame() const {
+    return nextCandidate_ > 0 && kCandidates[nextCandidate_ - 1] == platform::SaveCopy::None;
 }
 
 platform::StartOutcome GameSaveManager::Outcome() const {
@@ -204,7 +209,8 @@ platform::StartOutcome GameSaveManager::Outcome() const {
     // the player's loss.
     StartOutcome outcome = isCloudCopyTaken_ ? StartOutcome() : Store().OutcomeAtOpen();
     for (const Mended& mended : MendedEntries())
-        if (!isCloudCopyTaken_ || std::ranges::count(kStartRecords, mended.key) == 0) outcome.Add(mended.outcome);
+        if (!isCloudCopyTaken_ || !IsStartRecord(mended.key)) outcome.Add(mended.outcome);
+    outcome.isCloudCopyUnused = isCloudCopyUnused_;
     return outcome;
 }
 
@@ -213,8 +219,6 @@ std::vector<std::string> GameSaveManager::MendedKeys() const {
     for (const Mended& mended : MendedEntries()) keys.push_back(mended.key);
     return keys;
 }
-
-void GameSaveManager::NoteCloudCopyUnused() { NoteMended(kCloudCopy, {StartLoss::CloudCopyUnused}); }
 
 bool GameSaveManager::NoteRowTheTablesLack(const std::string& row) {
     std::string told = GetValue(eRecord::RowsTheTablesLack).value_or("");

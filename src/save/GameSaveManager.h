@@ -22,15 +22,13 @@ public:
     void KeepGoodCopy();
 
     /// The start failed on the records that it loads: sets them aside and puts in their place all of those of the next
-    /// good copy, a record that it lacks being a new game's, or at the last a new game's. Once even that has failed,
-    /// puts them back as they were found and answers false; throws when the disk refuses to take them back. Takes
-    /// effect at once.
+    /// candidate, the newest good copy, then the day-old one (a record that it lacks being a new game's), then a new
+    /// game. Once even that has failed, puts them back as they were found and answers false; throws when the disk
+    /// refuses to take them back. Takes effect at once.
     bool TryNextCopy(const std::string& failure);
 
-    /// What the game on this device lost at the start: `Outcome` without what became of the cloud's copy.
-    StartOutcome OutcomeOnThisDevice() const;
-    /// What the start did to the save, to be told to the player: the worst of what the store found when it opened, of
-    /// what the start mended, and of what became of the cloud's copy.
+    /// What the start did to the save, to be told to the player: the worst of what the store found when it opened and
+    /// of what the start mended, and whether the cloud's copy that the player asked for could be taken.
     StartOutcome Outcome() const;
     /// The records that the start had to mend, in the order it met them.
     std::vector<std::string> MendedKeys() const;
@@ -38,7 +36,7 @@ public:
     /// The player took the cloud's copy of their game in place of the one that the store held.
     void NoteCloudCopyTaken() { isCloudCopyTaken_ = true; }
     /// The player asked for the cloud's copy of their game, and it could not be taken.
-    void NoteCloudCopyUnused();
+    void NoteCloudCopyUnused() { isCloudCopyUnused_ = true; }
 
     /// Whether the save's record of `row` ("machine 9999") is the first that the game meets of a row that the tables
     /// lack; it is remembered from then on.
@@ -64,8 +62,21 @@ private:
         std::optional<std::string> found;
         std::string aside;
     };
+    /// The stored value of each record that a failed start had loaded, in the order of `failedStart_`; none for a
+    /// record that is missing.
+    using Taken = std::vector<std::optional<std::string>>;
+
+    void SetAsideFailedStart(const std::string& failure);
+    /// What `candidate` holds of the failed start's records: nothing when it holds none of them, or only what has
+    /// just failed.
+    std::optional<Taken> Take(platform::SaveCopy candidate) const;
+    void Install(const Taken& taken, platform::SaveCopy candidate);
+    /// Throws when the disk will not take them back.
+    void PutBackAsFound(const std::string& failure);
+    bool StartsAsANewGame() const;
+
     std::vector<SetAside> failedStart_;
-    int copiesTried_ = 0;
-    bool hasTriedNewGame_ = false;
+    std::size_t nextCandidate_ = 0;  ///< Of those that a failed start is tried on.
+    bool isCloudCopyUnused_ = false;
     bool isCloudCopyTaken_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "data/Const.h"
 #include "data/DicStatic.h"
+#include "engine/core/BigInt.h"
 #include "framework/utils/TimeUtils.h"
 
 namespace {
@@ -151,6 +152,8 @@ void PlayerInfo::InitDefault() {
     RecordVillageId = 0;
     managerSellModels.clear();
 }
+
+void PlayerInfo::SetVillageCoin(const BigInt& value) { VillageCoin = std::max(value, BigInt(0)).ToString(); }
 
 void PlayerInfo::UpdateChapter() {
     const auto& rows = DicStatic::m_chapters;

@@ -271,6 +271,8 @@ struct PlayerInfo : BaseSaveInfo {
     void SetOrderCoin(int value) { orderCoin = value < 0 ? 0 : value; }
     void SetConstructionPoints(int value) { ConstructionPoints = value < 0 ? 0 : value; }
     void SetHonor(int value) { Honor = value < 0 ? 0 : value; }
+    /// Stores what is below nothing as nothing.
+    void SetVillageCoin(const BigInt& value);
     int GetConstructionPoints() const { return ConstructionPoints; }
 
     /// These add what the tables have gained since the record was made.

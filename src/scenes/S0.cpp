@@ -67,7 +67,7 @@ void LoadGame() {
 /// before the guide or anything else that greets the launch.
 void TellOfMendedSave() {
     EvtDispatcher::RemoveListener(Events::LoadPanelRemove, TellOfMendedSave);
-    MendedSavePanel::Show(Mgr::saveMgr->Outcome(), Mgr::saveMgr->OutcomeOnThisDevice());
+    MendedSavePanel::Show(Mgr::saveMgr->Outcome());
 }
 
 void OnFirstChapterBound() {

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <limits>
 
 #include "engine/core/Paths.h"
 #include "platform/desktop/SqlitePreferences.h"
@@ -241,6 +242,20 @@ TEST(Preferences, SavesMissingAtTheStartAreToldOnceAndNeitherAKillNorADamagedMar
              WriteFile(copy, "");
          },
          "nothing", Outcome{StartLoss::Afresh}},
+        {"the save and its copy cut to nothing, and the mark gone",
+         [&] {
+             fs::remove(log);
+             fs::remove(mark);
+             WriteFile(Database(), "");
+             WriteFile(copy, "");
+         },
+         "nothing", Outcome{StartLoss::Afresh}},
+        // A mark that the saves in the store could not have fallen behind in one lost log.
+        {"the mark raised far ahead", [&] { platform::SaveMark(mark).Write(5000); }, "newer", Outcome()},
+        {"the mark raised to 2^63", [&] { platform::SaveMark(mark).Write(std::uint64_t{1} << 63); }, "newer",
+         Outcome()},
+        {"the mark raised to the largest number",
+         [&] { platform::SaveMark(mark).Write(std::numeric_limits<std::uint64_t>::max()); }, "newer", Outcome()},
         {"the mark replaced by garbage", [&] { WriteFile(mark, std::string(24, 'x')); }, "newer", Outcome()},
         {"a folder in the mark's place",
          [&] {
@@ -276,7 +291,8 @@ TEST(Preferences, SavesMissingAtTheStartAreToldOnceAndNeitherAKillNorADamagedMar
             EXPECT_EQ(store.OutcomeAtOpen(), test.outcome) << test.damage;
         }
         EXPECT_EQ(Stored(), test.stored) << test.damage;
-        const bool isMarkDamaged = std::string_view(test.damage).find("mark") != std::string_view::npos;
+        const bool isMarkDamaged =
+            std::string_view(test.damage).find("mark") != std::string_view::npos && test.outcome == Outcome();
         if (test.outcome != Outcome() || isMarkDamaged) {
             EXPECT_THAT(spy.notes, Contains(HasSubstr(isMarkDamaged ? "mark of the last save" : "sav"))) << test.damage;
         }
@@ -312,62 +328,102 @@ TEST(Preferences, TheCopyThatANewOneReplacesIsKeptForADayAndStandsInWhenTheNewes
     EXPECT_THAT(log.errors, Contains(HasSubstr("The copy " + newest.string() + " cannot be read")));
 }
 
-TEST(Preferences, ACopyThatFailsAtAnyStepLeavesBothCopiesAsTheyWere) {
-    const fs::path dayOld = Paths::Data() / "preferences.day-old.sqlite3";
-    // Writing the new copy, naming the newest one a second time, and the two renames.
-    constexpr int kSteps = 4;
-    for (int step = 1; step <= kSteps + 1; ++step) {
-        fs::remove_all(Paths::Data());
-        Store("monday", true);
-        Store("tuesday", true);
-        fs::last_write_time(dayOld, fs::last_write_time(dayOld) - std::chrono::hours(25));
-        const auto dayOldTime = fs::last_write_time(dayOld);
-        LogSpy log;
-        {
-            SqlitePreferences store(Paths::Data());
-            store.Set("game", Padded("wednesday"));
-            ASSERT_TRUE(store.Flush());
-            const auto before = Snapshot();
-            store.failingCopySteps = {step};
-            store.KeepGoodCopy();
-            if (step <= kSteps) {
-                EXPECT_TRUE(Snapshot() == before) << "step " << step;
-                EXPECT_EQ(fs::last_write_time(dayOld), dayOldTime) << "step " << step;
-                EXPECT_THAT(log.errors, ElementsAre(HasSubstr("the copies are as they were"))) << "step " << step;
-                store.failingCopySteps.clear();
-                store.KeepGoodCopy();  // as the next start would
-            }
-        }
-        EXPECT_THAT(log.errors, testing::SizeIs(step <= kSteps ? 1 : 0));
-        std::vector<std::string> kept;
-        for (const auto& copy : SqlitePreferences(Paths::Data()).GetFromGoodCopies("game"))
-            kept.push_back(copy.value.substr(0, copy.value.find('.')));
-        EXPECT_THAT(kept, ElementsAre("wednesday", "tuesday")) << "step " << step;
-    }
+/// A disk that refuses the store's file operations on the copies at the calls named, counted from 1, and does the
+/// others.
+class FailingFiles final : public platform::CopyFiles {
+public:
+    explicit FailingFiles(std::set<int> failing, int* calls) : failing_(std::move(failing)), calls_(calls) {}
 
-    // The last step fails, and so does putting the newest copy back: the new one stands, and the one it replaced is
-    // kept under its second name, and said to be.
+    void Write(const fs::path& file, std::string_view bytes) override { Next(), CopyFiles::Write(file, bytes); }
+    void Name(const fs::path& file, const fs::path& second) override { Next(), CopyFiles::Name(file, second); }
+    void Rename(const fs::path& from, const fs::path& to) override { Next(), CopyFiles::Rename(from, to); }
+    void Remove(const fs::path& file) override { Next(), CopyFiles::Remove(file); }
+
+private:
+    void Next() {
+        if (failing_.contains(++*calls_)) throw std::runtime_error("the disk refuses");
+    }
+    std::set<int> failing_;
+    int* calls_;
+};
+
+std::vector<std::string> Copies() {
+    std::vector<std::string> kept;
+    for (const auto& copy : SqlitePreferences(Paths::Data()).GetFromGoodCopies("game"))
+        kept.push_back(copy.value.substr(0, copy.value.find('.')));
+    return kept;
+}
+
+/// Two copies, the day-old one old enough to be replaced, and the store saved since the newest.
+void MondayTuesdayThenWednesday() {
     fs::remove_all(Paths::Data());
     Store("monday", true);
     Store("tuesday", true);
+    const fs::path dayOld = Paths::Data() / "preferences.day-old.sqlite3";
     fs::last_write_time(dayOld, fs::last_write_time(dayOld) - std::chrono::hours(25));
-    LogSpy log;
-    {
-        SqlitePreferences store(Paths::Data());
-        store.Set("game", Padded("wednesday"));
-        ASSERT_TRUE(store.Flush());
-        store.failingCopySteps = {kSteps, kSteps + 1};
-        store.KeepGoodCopy();
+    Store("wednesday");
+}
+
+TEST(Preferences, ACopyThatFailsAtAnyStepLeavesBothCopiesAsTheyWere) {
+    const fs::path dayOld = Paths::Data() / "preferences.day-old.sqlite3";
+    bool hasFailed = true;
+    int step = 1;
+    for (; hasFailed; ++step) {
+        MondayTuesdayThenWednesday();
+        const auto dayOldTime = fs::last_write_time(dayOld);
+        const auto before = Snapshot();
+        LogSpy log;
+        int calls = 0;
+        SqlitePreferences(Paths::Data(), std::make_unique<FailingFiles>(std::set{step}, &calls)).KeepGoodCopy();
+        hasFailed = calls >= step;
+        if (hasFailed) {
+            EXPECT_TRUE(Snapshot() == before) << "step " << step;
+            EXPECT_EQ(fs::last_write_time(dayOld), dayOldTime) << "step " << step;
+            EXPECT_THAT(log.errors, ElementsAre(HasSubstr("the copies are as they were"))) << "step " << step;
+            SqlitePreferences(Paths::Data()).KeepGoodCopy();  // as the next start would
+        } else {
+            EXPECT_THAT(log.errors, IsEmpty());
+        }
+        EXPECT_THAT(Copies(), ElementsAre("wednesday", "tuesday")) << "step " << step;
     }
+    EXPECT_GE(step, 5) << "a write, a second name and two renames at least";
+
+    // The last step fails, and so does putting the newest copy back: the new one stands, and the one it replaced is
+    // kept under its second name, and said to be.
+    MondayTuesdayThenWednesday();
+    LogSpy log;
+    int calls = 0;
+    {
+        SqlitePreferences counted(Paths::Data(), std::make_unique<FailingFiles>(std::set<int>{}, &calls));
+        counted.KeepGoodCopy();
+    }
+    const int last = calls;
+    MondayTuesdayThenWednesday();
+    calls = 0;
+    SqlitePreferences(Paths::Data(), std::make_unique<FailingFiles>(std::set{last, last + 1}, &calls)).KeepGoodCopy();
     const fs::path secondName = dayOld.string() + ".new";
     EXPECT_THAT(log.errors,
                 ElementsAre(testing::AllOf(HasSubstr("could not be put back"), HasSubstr(secondName.string()))));
     EXPECT_EQ(platform::SqliteTable::Read(secondName).at("game").substr(0, 7), "tuesday");
-    std::vector<std::string> kept;
-    for (const auto& copy : SqlitePreferences(Paths::Data()).GetFromGoodCopies("game"))
-        kept.push_back(copy.value.substr(0, copy.value.find('.')));
-    EXPECT_THAT(kept, ElementsAre("wednesday", "monday"));
+    EXPECT_THAT(Copies(), ElementsAre("wednesday", "monday"));
     EXPECT_THAT(Snapshot(), testing::Not(Contains(testing::Key(Paths::Data() / "preferences.good.sqlite3.new"))));
+}
+
+/// A copy that was emptied or damaged since it was kept holds no game, and must not take the place of one that does.
+TEST(Preferences, ACopyThatHoldsNoWholeGameIsNeverKeptOverAnOlderOne) {
+    const fs::path newest = Paths::Data() / "preferences.good.sqlite3";
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"cut to nothing", [&] { WriteFile(newest, ""); }},
+        {"cut in half", [&] { WriteFile(newest, ReadFile(newest)->substr(0, ReadFile(newest)->size() / 2)); }},
+        {"not a database", [&] { WriteFile(newest, "not a database"); }},
+    };
+    for (const auto& [damage, apply] : damages) {
+        MondayTuesdayThenWednesday();
+        apply();
+        LogSpy log;
+        SqlitePreferences(Paths::Data()).KeepGoodCopy();
+        EXPECT_THAT(Copies(), ElementsAre("wednesday", "monday")) << damage;
+    }
 }
 
 TEST(Preferences, AnyMutatedDatabaseOpensAndTakesSavesAgain) {
@@ -521,8 +577,12 @@ std::optional<std::string> InAProcess(const std::function<std::string()>& start)
 
 TEST(Preferences, SomethingOtherThanAFileWhereTheSaveBelongsStopsTheStartAndChangesNothing) {
     const auto nameOf = [](const std::string& place) { return Paths::Data() / place; };
+    // It may lead to a disk that is not there just now.
+    std::vector<std::pair<const char*, Make>> notFiles(std::begin(kNotFiles), std::end(kNotFiles));
+    notFiles.emplace_back("a link to nowhere",
+                          [](const fs::path& at) { fs::create_symlink(at.string() + ".gone", at); });
     for (const std::string place : {"preferences.sqlite3", "preferences.sqlite3-wal", "preferences.sqlite3-shm"}) {
-        for (const auto& [kind, make] : kNotFiles) {
+        for (const auto& [kind, make] : notFiles) {
             fs::remove_all(Paths::Data());
             Store("kept", true);
             fs::remove(nameOf(place));

@@ -1,7 +1,10 @@
+#include <functional>
+
 #include "data/Const.h"
 #include "data/DicStatic.h"
 #include "factory/model/MachineModel.h"
 #include "factory/model/ManagerModel.h"
+#include "features/construction/model/ConstructionModel.h"
 #include "features/village/model/VillageHouseModel.h"
 #include "framework/reddot/RedPointHandler.h"
 #include "framework/save/RecordJson.h"
@@ -112,23 +115,34 @@ TEST_F(PlayerModelTest, OnlyARiseAnimatesAndOnlyAFallIsSpending) {
 
 /// The start refuses a save that holds a count below 0, and would set the whole player aside for one spend too many.
 TEST_F(PlayerModelTest, ASpendBeyondWhatIsHeldStopsAtNothingAndTheSaveStillStarts) {
+    const auto material = [] { return PropModel::Find(Player().VModel()->GetCapacity(), Const::Starch); };
     const struct {
-        const char* cost;
-        int (PlayerModel::*held)() const;
+        const char* what;
+        std::function<void()> spend;
+        std::function<BigInt()> held;
     } spends[] = {
-        {"2:100", &PlayerModel::GetGem},
-        {"3:100", &PlayerModel::GetOrderCoin},
-        {"15:100", &PlayerModel::GetConstructionPoints},
-        {"71:100", &PlayerModel::GetHonor},
+        {"2:100", [] { Player().ReduceRes(CostRes("2:100")); }, [] { return BigInt(Player().GetGem()); }},
+        {"3:100", [] { Player().ReduceRes(CostRes("3:100")); }, [] { return BigInt(Player().GetOrderCoin()); }},
+        {"15:100", [] { Player().ReduceRes(CostRes("15:100")); },
+         [] { return BigInt(Player().GetConstructionPoints()); }},
+        {"71:100", [] { Player().ReduceRes(CostRes("71:100")); }, [] { return BigInt(Player().GetHonor()); }},
+        // A price in village coins is paid as a grant of fewer than none.
+        {"800 village coins", [] { Player().AddProp(PropModel::New(Const::VillageCoin, -800), false); },
+         [] { return Player().GetVillageCoin(); }},
+        {"100 of a material", [] { Player().ReduceProp(Const::Starch, 100); },
+         [&] { return material()->GetPropNum(); }},
     };
     Player().AddMoney(500, false);
+    Player().AddProp(PropModel::New(Const::VillageCoin, 300), false);
+    Player().AddProp(PropModel::New(Const::Starch, 30), false);
     const BigInt money = Player().GetCurrentMoney();
-    for (const auto& [cost, held] : spends) {
-        Player().ReduceRes(CostRes(cost));
-        EXPECT_EQ((Player().*held)(), 0) << cost;
+    for (const auto& [what, spend, held] : spends) {
+        spend();
+        EXPECT_EQ(held(), 0) << what;
+        Player().Save();
         Restart();
-        EXPECT_EQ((Player().*held)(), 0) << cost << " after a restart";
-        EXPECT_EQ(Player().GetCurrentMoney(), money) << "the rest of the save is kept after spending " << cost;
+        EXPECT_EQ(held(), 0) << what << " after a restart";
+        EXPECT_EQ(Player().GetCurrentMoney(), money) << "the rest of the save is kept after spending " << what;
     }
 }
 

@@ -22,7 +22,7 @@ using testing::StartsWith;
 
 constexpr int kNewGameGems = 20;
 
-platform::StartOutcome Unused() { return {platform::StartLoss::CloudCopyUnused}; }
+platform::StartOutcome Unused() { return {.isCloudCopyUnused = true}; }
 
 class Cloud : public SaveFixture {
 protected:
@@ -248,6 +248,19 @@ TEST_F(Cloud, ALostSaveTakenBackFromTheCloudIsNotToldAsLost) {
     Download();
     EXPECT_EQ(Gems(), 777);
     EXPECT_EQ(saves->Outcome(), platform::StartOutcome());
+}
+
+// What was lost here is still lost when the cloud's copy cannot stand in for it, and the player hears of both.
+TEST_F(Cloud, ALostSaveWhoseCloudCopyCannotBeTakenIsToldAsLostAndTheCloudAsUnused) {
+    Restart();
+    platform::Withdraw<platform::Preferences>();
+    for (const char* file : {"preferences.sqlite3", "preferences.good.sqlite3", "preferences.day-old.sqlite3"})
+        WriteFile(Paths::Data() / file, "");
+    Restart();
+    DataStatic::Init();
+    WriteFile(File(), "torn");
+    Download();
+    EXPECT_EQ(saves->Outcome(), (platform::StartOutcome{platform::StartLoss::Afresh, platform::SaveCopy::None, true}));
 }
 
 TEST_F(Cloud, AMutatedBodyIsTakenWholeOrNotAtAllAndTheGameStartsAgain) {

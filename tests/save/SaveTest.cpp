@@ -379,6 +379,10 @@ TEST_F(Saves, AnEntryThatIsEmptiedCutOrBehindItsCopyIsRestoredFromIt) {
     ASSERT_THAT(played["buffs"], Not(IsEmpty()));
     for (json& buff : played["buffs"]) buff.erase("StartTime");
     RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(played.dump()));
+    // A shop from before it kept its product list.
+    json shop = json::parse(ToJson(*NewRecord<ShopInfo>()));
+    shop.erase("ShopId2ProductId");
+    RestartWith("ShopInfo", PlayerPrefsHelper::Encode(shop.dump()));
     json history = NinetyMinutes("PlayerRecordInfo");
     RestartWith("PlayerRecordInfo", PlayerPrefsHelper::Encode(history.dump()));
     Unpass(history, GuideId::ShowManagerButton);
@@ -559,7 +563,7 @@ TEST_F(Saves, EveryListHoldsWhatAGameCanHoldAndNoMore) {
          [](int i) {
              return json{{"Id", i}};
          },
-         Const::WorkShopShowItemCount},
+         record_checks::kLongestList},
         {"construction orders", [](json& player) -> json& { return player["ConstructionInfo"]["OrderInfos"]; },
          [](int) { return NewYardOrder(); }, Const::VillageOrderMaxNum},
         {"card offers", [](json& player) -> json& { return player["managerSellModels"]; },
@@ -764,7 +768,7 @@ TEST_F(Saves, AStartThatFailsOnItsSaveTriesTheCopyThenANewGameAndAtLastLeavesItA
 
     ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
     EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 20) << "a new game";
-    EXPECT_EQ(saves->Outcome(), StartOutcome{StartLoss::PartAfresh});
+    EXPECT_EQ(saves->Outcome(), StartOutcome{StartLoss::Afresh}) << "the whole game, not a part of it";
     EXPECT_TRUE(OldUserQuestion::IsOpen());
     saves->KeepGoodCopy();
     EXPECT_EQ(FillFromJson<PlayerInfo>(PlayerPrefsHelper::Decode(*Store().GetFromGoodCopy("PlayerInfo")))->gem, 100);

@@ -65,3 +65,39 @@ for when in $(seq 1 24); do
     if ls "$data" | grep -q damaged; then fail "an intact save was set aside when read number $when failed"; fi
 done
 if ls "$data" | grep -q damaged; then fail "an intact save was set aside"; fi
+
+# The disk fails for good partway through the check of a save whose last saves are still in its log: a start that it
+# reaches stops as above, and nothing that the disk refused to read is called damaged, neither the save nor the mark.
+rm -rf "$data"
+printf 'pass all\nboot\ngrant 3 777\nwait 6\nrestart 1\nboot\n' | "$bin/quellan-playtest" --data-dir "$data" - ||
+    fail "no game was saved"
+printf 'boot\ngrant 3 1\nwait 30\n' >"$work/busy.play"
+strace -f -qq -o /dev/null -P "$data/preferences.sqlite3-wal" -e inject=pwrite64:signal=SIGKILL:when=10 \
+    "$bin/quellan-playtest" --data-dir "$data" "$work/busy.play" >/dev/null 2>&1 || true
+[ -s "$data/preferences.sqlite3-wal" ] || fail "the killed game left no log"
+cp -a "$data" "$work/killed"
+everything=()
+for file in preferences.sqlite3 preferences.sqlite3-wal preferences.mark preferences.good.sqlite3; do
+    everything+=(-P "$data/$file")
+done
+printf 'allow cannot be saved\nboot\n' >"$work/boots.play"
+refused=0
+for when in $(seq 1 16); do
+    rm -rf "$data" && cp -a "$work/killed" "$data"
+    if ! ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -o /dev/null "${everything[@]}" \
+        -e inject=pread64:error=EIO:when="$when+" "$bin/quellan-playtest" --data-dir "$data" --verbose "$work/boots.play" \
+        2>"$work/said"; then
+        grep -q "The saved game in $data cannot be read just now" "$work/said" ||
+            fail "no word on why the game stopped, with every read from number $when on failing"
+        refused=$((refused + 1))
+    fi
+    if grep -Eq "integrity|damaged" "$work/said"; then fail "a read that failed, from number $when on, was called damage"; fi
+done
+[ "$refused" -gt 0 ] || fail "no start met the failing disk"
+
+# Only the mark cannot be read: the game plays on, and says what kept it from the mark.
+rm -rf "$data" && cp -a "$work/killed" "$data"
+failing_reads preferences.mark pread64 1+ "$bin/quellan-playtest" --data-dir "$data" --verbose "$work/boots.play" 2>"$work/said" ||
+    fail "the game did not start without its mark"
+grep -q "preferences.mark cannot be read and is ignored: Input/output error" "$work/said" ||
+    fail "an unreadable mark was not said to be unreadable"

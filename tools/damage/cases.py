@@ -151,6 +151,8 @@ class Case:
     # An error that lasts, or a thing in the store's place that is not a file: the right start stops, says why and
     # changes no file; what counts then is that a start after it loses nothing.
     stops: bool = False
+    # The damage costs the game nothing, as a damaged mark or count of saves: a start that tells of a loss is wrong.
+    silent: bool = False
     notes: dict = field(default_factory=dict)
 
 
@@ -507,8 +509,10 @@ def make_cases(seed, bases, fields=1.0):
                 base = chance.choice(holders)
                 if target == COPY and base == "new":
                     base = chance.choice(late)
-                # Something other than a file where the store belongs is refused, as a disk that fails is.
-                special = kind in ("directory", "link to a directory", "fifo") and not target.startswith("cloud")
+                # Something other than a file where the store belongs is refused, as a disk that fails is, and so is
+                # a link to nowhere in the place of the save or its log.
+                special = (kind in ("directory", "link to a directory", "fifo") and not target.startswith("cloud") or
+                           kind == "dangling link" and target in (MAIN, MAIN + "-wal"))
                 add(Case(f"{base}: {target} {kind}", family, base, on_file(target, damage), stops=special))
 
     # The save and its copy both damaged: all may be lost, but the game must start and say so.
@@ -573,4 +577,50 @@ def make_cases(seed, bases, fields=1.0):
             add(Case(f"{base}: {MARK} {kind}", family, base, on_file(MARK, damage)))
 
     cases += beyond_what_a_game_holds(bases, late)
+    add_counts_and_copies(chance, late, names, add)
     return cases
+
+
+# ----------------------------------------------------------------------------------------------------- counts of saves
+
+def mark_of(saves):
+    """The bytes of a whole mark that counts `saves`, as the game writes it: magic, count and FNV-1a of both."""
+    body = b"QSAVES01" + (saves % 2**64).to_bytes(8, "little")
+    digest = 0xcbf29ce484222325
+    for byte in body:
+        digest = ((digest ^ byte) * 0x100000001b3) % 2**64
+    return body + digest.to_bytes(8, "little")
+
+
+def saves_in(folder):
+    return int(Store.entries(os.path.join(folder, MAIN)).get("preferences.saves", "0"))
+
+
+def marked(count):
+    """The mark written whole, counting what `count` makes of the saves that the store holds."""
+    def apply(folder, store, chance):
+        open(os.path.join(folder, MARK), "wb").write(mark_of(count(saves_in(folder))))
+    return apply
+
+
+def counted(count):
+    """The store's own count of its saves set to what `count` makes of it."""
+    def apply(folder, store, chance):
+        Store.put(os.path.join(folder, MAIN), "preferences.saves", str(count(saves_in(folder))))
+    return apply
+
+
+def add_counts_and_copies(chance, late, names, add):
+    """A mark or a count of saves that no game writes, which loses nothing; and the save and its newest copy emptied
+    with the mark gone, which loses all but an older copy."""
+    for label, damage in [("the mark far ahead", marked(lambda n: n + 10**6)),
+                          ("the mark at 2^63", marked(lambda n: 2**63)),
+                          ("the mark at 2^64-1", marked(lambda n: 2**64 - 1)),
+                          ("the count of saves lowered to 1", counted(lambda n: 1)),
+                          ("the count of saves at 2^64-1", counted(lambda n: 2**64 - 1))]:
+        base = chance.choice(late)
+        add(Case(f"{base}: {label}", "bytes", base, damage, silent=True))
+    for base in [name for name in ("minutes", "ninety") if name in names]:
+        emptied = both(on_file(MAIN, cut(size=0)), on_file(COPY, cut(size=0)))
+        add(Case(f"{base}: {MAIN} and {COPY} cut to nothing, and {MARK} gone", "both", base,
+                 both(emptied, on_file(MARK, replace_with("deleted"))), both=True))

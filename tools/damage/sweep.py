@@ -275,10 +275,11 @@ class Sweep:
         if case.both and lost[0] == "more":
             result["allowed"] = True
         result["unsaid"] = lost[0] not in (None, "nothing") and not result["said"]
+        result["in vain"] = case.silent and any(verdict.told(start_) for start_ in starts)
         # Where the start may rightly stop, a refusal is no failure, nor is the same refusal at the next start.
         excused = case.stops and result["refused"]
         result["failed start"] = not excused and not (result["started"] and result["restarted"])
-        result["fault"] = bool(result["crash"] or result["sanitizer"] or result["failed start"] or
+        result["fault"] = bool(result["crash"] or result["sanitizer"] or result["failed start"] or result["in vain"] or
                                (lost[0] == "more" and not case.both))
         if not result["fault"] and not self.options.case:
             shutil.rmtree(folder, ignore_errors=True)
@@ -296,10 +297,10 @@ class Sweep:
                          sum(r["restarted"] for r in mine),
                          sum(r["restored"] for r in mine), sum(r["lost"] == "nothing" for r in mine),
                          sum(r["lost"] == "last session" for r in mine), sum(r["lost"] == "more" for r in mine),
-                         sum(r["unsaid"] for r in mine), sum(bool(r["crash"]) for r in mine),
-                         sum(bool(r["sanitizer"]) for r in mine)])
+                         sum(r["unsaid"] for r in mine), sum(r.get("in vain", False) for r in mine),
+                         sum(bool(r["crash"]) for r in mine), sum(bool(r["sanitizer"]) for r in mine)])
         heads = ["damage", "cases", "started", "refused", "restarted", "restored", "lost nothing", "lost last session",
-                 "lost more", "unsaid", "crashes", "sanitizer"]
+                 "lost more", "unsaid", "told in vain", "crashes", "sanitizer"]
         widths = [max(len(str(row[i])) for row in rows + [heads]) for i in range(len(heads))]
         line = lambda row: "  ".join(str(v).ljust(w) if i == 0 else str(v).rjust(w)
                                      for i, (v, w) in enumerate(zip(row, widths)))
@@ -318,6 +319,8 @@ class Sweep:
         sections = [
             ("Lost more than the last session", lambda r: r["lost"] == "more" and not r.get("allowed"),
              lambda r: "below " + ", ".join(r["figures"][:4]) + (" ..." if len(r["figures"]) > 4 else "")),
+            ("Told of a loss that was not", lambda r: r.get("in vain"),
+             lambda r: "said " + ", ".join(o["loss"] for o in r["outcomes"])),
             ("Crashed", lambda r: r["crash"], lambda r: "; ".join(r["crash"])),
             ("Sanitizer reports", lambda r: r["sanitizer"], lambda r: r["sanitizer"][0][:160]),
             ("Did not start", lambda r: r["failed start"],

@@ -20,12 +20,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// What the start did to the saved game: what it could not give back, the good copy it put anything back from, and
-/// the records it mended.
+/// What the start did to the saved game: what it could not give back, the good copy it put anything back from, whether
+/// the cloud's copy that the player asked for could not be taken, and the records it mended.
 Json Start() {
     if (!Mgr::saveMgr) return nullptr;
     const platform::StartOutcome outcome = Mgr::saveMgr->Outcome();
-    return {{"loss", EnumName(outcome.loss)}, {"copy", EnumName(outcome.copy)}, {"mended", Mgr::saveMgr->MendedKeys()}};
+    return {{"loss", EnumName(outcome.loss)},
+            {"copy", EnumName(outcome.copy)},
+            {"cloudCopyUnused", outcome.isCloudCopyUnused},
+            {"mended", Mgr::saveMgr->MendedKeys()}};
 }
 
 Json State(const Play& play) {

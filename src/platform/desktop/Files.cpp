@@ -7,6 +7,8 @@
 
 #include <system_error>
 
+#include "engine/core/Paths.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -17,6 +19,26 @@ fs::path UnusedName(const fs::path& file, std::string_view label) {
         if (!fs::exists(name)) return name;
     }
 }
+
+void CopyFiles::Write(const fs::path& file, std::string_view bytes) { WriteFile(file, bytes); }
+
+void CopyFiles::Name(const fs::path& file, const fs::path& second) {
+    std::error_code unlinkable;
+    fs::create_hard_link(file, second, unlinkable);
+    if (!unlinkable) return;
+    try {
+        fs::copy_file(file, second);
+        fs::last_write_time(second, fs::last_write_time(file));
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(second, ignored);
+        throw;
+    }
+}
+
+void CopyFiles::Rename(const fs::path& from, const fs::path& to) { fs::rename(from, to); }
+
+void CopyFiles::Remove(const fs::path& file) { fs::remove(file); }
 
 // The lock is on the folder itself, which needs no file and so works on a read-only disk too.
 FolderLock::FolderLock(const fs::path& folder) : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {

@@ -83,11 +83,12 @@ std::optional<std::uint64_t> SaveMark::Read() const {
     if (descriptor >= 0) {
         Record record{};
         struct stat status {};
-        const bool isWhole = fstat(descriptor, &status) == 0 && status.st_size == std::ssize(record) &&
-                             pread(descriptor, record.data(), record.size(), 0) == std::ssize(record);
+        const bool isWholeSize = fstat(descriptor, &status) == 0 && status.st_size == std::ssize(record);
+        const ssize_t read = isWholeSize ? pread(descriptor, record.data(), record.size(), 0) : 0;
+        // A disk that fails says nothing of what the mark holds.
+        failure = read < 0 ? std::strerror(errno) : "it is damaged";
         close(descriptor);
-        saves = isWhole ? Decode(record) : std::nullopt;
-        if (!saves) failure = "it is damaged";
+        saves = read == std::ssize(record) ? Decode(record) : std::nullopt;
     }
     if (!saves)
         Log::Warning(

@@ -22,6 +22,8 @@ public:
     /// Never throws. A mark that cannot be written is logged once for each outage.
     void Write(std::uint64_t saves);
 
+    const std::filesystem::path& File() const { return file_; }
+
 private:
     bool Open();
 

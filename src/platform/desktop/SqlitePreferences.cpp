@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <thread>
 #include <utility>
 
@@ -73,18 +75,35 @@ const char* SpecialKind(const fs::path& file) {
 
 constexpr const char* kCompanions[] = {"", "-wal", "-shm", "-journal"};
 
+/// A link that leads nowhere may be a save on a disk that is not there just now: a new save through it would take the
+/// old one's place, and one beside it would be lost whenever the link was mended.
 void RefuseSpecialFile(const fs::path& file) {
     if (const char* kind = SpecialKind(file)) {
         throw std::runtime_error(fmt::format(
             "{} is {}, where the game keeps its save. Move it away, then start the game again", file.string(), kind));
+    }
+    std::error_code unknown;
+    if (fs::is_symlink(fs::symlink_status(file, unknown)) && !fs::exists(fs::status(file, unknown))) {
+        throw std::runtime_error(
+            fmt::format("{} is a link to nowhere ({}), where the game keeps its save. Bring back what it leads to, or "
+                        "move it away, then start the game again",
+                        file.string(), fs::read_symlink(file, unknown).string()));
     }
 }
 
 /// The count of the store's saves, kept in a row of its own that the game never sees.
 const std::string kSaveCount = "preferences.saves";
 
+/// No count of saves comes near this: a game that saved ten times a second would take most of a million years.
+constexpr std::uint64_t kMostSaves = std::uint64_t{1} << 48;
+
+/// The most saves that a log lost after a kill can take with it: the log is folded into the save once it holds
+/// `SqliteTable::kLogPages` pages, and each save adds one page at least. A mark further ahead of the save's count
+/// than that was damaged; it was not left behind by saves that were lost.
+constexpr std::uint64_t kMostSavesInALog = SqliteTable::kLogPages;
+
 /// Takes the count out of what a store holds: 0 when it has none, as before its first save, and nothing when the row
-/// cannot be read.
+/// cannot be read or cannot be a count.
 std::optional<std::uint64_t> TakeSaveCount(SqliteTable::Entries& entries, const fs::path& file) {
     const auto row = entries.find(kSaveCount);
     if (row == entries.end()) return 0;
@@ -92,12 +111,48 @@ std::optional<std::uint64_t> TakeSaveCount(SqliteTable::Entries& entries, const 
     entries.erase(row);
     std::uint64_t count = 0;
     const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), count);
-    if (failure == std::errc() && end == text.data() + text.size() && !text.empty()) return count;
+    if (failure == std::errc() && end == text.data() + text.size() && !text.empty() && count < kMostSaves) return count;
     Log::Warning(fmt::format("The count of saves in {} cannot be read and is ignored", file.string()));
     return std::nullopt;
 }
 
 SaveCopy CopyName(int copy) { return copy == 0 ? SaveCopy::Newest : SaveCopy::DayOld; }
+
+/// One step of a change to several files, and what takes it back once it is taken.
+struct Step {
+    using Action = std::function<void()>;
+    Action take;
+    Action undo;  ///< None when nothing that counts would be taken back.
+};
+
+struct Failure {
+    std::string error;
+    std::size_t undoFailed = SIZE_MAX;  ///< The step whose undo failed, if one did.
+    std::string undoError;
+};
+
+/// Takes the steps in turn. When one fails, undoes those taken before it, the last first, and stops at an undo that
+/// fails: what the steps before it made may be all that is left of what the change replaced.
+std::optional<Failure> TakeSteps(const std::vector<Step>& steps) {
+    std::size_t taken = 0;
+    try {
+        for (; taken < steps.size(); ++taken) steps[taken].take();
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        Failure failure{error.what()};
+        while (taken-- > 0) {
+            if (!steps[taken].undo) continue;
+            try {
+                steps[taken].undo();
+            } catch (const std::exception& stuck) {
+                failure.undoFailed = taken;
+                failure.undoError = stuck.what();
+                break;
+            }
+        }
+        return failure;
+    }
+}
 
 bool Exists(const fs::path& file) {
     std::error_code failure;
@@ -108,8 +163,9 @@ bool Exists(const fs::path& file) {
 
 }  // namespace
 
-SqlitePreferences::SqlitePreferences(const fs::path& folder)
+SqlitePreferences::SqlitePreferences(const fs::path& folder, std::unique_ptr<CopyFiles> files)
     : lock_(Created(folder)),
+      files_(std::move(files)),
       file_(folder / "preferences.sqlite3"),
       mark_(folder / "preferences.mark"),
       copies_{folder / "preferences.good.sqlite3", folder / "preferences.day-old.sqlite3"} {
@@ -146,7 +202,16 @@ SqlitePreferences::SqlitePreferences(const fs::path& folder)
         for (const auto& entry : entries_) unflushed_.insert(entry.first);
     }
     const std::optional<std::uint64_t> stored = TakeSaveCount(entries_, file_);
-    const std::optional<std::uint64_t> marked = mark_.Read();
+    std::optional<std::uint64_t> marked = mark_.Read();
+    // Only a store that holds saves has a count that the mark can be held to.
+    if (marked && (*marked >= kMostSaves || (stored && !entries_.empty() && *marked > *stored + kMostSavesInALog))) {
+        Log::Warning(
+            fmt::format("The mark of the last save {} counts {} saves, which the save beside it cannot have "
+                        "lost: the mark is damaged, and is set right",
+                        mark_.File().string(), *marked));
+        marked.reset();
+        unflushed_.insert(kSaveCount);
+    }
     saves_ = std::max(stored.value_or(0), marked.value_or(0));
     const bool isBehindMark = stored && marked && *marked > *stored;
     if (!entries_.empty()) {
@@ -162,8 +227,12 @@ SqlitePreferences::SqlitePreferences(const fs::path& folder)
         return;
     }
 
-    // An empty store beside a copy was cut to nothing, or killed halfway through a repair.
+    // An empty store beside a copy was cut to nothing, or killed halfway through a repair. A copy is kept only of a
+    // game in play, so one that is there and holds nothing was lost with the save.
+    bool hadCopy = false;
     for (const Copy copy : {kNewest, kDayOld}) {
+        std::error_code unknown;
+        hadCopy = hadCopy || (!isCopyBlocked_[copy] && fs::is_regular_file(copies_[copy], unknown));
         for (const auto& [key, value] : ReadGoodCopy(copy))
             if (key != kSaveCount) Set(key, value);
         if (entries_.empty()) continue;
@@ -171,7 +240,7 @@ SqlitePreferences::SqlitePreferences(const fs::path& folder)
         Log::Warning(fmt::format("The saved game was restored from its copy {}", copies_[copy].string()));
         break;
     }
-    if (entries_.empty() && (damaged_ || isBehindMark)) {
+    if (entries_.empty() && (damaged_ || isBehindMark || hadCopy)) {
         outcome_ = {StartLoss::Afresh};
         Log::Warning("There is no good copy of the saved game, so it starts from the defaults");
     }
@@ -246,62 +315,45 @@ void SqlitePreferences::KeepGoodCopy() {
     if (entries_.empty() || stopped_ || isCopyBlocked_[kNewest]) return;
     const fs::path& newest = copies_[kNewest];
     const fs::path& dayOld = copies_[kDayOld];
-    // The new copy is whole under a name of its own before it takes the newest one's place, and the newest one has a
-    // second name before it takes the day-old one's: a step that fails leaves both copies as they were (unless even
-    // putting the newest one back fails, which leaves it under its second name), and a kill between two steps leaves at
-    // most a file that the next copy replaces.
-    const fs::path written = newest.string() + ".new";
-    const fs::path moving = dayOld.string() + ".new";
-    int step = 0;
-    const auto next = [&] {
-        if (failingCopySteps.contains(++step)) throw std::runtime_error("the disk refuses");
-    };
-    bool isNewestReplaced = false;
     bool rotates = false;
     try {
-        rotates = !isCopyBlocked_[kDayOld] && Exists(newest) && IsMissingOrDayOld(dayOld);
-        next();
-        WriteFile(written, SqliteTable::Image(entries_));
-        if (rotates) {
-            next();
-            fs::remove(moving);
-            // A link keeps the time at which the copy was written, the time that its age counts from.
-            std::error_code unlinkable;
-            fs::create_hard_link(newest, moving, unlinkable);
-            if (unlinkable) {
-                fs::copy_file(newest, moving);
-                fs::last_write_time(moving, fs::last_write_time(newest));
-            }
-        }
-        next();
-        fs::rename(written, newest);
-        isNewestReplaced = true;
-        if (rotates) {
-            next();
-            fs::rename(moving, dayOld);
-        }
+        // Only a copy that holds a whole game may take the day-old one's place: one that is empty or damaged would
+        // cost the player the older copy as well.
+        rotates = !isCopyBlocked_[kDayOld] && IsMissingOrDayOld(dayOld) && !ReadCopy(kNewest).empty();
     } catch (const std::exception& error) {
-        std::error_code ignored;
-        fs::remove(written, ignored);
-        std::error_code stuck;
-        if (isNewestReplaced) {
-            if (failingCopySteps.contains(++step))
-                stuck = std::make_error_code(std::errc::io_error);
-            else
-                fs::rename(moving, newest, stuck);
-        }
-        if (stuck) {
+        Log::Error(
+            fmt::format("No copy of the saved game was kept, for the last one cannot be read: {}", error.what()));
+        return;
+    }
+
+    // The new copy is whole under a name of its own before it takes the newest one's place, and the newest one has a
+    // second name before it takes the day-old one's: a step that fails is undone with those before it, which leaves
+    // both copies as they were (unless putting the newest one back fails, which leaves it under its second name), and
+    // a kill between two steps leaves at most a file that the next copy replaces.
+    const fs::path written = newest.string() + ".new";
+    const fs::path moving = dayOld.string() + ".new";
+    std::vector<Step> steps;
+    steps.push_back({[&] { files_->Write(written, SqliteTable::Image(entries_)); }, [&] { files_->Remove(written); }});
+    if (rotates) {
+        steps.push_back({[&] { files_->Remove(moving); }, nullptr});  // left by a kill
+        steps.push_back({[&] { files_->Name(newest, moving); }, [&] { files_->Remove(moving); }});
+    }
+    const Step::Action putNewestBack = [&] { files_->Rename(moving, newest); };
+    steps.push_back({[&] { files_->Rename(written, newest); }, rotates ? putNewestBack : nullptr});
+    if (rotates) steps.push_back({[&] { files_->Rename(moving, dayOld); }, nullptr});
+
+    if (const std::optional<Failure> failure = TakeSteps(steps)) {
+        if (failure->undoFailed == steps.size() - 2 && rotates) {
             // The copy that the new one replaced is only under its second name now, and stays there.
             copyEntries_[kNewest].reset();
             Log::Error(
-                fmt::format("A copy of the saved game was kept, but not the one before it ({}): that one could "
-                            "not be put back ({}), and is left as {}",
-                            error.what(), stuck.message(), moving.string()));
-            return;
+                fmt::format("A copy of the saved game was kept, but not the one before it ({}): that one could not be "
+                            "put back ({}), and is left as {}",
+                            failure->error, failure->undoError, moving.string()));
+        } else {
+            Log::Error(fmt::format("No copy of the saved game could be kept, and the copies are as they were: {}",
+                                   failure->error));
         }
-        fs::remove(moving, ignored);
-        Log::Error(
-            fmt::format("No copy of the saved game could be kept, and the copies are as they were: {}", error.what()));
         return;
     }
     if (rotates) copyEntries_[kDayOld] = std::move(copyEntries_[kNewest]);
@@ -316,16 +368,24 @@ std::vector<Preferences::CopiedEntry> SqlitePreferences::GetFromGoodCopies(const
 }
 
 const SqliteTable::Entries& SqlitePreferences::ReadGoodCopy(Copy copy) const {
+    try {
+        return ReadCopy(copy);
+    } catch (const StoreUnavailable& error) {
+        // The copy may be whole, and the store may wait for it: neither is written before the next start.
+        stopped_ = true;
+        throw Unreachable(copies_[copy].parent_path(), error);
+    }
+}
+
+const SqliteTable::Entries& SqlitePreferences::ReadCopy(Copy copy) const {
     auto& entries = copyEntries_[copy];
     if (entries) return *entries;
     const fs::path& file = copies_[copy];
     if (isCopyBlocked_[copy]) return entries.emplace();
     try {
         entries = Exists(file) ? Retried([&] { return SqliteTable::Read(file); }) : SqliteTable::Entries();
-    } catch (const StoreUnavailable& error) {
-        // The copy may be whole, and the store may wait for it: neither is written before the next start.
-        stopped_ = true;
-        throw Unreachable(file.parent_path(), error);
+    } catch (const StoreUnavailable&) {
+        throw;
     } catch (const std::exception& error) {
         Log::Error(fmt::format("The copy {} cannot be read: {}", file.string(), error.what()));
         const fs::path aside = UnusedName(file, "damaged");

@@ -14,10 +14,11 @@ namespace platform {
 /// laid out otherwise than the game's own is set aside and made anew from what it holds.
 class SqlitePreferences final : public Preferences {
 public:
-    /// Throws when another game holds the folder, when something other than a file stands where the
-    /// save or its log belongs, and `StoreUnavailable` when the disk fails to read the saves; then it has
-    /// changed nothing.
-    explicit SqlitePreferences(const std::filesystem::path& folder);
+    /// Throws when another game holds the folder, when something other than a file (a link to nowhere among them)
+    /// stands where the save or its log belongs, and `StoreUnavailable` when the disk fails to read the saves; then it
+    /// has changed nothing. `files` keeps the copies.
+    explicit SqlitePreferences(const std::filesystem::path& folder,
+                               std::unique_ptr<CopyFiles> files = std::make_unique<CopyFiles>());
 
     std::optional<std::string> Get(const std::string& key) const override;
     bool Has(const std::string& key) const override { return entries_.contains(key); }
@@ -31,18 +32,18 @@ public:
 
     /// Every flush fails, as on a disk that refuses to write.
     bool refuseWrites = false;
-    /// Keeping a copy fails at these steps, counted from 1, as on a disk that fails halfway through. Putting the newest
-    /// copy back after a failed last step is the step after it.
-    std::set<int> failingCopySteps;
 
 private:
     /// The copy kept at the last good start, and one kept at least a day before it.
     enum Copy { kNewest, kDayOld, kCopies };
 
     const SqliteTable::Entries& ReadGoodCopy(Copy copy) const;
+    /// As `ReadGoodCopy`, but a disk that fails only throws `StoreUnavailable`.
+    const SqliteTable::Entries& ReadCopy(Copy copy) const;
     void SetDatabaseAside();
 
     FolderLock lock_;
+    std::unique_ptr<CopyFiles> files_;
     std::filesystem::path file_;
     SaveMark mark_;
     std::uint64_t saves_ = 0;  ///< The flushes that have reached the store, this game's and every one before.

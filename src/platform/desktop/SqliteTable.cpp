@@ -1,7 +1,9 @@
 #include "platform/desktop/SqliteTable.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -134,6 +136,20 @@ bool PassesWhenReadWhole(const fs::path& file) {
     }
 }
 
+/// Whether the disk gives every byte of the file, read as SQLite reads it. A page that the disk refused fails the
+/// check as damage would, so a file that cannot be read whole was not shown to be damaged.
+bool ReadsWhole(const fs::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return errno == ENOENT;
+    constexpr std::size_t kChunk = 1 << 16;
+    std::string chunk(kChunk, '\0');
+    ssize_t got = 0;
+    for (off_t at = 0; (got = pread(descriptor, chunk.data(), kChunk, at)) > 0; at += got) {
+    }
+    close(descriptor);
+    return got == 0;
+}
+
 /// The tables, views, triggers and indexes, in one line.
 std::string SchemaOf(sqlite3* db) {
     std::string schema;
@@ -154,7 +170,9 @@ SqliteTable::SqliteTable(const std::string& name, int flags) : db_(nullptr, sqli
 SqliteTable::SqliteTable(const fs::path& file) : SqliteTable(fs::absolute(file).string(), kWritable) {
     // A commit is then a plain write to the log: safe from a kill, and whole after a power cut,
     // without a wait for the disk in the middle of a frame.
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Execute(
+        fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {}", kLogPages)
+            .c_str());
     Execute(CreateTable().c_str());
 }
 
@@ -192,7 +210,9 @@ SqliteTable::Entries SqliteTable::Read(const fs::path& file, bool* isOwnLayout) 
         CheckIntegrity(db);
     } catch (const StoreUnavailable&) {
         throw;
-    } catch (const std::exception&) {
+    } catch (const std::exception& damage) {
+        if (!ReadsWhole(file) || (hasLog && !ReadsWhole(file.string() + "-wal")))
+            throw StoreUnavailable(fmt::format("a read failed as it was checked ({})", damage.what()));
         // What a log holds is not in the file alone, so only a file without one can be checked again.
         if (!hasLog && PassesWhenReadWhole(file))
             throw StoreUnavailable("a read failed as it was checked, though the file is whole");

@@ -20,6 +20,9 @@ class SqliteTable {
 public:
     using Entries = std::map<std::string, std::string>;
 
+    /// The pages that the log of a store holds at the most before they are folded into the file.
+    static constexpr int kLogPages = 1000;
+
     /// Opens the file for writing and creates it when it is missing.
     explicit SqliteTable(const std::filesystem::path& file);
 

@@ -70,11 +70,19 @@ PLAYTEST_COMMAND(Screen, "screen") {
     if (name == "TipPanel") {
         TipPanel::Show(OfflinePanel::Terms("LoadingPanel_Desc", false));
     } else if (name == "MendedSavePanel") {
-        // The notice of a part started afresh, or of the outcome named.
-        const auto loss =
-            words.Left() > 0 ? ParseEnum<platform::StartLoss>(words.Word()) : platform::StartLoss::PartAfresh;
-        if (!loss) throw StepFailure("that is not what a start can do to the save");
-        MendedSavePanel::Show({*loss});
+        // The notice of a part started afresh, or of the loss named, and of the cloud's copy unused after `cloud`.
+        platform::StartOutcome outcome{words.Left() > 0 ? platform::StartLoss::None : platform::StartLoss::PartAfresh};
+        while (words.Left() > 0) {
+            const std::string word = words.Word();
+            const auto loss = ParseEnum<platform::StartLoss>(word);
+            if (word == "cloud")
+                outcome.isCloudCopyUnused = true;
+            else if (loss)
+                outcome.loss = *loss;
+            else
+                throw StepFailure("that is not what a start can do to the save");
+        }
+        MendedSavePanel::Show(outcome);
     } else if (name == "CloudPanel") {
         Mgr::uiMgr->Add<CloudPanel>()->PlaySceneChangeAnim(Localize("MapPanel_ChapterName1"), "Map/chapter_meadow",
                                                            "x100%");

@@ -1,5 +1,8 @@
 #include "services/system/panels/MendedSavePanel.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "engine/scene/ComponentRegistry.h"
@@ -33,18 +36,17 @@ const char* MendedSavePanel::NoticeOf(const platform::StartOutcome& outcome) {
             return outcome.copy == platform::SaveCopy::DayOld ? "SaveNotice_RestoredEarlier" : "SaveNotice_Restored";
         case StartLoss::PartAfresh: return "SaveNotice_Lost";
         case StartLoss::Afresh: return "SaveNotice_Afresh";
-        case StartLoss::CloudCopyUnused: return "SaveNotice_CloudUnused";
     }
     return nullptr;
 }
 
-void MendedSavePanel::Show(const platform::StartOutcome& outcome, const platform::StartOutcome& onThisDevice) {
-    const char* key = NoticeOf(outcome);
-    if (!key) return;
-    std::string notice = Localize(key);
+void MendedSavePanel::Show(const platform::StartOutcome& outcome) {
+    std::vector<std::string> told;
+    if (const char* lost = NoticeOf(outcome)) told.push_back(Localize(lost));
     // The cloud's copy was to stand in for what this device had lost, and that loss is still the player's.
-    if (const char* lost = NoticeOf(onThisDevice); lost && outcome.loss == platform::StartLoss::CloudCopyUnused)
-        notice = Localize(lost) + " " + notice;
+    if (outcome.isCloudCopyUnused) told.push_back(Localize("SaveNotice_CloudUnused"));
+    if (told.empty()) return;
+    std::string notice = fmt::format("{}", fmt::join(told, " "));
     const auto panel = Mgr::uiMgr->Add<MendedSavePanel>();
     const float seconds = ReadingSeconds(notice);
     panel->m_panel->Notice->SetText(std::move(notice));

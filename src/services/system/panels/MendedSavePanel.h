@@ -16,10 +16,10 @@ class MendedSavePanel final : public UIPanel<MendedSavePanelCom> {
 public:
     MendedSavePanel() { uiLayer = eUILayer::Waiting; }
 
-    /// Nothing, when the start lost nothing. When the cloud's copy could not be used, what the game on this device lost
-    /// (`onThisDevice`) is told before it.
-    static void Show(const platform::StartOutcome& outcome, const platform::StartOutcome& onThisDevice = {});
-    /// The localisation key of what the player is told of the outcome, if anything.
+    /// Nothing, when the start lost nothing and the cloud's copy was not asked for in vain; what the game on this
+    /// device lost is told before what became of the cloud's copy.
+    static void Show(const platform::StartOutcome& outcome);
+    /// The localisation key of what the player is told of the loss, if anything.
     static const char* NoticeOf(const platform::StartOutcome& outcome);
     using UIPanel::Show;
 
