@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "data/Const.h"
@@ -34,9 +35,37 @@ ModelList<MachineModel> LastOfEachLine(const ModelList<MachineModel>& machines) 
     return lasts;
 }
 
-/// The cases a second that each unlocked machine works in a factory whose washers are kept fed: a line's machine
-/// works only what the machine before it makes, and the lines share what the washers wash, each taking at most what
-/// its cutter can, as the pile machine hands each case to a line with room.
+/// What each line takes of the washed cases while its cutters could take more. The pile machine hands a case to a
+/// line whose cutter stands idle, so a line's share goes with the time its cutter stands idle: a cutter at r cases a
+/// second that takes x stands idle 1 - x / r of the time, and x = k (1 - x / r) gives x = k r / (r + k), for the k at
+/// which the lines take all that is washed. While the washers fall far short the shares are nearly even, and while
+/// they fall a little short each cutter gets nearly its pace, the quicker ones more, being idle sooner.
+std::vector<float> LineShares(const std::vector<float>& paces, float washed) {
+    double most = 0, all = 0;
+    for (const float pace : paces) {
+        most = std::max<double>(most, pace);
+        all += pace;
+    }
+    if (washed >= all) return paces;
+    const auto take = [&](double k) {
+        double taken = 0;
+        for (const float pace : paces) taken += k * pace / (pace + k);
+        return taken;
+    };
+    // What the lines take grows with k, reaching the washed cases at most here.
+    double low = 0, high = washed * most / (all - washed);
+    for (int i = 0; i < 100 && high - low > 1e-9 * high; ++i) {
+        const double k = (low + high) / 2;
+        (take(k) < washed ? low : high) = k;
+    }
+    const double k = (low + high) / 2;
+    std::vector<float> shares;
+    for (const float pace : paces) shares.push_back(static_cast<float>(k * pace / (pace + k)));
+    return shares;
+}
+
+/// The cases a second that each unlocked machine works in a factory whose washers are kept fed: a washer at its own
+/// pace, and a line's machine only what the machine before it makes, of what its line takes of the washed cases.
 std::vector<std::pair<std::shared_ptr<MachineModel>, float>> FedCasesPerSec(const ModelList<MachineModel>& unlocked) {
     std::vector<std::pair<std::shared_ptr<MachineModel>, float>> fed;
     float washed = 0;
@@ -50,18 +79,17 @@ std::vector<std::pair<std::shared_ptr<MachineModel>, float>> FedCasesPerSec(cons
         fed.emplace_back(machine, machine->GetCurrentLvCasePerSec());
     }
 
-    std::vector<ModelList<MachineModel>*> bySpeed;
+    std::vector<float> paces;
     for (auto& [position, line] : lines) {
         std::ranges::sort(line, {}, &MachineModel::GetMachineType);
-        bySpeed.push_back(&line);
+        paces.push_back(line.front()->GetCurrentLvCasePerSec());
     }
-    // The slowest cutters fill first, and what they cannot take goes to the others.
-    std::ranges::sort(bySpeed, {}, [](const auto* line) { return line->front()->GetCurrentLvCasePerSec(); });
-    for (size_t i = 0; i < bySpeed.size(); ++i) {
-        float cases = washed / static_cast<float>(bySpeed.size() - i);
-        for (const auto& machine : *bySpeed[i]) {
+    const std::vector<float> shares = LineShares(paces, washed);
+    size_t index = 0;
+    for (const auto& [position, line] : lines) {
+        float cases = shares[index++];
+        for (const auto& machine : line) {
             cases = std::min(cases, machine->GetCurrentLvCasePerSec());
-            if (machine == bySpeed[i]->front()) washed -= cases;
             fed.emplace_back(machine, cases);
         }
     }

@@ -463,21 +463,34 @@ TEST_F(PlayerModelTest, ProductionCountsOnlyTheLastMachineOfEachLine) {
     EXPECT_EQ(Player().GetProduceHighest()->GetPropNum(), 120);
 }
 
-// A line's machine works only what the one before it makes, and the lines share what the washers wash, each up to
-// what its cutter takes: one washer at half a case a second feeds a slow second line its tenth and the first line the
-// rest, whose quick fryer then fries 0.4 a second, not 2.
+// A line's machine works only what the one before it makes, and the lines share what the washers wash as the pile
+// machine deals it, to a line whose cutter stands idle: a cutter at a third of a case a second beside one at three
+// stands idle most of the time and takes a quarter of the washer's case a second (not the third its pace allows, nor
+// the tenth its pace's share would be), and the quick fryer behind the other then fries the other three quarters.
 TEST_F(PlayerModelTest, TheIncomeCountsEachMachineAtTheCasesThatReachIt) {
-    BuildAt1000(1, eMachineType::Wash, 2);
-    BuildAt1000(1, eMachineType::Cut, 1);
+    const auto washer = BuildAt1000(1, eMachineType::Wash, 1);
+    const auto quick = BuildAt1000(1, eMachineType::Cut, 1.0f / 3);
     const auto fryer = BuildAt1000(1, eMachineType::Fry, 0.5f);
-    BuildAt1000(2, eMachineType::Cut, 10);
+    const auto slow = BuildAt1000(2, eMachineType::Cut, 3);
     ASSERT_EQ(Player().GetMachineIncomeIncludeManagerByMachineID(fryer->GetId()), 1000);
-    EXPECT_EQ(Player().GetAllMachineIncomePerMin(), 60 * (500 + 100 + 400 + 400));
+    EXPECT_NEAR(Player().GetMachineFedCasePerSec(slow->GetId()), 0.25, 1e-4);
+    EXPECT_NEAR(Player().GetMachineFedCasePerSec(quick->GetId()), 0.75, 1e-4);
+    EXPECT_NEAR(Player().GetMachineFedCasePerSec(fryer->GetId()), 0.75, 1e-4);
+    const auto nearly = [](const BigInt& income, double expected) {
+        return std::abs(income.ToDouble() - expected) <= 60 * 4;
+    };
+    EXPECT_PRED2(nearly, Player().GetAllMachineIncomePerMin(), 60 * (1000 + 250 + 750 + 750));
 
     DicStatic::GetMachineDataById(fryer->GetId())->SecPerCase = 0.1f;
-    EXPECT_EQ(Player().GetAllMachineIncomePerMin(), 60 * (500 + 100 + 400 + 400)) << "a quicker fryer gets no more";
+    EXPECT_PRED2(nearly, Player().GetAllMachineIncomePerMin(), 60 * (1000 + 250 + 750 + 750))
+        << "a quicker fryer gets no more";
     EXPECT_EQ(Player().GetMachineIncomePerminIncludeManagerByMachineId(fryer->GetId()), 600'000)
         << "its panel shows what it makes when fed";
+
+    // Washers quicker than both cutters leave each at its own pace.
+    DicStatic::GetMachineDataById(washer->GetId())->SecPerCase = 0.2f;
+    EXPECT_NEAR(Player().GetMachineFedCasePerSec(slow->GetId()), 1.0 / 3, 1e-4);
+    EXPECT_NEAR(Player().GetMachineFedCasePerSec(quick->GetId()), 3, 1e-3);
 }
 
 // Where each machine is no quicker than what reaches it, every one counts at its own pace, as its panel says; a locked
