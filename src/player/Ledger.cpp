@@ -5,7 +5,7 @@
 namespace Ledger {
 namespace {
 
-Cause openSource = Cause::Other;
+Source openSource = Source::Other;
 int openSubject = -1;
 int openLevel = -1;
 int openCount = 0;
@@ -14,9 +14,9 @@ Callback<> openingListener;
 
 }  // namespace
 
-std::string Words(Cause cause) {
+std::string Words(Source source) {
     std::string words;
-    for (const char letter : EnumName(cause)) {
+    for (const char letter : EnumName(source)) {
         const auto byte = static_cast<unsigned char>(letter);
         if (std::isupper(byte) && !words.empty()) words += ' ';
         words += static_cast<char>(std::tolower(byte));
@@ -24,15 +24,15 @@ std::string Words(Cause cause) {
     return words;
 }
 
-Source::Source(Cause what, int subject, int level)
-    : outerWhat_(std::exchange(openSource, what)),
+SourceScope::SourceScope(Source source, int subject, int level)
+    : outerSource_(std::exchange(openSource, source)),
       outerSubject_(std::exchange(openSubject, subject)),
       outerLevel_(std::exchange(openLevel, level)) {
     if (openCount++ == 0 && openingListener) openingListener();
 }
 
-Source::~Source() {
-    openSource = outerWhat_;
+SourceScope::~SourceScope() {
+    openSource = outerSource_;
     openSubject = outerSubject_;
     openLevel = outerLevel_;
     --openCount;

@@ -48,6 +48,7 @@ void PlayerModel::Init(std::shared_ptr<PlayerInfo> info) {
 
     UpdateMachineModel();
     managers_ = WrapKnown<ManagerModel>(info_->managers, &ManagerInfo::id, DicStatic::m_managers, "manager");
+    DateOlderBuffs();
     superMarketModel_ = std::make_shared<SuperMarketModel>(info_->supermarketInfo);
     spcSuperMarketModel_ = std::make_shared<SuperMarketModel>(info_->SpcSupermarketInfo);
     workShopModel_ = std::make_shared<WorkShopModel>(info_->workShopInfo);

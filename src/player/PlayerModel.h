@@ -211,7 +211,13 @@ public:
     BigInt GetSumIncome(int chapterId) const;
     /// What a machine pays for one case, with every bonus.
     BigInt GetMachineIncomeIncludeManagerByMachineID(int id) const;
+    /// What a machine earns a minute when it is fed: its panel's figure.
     BigInt GetMachineIncomePerminIncludeManagerByMachineId(int id) const;
+    /// The cases a second that reach a machine in this factory, whose washers are kept fed: no more than the machine
+    /// before it in its line makes. 0 while it is locked.
+    float GetMachineFedCasePerSec(int id) const;
+    /// What a machine earns a minute at those cases: its part of `GetSumIncome`.
+    BigInt GetMachineFedIncomePerMin(int id) const;
     /// One case from every unlocked machine.
     BigInt GetAllUnlockedMachineIncome() const;
     BigInt GetAllMachineIncomePerMin() const;
@@ -245,7 +251,7 @@ public:
     /// The cards on offer in the village shop.
     ModelList<ManagerSellModel> GetManagerSellModels() const;
     void ResetManagerSellModels(ModelList<ManagerSellModel> offers);
-    /// Takes one card off the offer in that slot. Paying and granting are the shop's work.
+    /// Takes one card off the offer in that slot, none off one that has none. Paying and granting are the shop's work.
     std::shared_ptr<ManagerSellModel> SellManagerModelByOrder(int order);
 
     ModelList<VillageHouseModel> GetVillageHouses() const;
@@ -289,6 +295,8 @@ public:
     std::shared_ptr<BuffInfo> GetBuffByType(BuffType type) const;
     /// Replaces the one of its type, saves and raises UpdateBuffInfo.
     void AddBuff(std::shared_ptr<BuffInfo> buff);
+    /// Seconds that a buff of this type lasts when it is granted now: one manager's skill makes the speed-up longer.
+    float GetBuffLength(BuffType type) const;
     bool HasAccBuff() const;
     float GetAnimSpeed() const;
     float GetIncomBuffPlus() const;
@@ -336,6 +344,7 @@ private:
     ModelList<MachineModel> UnlockedMachines() const;
 
     bool IsBuffRunning(BuffType type) const;
+    void DateOlderBuffs();
     int& DailyMissionLv(int id);
     void ResetFestivalState();
 

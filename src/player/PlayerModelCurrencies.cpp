@@ -133,7 +133,7 @@ void PlayerModel::SetHonor(int honor, bool needTween) {
 void PlayerModel::SetVillageCoin(const BigInt& coins, bool needTween) {
     const bool rises = coins > GetVillageCoin();
     Ledger::Note(CurrencyType::VillageCoin, coins - GetVillageCoin());
-    info_->VillageCoin = coins.ToString();
+    info_->SetVillageCoin(coins);
     AnnounceChange(Const::VillageCoin, needTween && rises);
     EvtDispatcher::Trigger(Events::OnVillageCoinChange);
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "data/Const.h"
 #include "engine/core/Log.h"
 #include "factory/model/CenterMachineModel.h"
@@ -30,6 +33,67 @@ ModelList<MachineModel> LastOfEachLine(const ModelList<MachineModel>& machines) 
         }
     }
     return lasts;
+}
+
+/// What each line takes of the washed cases while its cutters could take more. The pile machine hands a case to a
+/// line whose cutter stands idle, so a line's share goes with the time its cutter stands idle: a cutter at r cases a
+/// second that takes x stands idle 1 - x / r of the time, and x = k (1 - x / r) gives x = k r / (r + k), for the k at
+/// which the lines take all that is washed. While the washers fall far short the shares are nearly even, and while
+/// they fall a little short each cutter gets nearly its pace, the quicker ones more, being idle sooner.
+std::vector<float> LineShares(const std::vector<float>& paces, float washed) {
+    double most = 0, all = 0;
+    for (const float pace : paces) {
+        most = std::max<double>(most, pace);
+        all += pace;
+    }
+    if (washed >= all) return paces;
+    const auto take = [&](double k) {
+        double taken = 0;
+        for (const float pace : paces) taken += k * pace / (pace + k);
+        return taken;
+    };
+    // What the lines take grows with k, reaching the washed cases at most here.
+    double low = 0, high = washed * most / (all - washed);
+    for (int i = 0; i < 100 && high - low > 1e-9 * high; ++i) {
+        const double k = (low + high) / 2;
+        (take(k) < washed ? low : high) = k;
+    }
+    const double k = (low + high) / 2;
+    std::vector<float> shares;
+    for (const float pace : paces) shares.push_back(static_cast<float>(k * pace / (pace + k)));
+    return shares;
+}
+
+/// The cases a second that each unlocked machine works in a factory whose washers are kept fed: a washer at its own
+/// pace, and a line's machine only what the machine before it makes, of what its line takes of the washed cases.
+std::vector<std::pair<std::shared_ptr<MachineModel>, float>> FedCasesPerSec(const ModelList<MachineModel>& unlocked) {
+    std::vector<std::pair<std::shared_ptr<MachineModel>, float>> fed;
+    float washed = 0;
+    std::map<int, ModelList<MachineModel>> lines;
+    for (const auto& machine : unlocked) {
+        if (machine->GetMachineType() != eMachineType::Wash) {
+            lines[machine->GetPositionId()].push_back(machine);
+            continue;
+        }
+        washed += machine->GetCurrentLvCasePerSec();
+        fed.emplace_back(machine, machine->GetCurrentLvCasePerSec());
+    }
+
+    std::vector<float> paces;
+    for (auto& [position, line] : lines) {
+        std::ranges::sort(line, {}, &MachineModel::GetMachineType);
+        paces.push_back(line.front()->GetCurrentLvCasePerSec());
+    }
+    const std::vector<float> shares = LineShares(paces, washed);
+    size_t index = 0;
+    for (const auto& [position, line] : lines) {
+        float cases = shares[index++];
+        for (const auto& machine : line) {
+            cases = std::min(cases, machine->GetCurrentLvCasePerSec());
+            fed.emplace_back(machine, cases);
+        }
+    }
+    return fed;
 }
 
 float CasesPerSec(const ModelList<MachineModel>& machines, eMachineType type) {
@@ -74,6 +138,18 @@ BigInt PlayerModel::GetMachineIncomePerminIncludeManagerByMachineId(int id) cons
     return machine ? IncomePerMin(*machine) : 0;
 }
 
+float PlayerModel::GetMachineFedCasePerSec(int id) const {
+    for (const auto& [machine, cases] : FedCasesPerSec(UnlockedMachines())) {
+        if (machine->GetId() == id) return cases;
+    }
+    return 0;
+}
+
+BigInt PlayerModel::GetMachineFedIncomePerMin(int id) const {
+    const auto machine = GetMachineById(id);
+    return machine ? Mutifloat(IncomePerCase(*machine), GetMachineFedCasePerSec(id) * kSecondsPerMinute) : 0;
+}
+
 BigInt PlayerModel::GetSumIncome() const {
     return GetAllMachineIncomePerMin() + GetHarvesterIncomePerMin() + GetCenterMachineIncomePerMin();
 }
@@ -89,10 +165,12 @@ BigInt PlayerModel::GetAllUnlockedMachineIncome() const {
     return income;
 }
 
+// Each machine at the cases that reach it, rather than at its own pace: a packer quicker than the line before it
+// makes no more than that line, and the figure is what the factory earns.
 BigInt PlayerModel::GetAllMachineIncomePerMin() const {
     BigInt perSecond;
-    for (const auto& machine : UnlockedMachines()) {
-        perSecond += Mutifloat(IncomePerCase(*machine), machine->GetCurrentLvCasePerSec());
+    for (const auto& [machine, cases] : FedCasesPerSec(UnlockedMachines())) {
+        perSecond += Mutifloat(IncomePerCase(*machine), cases);
     }
     return perSecond * kSecondsPerMinute;
 }

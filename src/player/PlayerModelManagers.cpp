@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "factory/model/ChapterModel.h"
 #include "factory/model/ManagerModel.h"
@@ -70,7 +72,7 @@ void PlayerModel::ManagerLevelUp(int id) {
     const int cards = manager->GetCurrentUpgradeCard();
     if (!HasEnoughRes(cost) || manager->GetUnusedCardNum() < cards) return;
 
-    const Ledger::Source source(Ledger::Cause::Manager, -1, manager->GetLv() + 1);
+    const Ledger::SourceScope source(Ledger::Source::Manager, -1, manager->GetLv() + 1);
     ReduceRes(cost);
     manager->SetUnusedCardNum(manager->GetUnusedCardNum() - cards);
     manager->SetUsedCardNum(NumberUtils::SaturatedAdd(manager->GetusedCardNum(), cards));
@@ -102,7 +104,8 @@ void PlayerModel::ResetManagerSellModels(ModelList<ManagerSellModel> offers) {
 std::shared_ptr<ManagerSellModel> PlayerModel::SellManagerModelByOrder(int order) {
     auto offer = FirstWith(info_->managerSellModels, &ManagerSellModel::Order, order);
     if (offer) {
-        --offer->Roaming;
+        // A sold-out offer stays at none: the start refuses fewer.
+        offer->Roaming = std::max(offer->Roaming - 1, 0);
     } else {
         Log::Error("SellManagerModel order is wrong");
     }

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 #include "factory/model/ChapterModel.h"
+#include "factory/model/ManagerModel.h"
+#include "factory/model/SkillModel.h"
 #include "framework/events/EvtDispatcher.h"
 #include "framework/utils/NumberUtils.h"
 #include "platform/GameService.h"
@@ -12,6 +14,7 @@
 namespace {
 
 constexpr float kBuffFactor = 2;
+constexpr float kBaseBuffLength = 120;
 
 }  // namespace
 
@@ -99,6 +102,23 @@ void PlayerModel::AddBuff(std::shared_ptr<BuffInfo> buff) {
     info_->buffs.push_back(std::move(buff));
     Save();
     EvtDispatcher::Trigger(Events::UpdateBuffInfo);
+}
+
+float PlayerModel::GetBuffLength(BuffType type) const {
+    if (type != BuffType::Accel) return kBaseBuffLength;
+    const auto manager = FirstWith(managers_, &ManagerModel::GetManagerAdvModel, eAdvancedModel::AcceptTimeAdd);
+    return kBaseBuffLength +
+           (manager ? static_cast<float>(manager->GetCurrentLvAdvancedProperties(SkillType::AcceptTimePlus)) : 0);
+}
+
+// A buff saved before its start was kept began, at the latest, one buff's length before its end: a manager's skill
+// only ever grows, so a buff of a save that is whole still runs, and one whose end a clock set back has put far
+// ahead has ended.
+void PlayerModel::DateOlderBuffs() {
+    for (const auto& buff : info_->buffs) {
+        if (buff->StartTime == 0)
+            buff->StartTime = buff->EndTime - static_cast<std::int64_t>(GetBuffLength(buff->GetBuffType()));
+    }
 }
 
 bool PlayerModel::IsBuffRunning(BuffType type) const {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/Const.h"
 #include "data/DataSources.h"
 #include "factory/model/ManagerModel.h"
@@ -165,7 +167,8 @@ void PlayerModel::ReduceProp(const PropPtr& prop) {
     if (prop->GetPropType() == PropType::Currency) {
         AddCurrency(static_cast<CurrencyType>(prop->GetType2()), -prop->GetPropNum(), true);
     } else if (const PropPtr material = StoredMaterial(prop->GetPropId())) {
-        material->SetPropNum(material->GetPropNum() - prop->GetPropNum());
+        // As a currency does, a material stops at nothing: the start refuses a store that holds less.
+        material->SetPropNum(std::max(material->GetPropNum() - prop->GetPropNum(), BigInt(0)));
     }
     Save();
 }
@@ -186,7 +189,7 @@ void PlayerModel::SetSlotRewardInfo(std::shared_ptr<PropInfo> reward) {
 void PlayerModel::UpdateSlotRewardInfo() {
     if (info_->slotRewardInfo->PropId == 0) return;
     const auto prize = std::exchange(info_->slotRewardInfo, PropInfo::GetNew(0, 0));
-    const Ledger::Source source(Ledger::Cause::SlotMachine);
+    const Ledger::SourceScope source(Ledger::Source::SlotMachine);
     AddProp(std::make_shared<PropModel>(prize), true);
     Save();
 }

@@ -63,7 +63,7 @@ void PlayerModel::UpgradeMachineInCome(int id) {
     const auto machine = GetMachineById(id);
     if (!machine) return;
     const int level = machine->GetIncomeLv() + 1;
-    const Ledger::Source source(Ledger::Cause::MachineLevel, id, level);
+    const Ledger::SourceScope source(Ledger::Source::MachineLevel, id, level);
     const BigInt price = machine->GetCurrentLvIncomeCost();
     if (!BeginMachineUpgrade(price)) return;
 
@@ -78,7 +78,7 @@ void PlayerModel::UpgradeMachineSpeed(int id) {
     const auto machine = GetMachineById(id);
     if (!machine) return;
     const int level = machine->GetSpeedLv() + 1;
-    const Ledger::Source source(Ledger::Cause::SpeedLevel, id, level);
+    const Ledger::SourceScope source(Ledger::Source::SpeedLevel, id, level);
     const BigInt price = machine->GetCurrentLvSecPerCaseCost();
     if (!BeginMachineUpgrade(price)) return;
 
@@ -90,7 +90,7 @@ void PlayerModel::UpgradeMachineSpeed(int id) {
 void PlayerModel::UnlockMachineById(int id) {
     const auto machine = GetMachineById(id);
     if (!machine) return;
-    const Ledger::Source source(Ledger::Cause::MachineUnlock, id, machine->GetIncomeLv());
+    const Ledger::SourceScope source(Ledger::Source::MachineUnlock, id, machine->GetIncomeLv());
     if (!CanAfford(machine->GetUnlockCost())) return;
     machine->UnLockMachine();
     Pay(machine->GetUnlockCost());
@@ -98,7 +98,7 @@ void PlayerModel::UnlockMachineById(int id) {
 }
 
 void PlayerModel::BuyTransportTruck() {
-    const Ledger::Source source(Ledger::Cause::Truck);
+    const Ledger::SourceScope source(Ledger::Source::Truck);
     const auto chapter = GetCurrentNormalChapter();
     const int owned = chapter->GetTransportTruckNum();
     const BigInt price = chapter->GetTransportExpansionCost(owned);
@@ -110,7 +110,7 @@ void PlayerModel::BuyTransportTruck() {
 }
 
 void PlayerModel::BuyQuellanfield(int id) {
-    const Ledger::Source source(Ledger::Cause::Field, id);
+    const Ledger::SourceScope source(Ledger::Source::Field, id);
     const auto field = GetCurrentNormalChapter()->GetQuellanFieldById(id);
     if (!field || !CanAfford(field->GetUnlockPrice())) return;
     field->SetUnlocked(true);
@@ -119,7 +119,7 @@ void PlayerModel::BuyQuellanfield(int id) {
 }
 
 void PlayerModel::UpgradeForkliftLvByForkliftId(int kind, int lv) {
-    const Ledger::Source source(Ledger::Cause::Forklift, kind, lv);
+    const Ledger::SourceScope source(Ledger::Source::Forklift, kind, lv);
     const auto chapter = GetCurrentNormalChapter();
     const auto forklift = chapter->GetForkliftModelByForkliftId(kind);
     if (!forklift || !CanAfford(forklift->GetCurrentLvUpgradeCost())) return;
@@ -128,7 +128,7 @@ void PlayerModel::UpgradeForkliftLvByForkliftId(int kind, int lv) {
 }
 
 void PlayerModel::AddForkliftLvByForkliftId(int kind) {
-    const Ledger::Source source(Ledger::Cause::Forklift, kind);
+    const Ledger::SourceScope source(Ledger::Source::Forklift, kind);
     const auto chapter = GetCurrentNormalChapter();
     const auto forklift = chapter->GetForkliftModelByForkliftId(kind);
     if (!forklift) return;
@@ -140,7 +140,7 @@ void PlayerModel::AddForkliftLvByForkliftId(int kind) {
 
 void PlayerModel::UpgradeCenterMachineCasePerTruck() {
     const auto center = GetCurrentNormalChapter()->centerMachine;
-    const Ledger::Source source(Ledger::Cause::Centre, -1, center->GetCaseNumLv() + 1);
+    const Ledger::SourceScope source(Ledger::Source::Centre, -1, center->GetCaseNumLv() + 1);
     if (const BigInt price = center->GetCurrentLvCasePerTruckCost(); CanAfford(price)) {
         Pay(price);
         center->SetCaseNumLv(center->GetCaseNumLv() + 1);
@@ -150,7 +150,7 @@ void PlayerModel::UpgradeCenterMachineCasePerTruck() {
 
 void PlayerModel::UpgradeCenterMachineIncome() {
     const auto center = GetCurrentNormalChapter()->centerMachine;
-    const Ledger::Source source(Ledger::Cause::Centre, -1, center->GetIncomeLv() + 1);
+    const Ledger::SourceScope source(Ledger::Source::Centre, -1, center->GetIncomeLv() + 1);
     if (const BigInt price = center->GetCurrentLvIncomeCost(); CanAfford(price)) {
         Pay(price);
         center->SetIncomeLv(center->GetIncomeLv() + 1);
@@ -161,7 +161,7 @@ void PlayerModel::UpgradeCenterMachineIncome() {
 void PlayerModel::UpgradeHarvesterLv() {
     const auto chapter = GetCurrentNormalChapter();
     const auto lead = LeadHarvester(*chapter);
-    const Ledger::Source source(Ledger::Cause::Harvester, -1, lead ? lead->GetLv() + 1 : -1);
+    const Ledger::SourceScope source(Ledger::Source::Harvester, -1, lead ? lead->GetLv() + 1 : -1);
     if (!lead || !CanAfford(lead->GetCurrentLvIncomeCost())) {
         Log::Warning("Upgrade failed: insufficient resources");
         return;

@@ -104,7 +104,7 @@ void PlayerModel::GetActivityReward(SpecialActivityID id, int index) {
     if (!activity || !activity->HasTier(index) || activity->GetIndexStage(index)) return;
     activity->SetRewardByIndex(index);
     StoreState(*info_, *activity);
-    const Ledger::Source source(Ledger::Cause::Activity);
+    const Ledger::SourceScope source(Ledger::Source::Activity);
     AddProp(activity->Rewards()[index], true);
     Save();
     EvtDispatcher::Trigger(Events::RefreshRechargeActivityPanel);

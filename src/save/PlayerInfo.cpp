@@ -4,6 +4,7 @@
 
 #include "data/Const.h"
 #include "data/DicStatic.h"
+#include "engine/core/BigInt.h"
 #include "framework/utils/TimeUtils.h"
 
 namespace {
@@ -41,6 +42,7 @@ std::shared_ptr<ManagerInfo> ManagerInfo::GetNewManagerInfo(int id, int unusedCa
 void BuffInfo::InitDefault() {
     *this = {};
     EndTime = TimeUtils::GetNowSec();
+    StartTime = EndTime;
 }
 
 std::shared_ptr<BuffInfo> BuffInfo::GetNew(::BuffType type, std::int64_t seconds) {
@@ -50,7 +52,10 @@ std::shared_ptr<BuffInfo> BuffInfo::GetNew(::BuffType type, std::int64_t seconds
     return buff;
 }
 
-bool BuffInfo::IsOutOfTime() const { return EndTime < TimeUtils::GetNowSec(); }
+std::int64_t BuffInfo::SecondsLeft() const {
+    const std::int64_t now = TimeUtils::GetNowSec();
+    return now < StartTime ? -1 : EndTime - now;
+}
 
 std::shared_ptr<MissionInfo> MissionInfo::GetNewMissionInfo(int missionId, int value) {
     auto mission = NewRecord<MissionInfo>();
@@ -147,6 +152,8 @@ void PlayerInfo::InitDefault() {
     RecordVillageId = 0;
     managerSellModels.clear();
 }
+
+void PlayerInfo::SetVillageCoin(const BigInt& value) { VillageCoin = std::max(value, BigInt(0)).ToString(); }
 
 void PlayerInfo::UpdateChapter() {
     const auto& rows = DicStatic::m_chapters;

@@ -27,15 +27,22 @@ struct BuffInfo : BaseSaveInfo {
     int Id = 0;
     std::int64_t EndTime = 0;  ///< Unix seconds.
     int BuffType = 0;
+    /// Unix seconds; 0 in a record from before it was kept, which the player model dates when it loads it.
+    std::int64_t StartTime = 0;
 
-    QUELLAN_FIELDS(Id, EndTime, BuffType);
+    QUELLAN_FIELDS(Id, EndTime, BuffType, StartTime);
+    static constexpr std::array<std::string_view, 1> kAddedLater{"StartTime"};
 
     void InitDefault() override;
     static std::shared_ptr<BuffInfo> GetNew(::BuffType type, std::int64_t seconds);
 
     ::BuffType GetBuffType() const { return static_cast<::BuffType>(BuffType); }
+    /// The whole seconds it still runs, below 0 once it has ended. A clock set back counts as time passed, as for
+    /// every other timer: one set back before the buff began has ended it, rather than running it again for as
+    /// long as the clock went back.
+    std::int64_t SecondsLeft() const;
     /// A buff that ends this very second still runs.
-    bool IsOutOfTime() const;
+    bool IsOutOfTime() const { return SecondsLeft() < 0; }
 };
 
 struct MissionInfo : BaseSaveInfo {
@@ -264,6 +271,8 @@ struct PlayerInfo : BaseSaveInfo {
     void SetOrderCoin(int value) { orderCoin = value < 0 ? 0 : value; }
     void SetConstructionPoints(int value) { ConstructionPoints = value < 0 ? 0 : value; }
     void SetHonor(int value) { Honor = value < 0 ? 0 : value; }
+    /// Stores what is below nothing as nothing.
+    void SetVillageCoin(const BigInt& value);
     int GetConstructionPoints() const { return ConstructionPoints; }
 
     /// These add what the tables have gained since the record was made.

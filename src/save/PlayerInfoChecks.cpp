@@ -97,10 +97,8 @@ void Check(const ConstructionOrderInfo& order) {
         if (stage < 0 || stage > Const::MaxConstructionOrderStage)
             throw std::runtime_error(fmt::format("{} is not a stage of a construction order", stage));
 }
-void Check(const WorkShopInfo& workshop) {
-    CheckDates({workshop.UnlockTimeStr, workshop.RefreshTime});
-    CheckLength("ShowWSItems", workshop.ShowWSItems.size(), Const::WorkShopShowItemCount);
-}
+/// The offers are not held to the four that show: an offer that is withdrawn while it is built keeps its record.
+void Check(const WorkShopInfo& workshop) { CheckDates({workshop.UnlockTimeStr, workshop.RefreshTime}); }
 
 void Check(const WorkShopItemInfo& item) {
     CheckLevels({item.Lv});

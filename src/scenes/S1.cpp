@@ -48,6 +48,13 @@ void GoBack() {
     }
 }
 
+/// The panel in front is playing its close effect: a back press waits for it to go, and then reaches what lies
+/// beneath, rather than being lost on a panel that is already leaving.
+bool TopIsLeaving() {
+    const auto top = Mgr::uiMgr->GetTopLayer();
+    return top && !top->IsOpen();
+}
+
 void ReloadAdverts() {
     if (!Mgr::adMgr->IsRewardADReady()) {
         Mgr::analyMgr->Event("AUTO_PRELOAD_REWARDAD");
@@ -95,7 +102,11 @@ void S1::OnCreate() {
 
 void S1::OnUpdate() {
     if (std::fmod(Clock::Time(), kSecondsPerMinute) < 1) RecordPlayTime();
-    if (Input::KeyWentDown(Key::Escape) || Input::KeyWentDown(Key::Home)) GoBack();
+    if (Input::KeyWentDown(Key::Escape) || Input::KeyWentDown(Key::Home)) backPressed_ = true;
+    if (backPressed_ && !TopIsLeaving()) {
+        backPressed_ = false;
+        GoBack();
+    }
 }
 
 void S1::OnFixedStep() {

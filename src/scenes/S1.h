@@ -28,4 +28,5 @@ private:
 
     float sinceMinuteTick_ = 0;
     int minutesSinceCloudSave_ = 0;
+    bool backPressed_ = false;
 };

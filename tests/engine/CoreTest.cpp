@@ -153,9 +153,9 @@ TEST(Paths, TheSavesGoUnderAnAbsoluteDataHomeOrElseUnderTheUsersOwnHome) {
         std::filesystem::path folder;
     };
     for (const auto& [dataHome, home, folder] : std::vector<Case>{
-             {"/srv/data", "/home/ann", "/srv/data/quellan"},
-             {"relative/data", "/home/ann", "/home/ann/.local/share/quellan"},
-             {"", "/home/ann", "/home/ann/.local/share/quellan"},
+             {"/srv/data", "/srv/ann", "/srv/data/quellan"},
+             {"relative/data", "/srv/ann", "/srv/ann/.local/share/quellan"},
+             {"", "/srv/ann", "/srv/ann/.local/share/quellan"},
              {nullptr, nullptr, own / ".local/share/quellan"},
              {nullptr, ".", own / ".local/share/quellan"},
              {"data", "", own / ".local/share/quellan"},

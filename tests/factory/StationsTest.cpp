@@ -8,11 +8,13 @@
 #include "factory/model/QuellanFieldModel.h"
 #include "factory/model/TransportTruckModel.h"
 #include "factory/scene/BaseMachineCom.h"
+#include "factory/scene/BasePileCom.h"
 #include "factory/scene/CenterMachineCom.h"
 #include "factory/scene/HarvesterCom.h"
 #include "factory/scene/QuellanFieldCom.h"
 #include "factory/scene/QuellanManagerCom.h"
 #include "factory/scene/TransportTruckCom.h"
+#include "factory/scene/WorkerCom.h"
 #include "factory/scene/forklifts/ForkliftCom.h"
 #include "framework/services/Mgr.h"
 #include "framework/ui/IUIManager.h"
@@ -38,6 +40,92 @@ TEST_F(FactoryFloor, AMachinePaysOnceForACaseAndRefusesAnotherMeanwhile) {
     RunSeconds(3 * mesh->GetFullSec());
     EXPECT_EQ(Player().GetCurrentMoney(), before + Player().GetMachineIncomeIncludeManagerByMachineID(0));
     EXPECT_EQ(scene->GetMachineById(0)->middlePile->CaseNum(), 1);
+}
+
+// Fed from full piles, a machine makes a case in the seconds its model says, its worker's trips, its clips and the
+// hand-over of each case included: a washer, whose worker may walk to any of three piles, and a packer, whose worker
+// walks farthest, both also where the clips must play faster to fit, and at the top speed level, where the worker must
+// run.
+TEST_F(FactoryFloor, AFedMachineMakesACaseInTheSecondsItsModelSays) {
+    struct Run {
+        int machineId;
+        std::string_view station, piles;
+        int speedLevel;
+    };
+    const Run runs[] = {
+        {0, "Hall/Machine_Wash1", "Hall/WashPiles", 0},
+        {0, "Hall/Machine_Wash1", "Hall/WashPiles", 30},
+        {8, "Hall/ProductLine1/Machine_Pack", "Hall/ProductLine1/Machine_Fry/OutPile", 50},
+        // The quickest case: the second washer's farthest pile, and the packer.
+        {1, "Hall/Machine_Wash2", "Hall/WashPiles", 70},
+        {8, "Hall/ProductLine1/Machine_Pack", "Hall/ProductLine1/Machine_Fry/OutPile", 70},
+    };
+    for (const bool accelerated : {false, true}) {
+        if (accelerated) Player().AddBuff(BuffInfo::GetNew(BuffType::Accel, 3600));
+        for (const Run& run : runs) {
+            SCOPED_TRACE(testing::Message()
+                         << run.station << " at speed level " << run.speedLevel << (accelerated ? ", sped up" : ""));
+            MachineModel& machine = *Chapter().GetMachineModelById(run.machineId);
+            if (!machine.IsUnlocked()) machine.UnLockMachine();
+            machine.SetSpeedLv(run.speedLevel);
+            StopCarriers();
+            Find<WorkerCom>(std::string(run.station) + "/Feeder")->SetEnabled(true);
+            const auto fill = [&] {
+                for (const auto& pile : Find(run.piles)->GetComponentsInChildren<BasePileCom>())
+                    pile->SetCurrentNum(12);
+            };
+            const float seconds = machine.GetCurrentLvSecPerCase() / Player().GetAnimSpeed();
+            const BigInt perCase = Player().GetMachineIncomeIncludeManagerByMachineID(run.machineId);
+            const auto made = [&] { return (Player().GetCurrentMoney() / perCase).ToInt64(); };
+
+            fill();
+            RunSeconds(2 * seconds + 6);
+            const std::int64_t before = made();
+            constexpr int kCases = 20;
+            for (int i = 0; i < kCases; ++i) {
+                fill();
+                RunSeconds(seconds);
+            }
+            EXPECT_GE(made() - before, kCases - 1) << "a case every " << seconds << " s";
+            EXPECT_LE(made() - before, kCases + 1);
+        }
+    }
+}
+
+TEST_F(FactoryFloor, AStationAccountsForEverySecondAndForEachCaseThatItPaidFor) {
+    const Ref<MachineCom> station = scene->GetMachineById(0);
+    const MachineCom::Tally& tally = station->GetTally();
+    const auto total = [&] {
+        double seconds = 0;
+        for (const MachineState state : EnumValues<MachineState>()) seconds += tally.time.Seconds(state);
+        return seconds;
+    };
+    // Its feeder alone carries, and three cases are all that it finds.
+    StopCarriers();
+    Find<BaseFSMCom>("Hall/Machine_Wash1/Feeder")->SetEnabled(true);
+    station->SetEnabled(true);
+    const auto piles = Find("Hall/WashPiles")->GetComponentsInChildren<BasePileCom>(true);
+    for (const auto& pile : piles) pile->SetCurrentNum(pile == piles.front() ? 3 : 0);
+    const double start = Clock::Time(), before = total();
+    const BigInt money = Player().GetCurrentMoney();
+    ASSERT_TRUE(RunUntil([&] { return tally.casesMade == 3 && tally.time.Current() == MachineState::Starved; }, 120));
+    RunSeconds(5);
+
+    EXPECT_NEAR(total() - before, Clock::Time() - start, 1e-6) << "every second goes to one state";
+    EXPECT_EQ(Player().GetCurrentMoney(), money + 3 * Player().GetMachineIncomeIncludeManagerByMachineID(0));
+    // A cycle, its clips included, takes the machine's seconds a case.
+    const float cycle = station->model->GetCurrentLvSecPerCase();
+    const auto inCycle = [&] {
+        return tally.time.Seconds(MachineState::Entering) + tally.time.Seconds(MachineState::Working) +
+               tally.time.Seconds(MachineState::Leaving);
+    };
+    EXPECT_NEAR(inCycle(), 3 * cycle, 3 * 0.05);
+    for (const MachineState state : {MachineState::Entering, MachineState::Leaving, MachineState::Fetching,
+                                     MachineState::HandingIn, MachineState::Starved}) {
+        EXPECT_GT(tally.time.Seconds(state), 0) << EnumName(state);
+    }
+    EXPECT_EQ(tally.time.Seconds(MachineState::NoWorker), 0);
+    EXPECT_EQ(tally.casesLost, 0);
 }
 
 TEST_F(FactoryFloor, ASpeedUpgradeKeepsARunningAcceleration) {

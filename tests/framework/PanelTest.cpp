@@ -48,6 +48,10 @@ struct AskPanel final : Sheet<eUILayer::Pop, true> {};
 struct ChainPanel final : Sheet<eUILayer::Pop, false> {
     void Close() override { Mgr::uiMgr->Add<HintPanel>(); }
 };
+/// A full panel that asks something of the player as it opens.
+struct LaunchPanel final : Sheet<eUILayer::UI, false> {
+    void Init() override { Mgr::uiMgr->Add<HintPanel>(); }
+};
 /// Only hides at an ordinary close.
 struct SystemPanel final : Sheet<eUILayer::UI, false> {
     SystemPanel() { isSystemUI = true; }
@@ -437,40 +441,54 @@ TEST_F(Panels, WhatShowsFollowsTheStackAcrossLayers) {
         kind("Plain", static_cast<PlainPanel*>(nullptr)),     kind("Mission", static_cast<MissionPanel*>(nullptr)),
         kind("Bar", static_cast<BarPanel*>(nullptr)),         kind("Teach", static_cast<TeachPanel*>(nullptr)),
         kind("Wait", static_cast<WaitPanel*>(nullptr)),       kind("System", static_cast<SystemPanel*>(nullptr)),
+        kind("Launch", static_cast<LaunchPanel*>(nullptr)),
     };
     struct Case {
         /// "+Name" opens, "-Name" closes it with its effect, "!Name" is the back key on it.
         const char* steps;
-        /// The open panels that show, oldest first, and the top one.
+        /// The open panels that show, oldest first, the top one, and the one that the dark sheet lies directly under.
         const char* shown;
         const char* top;
+        const char* sheet;
     };
     const Case cases[] = {
         // A panel of another layer opened over the full panel that hid the pop-up.
-        {"+Setting +Plain +Bar -Plain", "Setting Bar", "Setting"},
-        {"+Setting +Mission +Teach -Mission", "Setting Teach", "Teach"},
-        {"+Setting +Plain +Wait !Plain", "Setting Wait", "Wait"},
-        {"+Setting +Mission +Bar !Mission", "Setting Bar", "Setting"},
-        {"+Setting +Plain +Overlay -Plain", "Setting Overlay", "Setting"},
-        {"+Setting +Plain +Bar -Bar -Plain", "Setting", "Setting"},
-        {"+Setting +Plain +Bar -Plain -Bar", "Setting", "Setting"},
+        {"+Setting +Plain +Bar -Plain", "Setting Bar", "Setting", "Setting"},
+        {"+Setting +Mission +Teach -Mission", "Setting Teach", "Teach", "Setting"},
+        {"+Setting +Plain +Wait !Plain", "Setting Wait", "Wait", "Setting"},
+        {"+Setting +Mission +Bar !Mission", "Setting Bar", "Setting", "Setting"},
+        {"+Setting +Plain +Overlay -Plain", "Setting Overlay", "Setting", "Setting"},
+        {"+Setting +Plain +Bar -Bar -Plain", "Setting", "Setting", "Setting"},
+        {"+Setting +Plain +Bar -Plain -Bar", "Setting", "Setting", "Setting"},
         // Only the top card shows, also when it was the one beneath that was covered last.
-        {"+Setting +Hint +Plain +Bar -Plain", "Hint Bar", "Hint"},
-        {"+Setting +Hint +Plain -Hint", "Plain", "Plain"},
-        {"+Setting +Hint +Plain -Hint -Plain", "Setting", "Setting"},
-        {"+Setting +Hint +Plain -Setting -Plain", "Hint", "Hint"},
-        {"+Setting +Plain +Hint", "Plain Hint", "Hint"},
-        {"+Setting +Plain +Hint -Hint -Plain", "Setting", "Setting"},
-        {"+Setting +Hint +Ask !Ask -Hint", "Setting", "Setting"},
-        {"+Setting +Overlay +Hint", "Overlay Hint", "Hint"},
+        {"+Setting +Hint +Plain +Bar -Plain", "Hint Bar", "Hint", "Hint"},
+        {"+Setting +Hint +Plain -Hint", "Plain", "Plain", ""},
+        {"+Setting +Hint +Plain -Hint -Plain", "Setting", "Setting", "Setting"},
+        {"+Setting +Hint +Plain -Setting -Plain", "Hint", "Hint", "Hint"},
+        {"+Setting +Plain +Hint", "Plain Hint", "Hint", ""},
+        {"+Setting +Plain +Hint -Hint -Plain", "Setting", "Setting", "Setting"},
+        {"+Setting +Hint +Ask !Ask -Hint", "Setting", "Setting", "Setting"},
+        {"+Setting +Overlay +Hint", "Overlay Hint", "Hint", "Hint"},
         // A full panel opened before the pop-ups lies under them, also when it is asked for again.
-        {"+Plain +Setting", "Plain Setting", "Setting"},
-        {"+Plain +Setting +Plain", "Plain Setting", "Setting"},
-        {"+Plain +Setting +Mission -Plain", "Mission", "Mission"},
-        {"+Plain +Setting +Mission +Wait -Wait -Mission", "Plain Setting", "Setting"},
+        {"+Plain +Setting", "Plain Setting", "Setting", "Setting"},
+        {"+Plain +Setting +Plain", "Plain Setting", "Setting", "Setting"},
+        {"+Plain +Setting +Mission -Plain", "Mission", "Mission", "Mission"},
+        {"+Plain +Setting +Mission +Wait -Wait -Mission", "Plain Setting", "Setting", "Setting"},
         // A full panel that an ordinary close only hid covers nothing until it shows again.
-        {"+Setting +System -System", "Setting", "Setting"},
-        {"+Setting +System -System +System", "System", "System"},
+        {"+Setting +System -System", "Setting", "Setting", "Setting"},
+        {"+Setting +System -System +System", "System", "System", ""},
+        // A pop-up that a full panel opens in its own Init lies over it, and the one it hid comes back under it.
+        {"+Setting +Launch", "Launch Hint", "Hint", ""},
+        {"+Setting +Launch -Launch", "Hint", "Hint", "Hint"},
+        // Two full panels: the pop-up waits until neither lies over it.
+        {"+Setting +Plain +Mission -Plain", "Mission", "Mission", "Mission"},
+        {"+Setting +Plain +Mission -Mission -Plain", "Setting", "Setting", "Setting"},
+        // A full panel that goes from beneath a pop-up leaves the sheet under the pop-up.
+        {"+Mission +Setting -Mission", "Setting", "Setting", "Setting"},
+        // A full panel that dims what lies beneath it keeps its sheet while a panel covers the pop-up that took it
+        // last.
+        {"+Mission +Setting +Plain", "Mission Plain", "Plain", "Mission"},
+        {"+Mission +Setting +Plain -Plain", "Mission Setting", "Setting", "Setting"},
     };
     for (const Case& test : cases) {
         std::istringstream steps(test.steps);
@@ -483,15 +501,17 @@ TEST_F(Panels, WhatShowsFollowsTheStackAcrossLayers) {
             if (step[0] == '!') ui.Close(found->get(ui), false, true);
             RunSeconds(0.5f);
         }
-        std::string shown, top;
+        std::string shown, top, sheet;
         for (const auto& panel : ui.OpenPanels()) {
             const auto named = std::ranges::find(kinds, panel, [&](const Kind& k) { return k.get(ui); });
             const std::string name = named == std::end(kinds) ? "?" : named->name;
             if (panel->IsShown()) shown += (shown.empty() ? "" : " ") + name;
             if (panel == ui.GetTopLayer()) top = name;
+            if (panel->GetCurrentSortLayer() == MaskedOrder()) sheet = name;
         }
         EXPECT_EQ(shown, test.shown) << test.steps;
         EXPECT_EQ(top, test.top) << test.steps;
+        EXPECT_EQ(sheet, test.sheet) << test.steps;
         ui.ClearAll();
         ui.Close<SystemPanel>(true, true);
         RunSeconds(1);

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -97,20 +99,27 @@ void LimitFileSize(rlim_t bytes) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
 }
 
-/// The superuser ignores permissions, so it stands down while this lives.
+/// The superuser ignores permissions, so it gives up the right to while this lives. It stays the owner, which reaches
+/// the folder however private the folders above it are.
 class ReadOnlyFolder {
 public:
     ReadOnlyFolder() {
         for (const fs::path& file : fs::directory_iterator(Paths::Data())) fs::permissions(file, fs::perms{0444});
         fs::permissions(Paths::Data(), fs::perms{0555});
-        constexpr uid_t kNobody = 65534;
-        EXPECT_TRUE(getuid() != 0 || seteuid(kNobody) == 0);
+        EXPECT_EQ(syscall(SYS_capget, &header_, kept_.data()), 0);
+        auto lowered = kept_;
+        lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+        EXPECT_EQ(syscall(SYS_capset, &header_, lowered.data()), 0);
     }
     ~ReadOnlyFolder() {
-        EXPECT_EQ(seteuid(getuid()), 0);
+        EXPECT_EQ(syscall(SYS_capset, &header_, kept_.data()), 0);
         fs::permissions(Paths::Data(), fs::perms{0700});
         for (const fs::path& file : fs::directory_iterator(Paths::Data())) fs::permissions(file, fs::perms{0600});
     }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> kept_{};
 };
 
 TEST(Preferences, KeepsOnlyWhatWasFlushed) {

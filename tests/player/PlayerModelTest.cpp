@@ -1,7 +1,10 @@
+#include <functional>
+
 #include "data/Const.h"
 #include "data/DicStatic.h"
 #include "factory/model/MachineModel.h"
 #include "factory/model/ManagerModel.h"
+#include "features/construction/model/ConstructionModel.h"
 #include "features/village/model/VillageHouseModel.h"
 #include "framework/reddot/RedPointHandler.h"
 #include "framework/save/RecordJson.h"
@@ -34,6 +37,15 @@ protected:
         skill.Type = static_cast<int>(SkillType::AllUpCostDescrease);
         skill.BaseParam = share;
         house->IsUnlock = true;
+    }
+
+    /// Unlocks the machine of that kind in that line, paying 1000 a case in the seconds given.
+    static std::shared_ptr<MachineModel> BuildAt1000(int line, eMachineType type, float secondsPerCase) {
+        const auto machine = Chapter().GetMachineModelByIdAndType(line, type);
+        DicStatic::GetMachineDataById(machine->GetId())->SecPerCase = secondsPerCase;
+        DicStatic::GetMachineDataById(machine->GetId())->Income = 1000;
+        machine->UnLockMachine();
+        return machine;
     }
 
     static Offer OfferOn(bool isField, int id) {
@@ -112,23 +124,34 @@ TEST_F(PlayerModelTest, OnlyARiseAnimatesAndOnlyAFallIsSpending) {
 
 /// The start refuses a save that holds a count below 0, and would set the whole player aside for one spend too many.
 TEST_F(PlayerModelTest, ASpendBeyondWhatIsHeldStopsAtNothingAndTheSaveStillStarts) {
+    const auto material = [] { return PropModel::Find(Player().VModel()->GetCapacity(), Const::Starch); };
     const struct {
-        const char* cost;
-        int (PlayerModel::*held)() const;
+        const char* what;
+        std::function<void()> spend;
+        std::function<BigInt()> held;
     } spends[] = {
-        {"2:100", &PlayerModel::GetGem},
-        {"3:100", &PlayerModel::GetOrderCoin},
-        {"15:100", &PlayerModel::GetConstructionPoints},
-        {"71:100", &PlayerModel::GetHonor},
+        {"2:100", [] { Player().ReduceRes(CostRes("2:100")); }, [] { return BigInt(Player().GetGem()); }},
+        {"3:100", [] { Player().ReduceRes(CostRes("3:100")); }, [] { return BigInt(Player().GetOrderCoin()); }},
+        {"15:100", [] { Player().ReduceRes(CostRes("15:100")); },
+         [] { return BigInt(Player().GetConstructionPoints()); }},
+        {"71:100", [] { Player().ReduceRes(CostRes("71:100")); }, [] { return BigInt(Player().GetHonor()); }},
+        // A price in village coins is paid as a grant of fewer than none.
+        {"800 village coins", [] { Player().AddProp(PropModel::New(Const::VillageCoin, -800), false); },
+         [] { return Player().GetVillageCoin(); }},
+        {"100 of a material", [] { Player().ReduceProp(Const::Starch, 100); },
+         [&] { return material()->GetPropNum(); }},
     };
     Player().AddMoney(500, false);
+    Player().AddProp(PropModel::New(Const::VillageCoin, 300), false);
+    Player().AddProp(PropModel::New(Const::Starch, 30), false);
     const BigInt money = Player().GetCurrentMoney();
-    for (const auto& [cost, held] : spends) {
-        Player().ReduceRes(CostRes(cost));
-        EXPECT_EQ((Player().*held)(), 0) << cost;
+    for (const auto& [what, spend, held] : spends) {
+        spend();
+        EXPECT_EQ(held(), 0) << what;
+        Player().Save();
         Restart();
-        EXPECT_EQ((Player().*held)(), 0) << cost << " after a restart";
-        EXPECT_EQ(Player().GetCurrentMoney(), money) << "the rest of the save is kept after spending " << cost;
+        EXPECT_EQ(held(), 0) << what << " after a restart";
+        EXPECT_EQ(Player().GetCurrentMoney(), money) << "the rest of the save is kept after spending " << what;
     }
 }
 
@@ -384,6 +407,48 @@ TEST_F(PlayerModelTest, IncomeFollowsTheManagerAndTheBuffWhileItRuns) {
     EXPECT_GT(Player().GetMachineIncomeIncludeManagerByMachineID(0), 1000);
 }
 
+// A buff granted for two minutes, then the clock moved: a clock set back counts as time passed.
+TEST_F(PlayerModelTest, AClockSetBackRevivesNoBuff) {
+    constexpr double kTenMonths = 300.0 * Const::DaySec;
+    struct Case {
+        const char* name;
+        std::vector<double> moves;
+        std::int64_t left;  ///< Below 0: ended.
+    };
+    const Case cases[] = {
+        {"unchanged", {}, 120},
+        {"forward", {50}, 70},
+        {"forward past its end", {121}, -1},
+        {"back before it began", {-30}, -1},
+        {"back ten months after it ended", {600, -kTenMonths}, -1},
+        {"back within its run", {60, -20}, 80},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Player().AddBuff(BuffInfo::GetNew(BuffType::Double, 120));
+        for (const double seconds : test.moves) Away(seconds);
+        const auto buff = Player().GetBuffByType(BuffType::Double);
+        EXPECT_EQ(std::max<std::int64_t>(buff->SecondsLeft(), -1), test.left);
+        EXPECT_EQ(Player().GetIncomBuffPlus(), test.left >= 0 ? 2 : 1);
+    }
+}
+
+// Saves from before a buff's start was kept: the one that runs goes on, the one a clock set back revived ends.
+TEST_F(PlayerModelTest, ABuffSavedWithoutItsStartRunsOnlyForItsLength) {
+    constexpr std::int64_t kRevived = 302LL * 24 * 60 * 60;
+    for (const auto [type, ahead, runs] :
+         {std::tuple{BuffType::Double, std::int64_t{90}, true}, std::tuple{BuffType::Accel, std::int64_t{90}, true},
+          std::tuple{BuffType::Double, kRevived, false}, std::tuple{BuffType::Accel, kRevived, false}}) {
+        SCOPED_TRACE(testing::Message() << EnumName(type) << " ending in " << ahead << " s");
+        Player().AddBuff(BuffInfo::GetNew(type, ahead));
+        Player().GetBuffByType(type)->StartTime = 0;
+        Player().Save();
+        Restart();
+        EXPECT_EQ(Player().GetBuffByType(type)->IsOutOfTime(), !runs);
+    }
+    EXPECT_EQ(Player().GetAnimSpeed(), 1);
+}
+
 TEST_F(PlayerModelTest, ProductionCountsOnlyTheLastMachineOfEachLine) {
     EXPECT_EQ(Player().GetProduceHighest()->GetPropNum(), 10);
     const auto build = [](int line, eMachineType type, float secondsPerCase) {
@@ -396,6 +461,55 @@ TEST_F(PlayerModelTest, ProductionCountsOnlyTheLastMachineOfEachLine) {
     build(2, eMachineType::Cut, 1);
     EXPECT_EQ(Player().GetProduceHighest()->GetPropId(), Const::Fried);
     EXPECT_EQ(Player().GetProduceHighest()->GetPropNum(), 120);
+}
+
+// A line's machine works only what the one before it makes, and the lines share what the washers wash as the pile
+// machine deals it, to a line whose cutter stands idle: a cutter at a third of a case a second beside one at three
+// stands idle most of the time and takes a quarter of the washer's case a second (not the third its pace allows, nor
+// the tenth its pace's share would be), and the quick fryer behind the other then fries the other three quarters.
+TEST_F(PlayerModelTest, TheIncomeCountsEachMachineAtTheCasesThatReachIt) {
+    const auto washer = BuildAt1000(1, eMachineType::Wash, 1);
+    const auto quick = BuildAt1000(1, eMachineType::Cut, 1.0f / 3);
+    const auto fryer = BuildAt1000(1, eMachineType::Fry, 0.5f);
+    const auto slow = BuildAt1000(2, eMachineType::Cut, 3);
+    ASSERT_EQ(Player().GetMachineIncomeIncludeManagerByMachineID(fryer->GetId()), 1000);
+    EXPECT_NEAR(Player().GetMachineFedCasePerSec(slow->GetId()), 0.25, 1e-4);
+    EXPECT_NEAR(Player().GetMachineFedCasePerSec(quick->GetId()), 0.75, 1e-4);
+    EXPECT_NEAR(Player().GetMachineFedCasePerSec(fryer->GetId()), 0.75, 1e-4);
+    const auto nearly = [](const BigInt& income, double expected) {
+        return std::abs(income.ToDouble() - expected) <= 60 * 4;
+    };
+    EXPECT_PRED2(nearly, Player().GetAllMachineIncomePerMin(), 60 * (1000 + 250 + 750 + 750));
+
+    DicStatic::GetMachineDataById(fryer->GetId())->SecPerCase = 0.1f;
+    EXPECT_PRED2(nearly, Player().GetAllMachineIncomePerMin(), 60 * (1000 + 250 + 750 + 750))
+        << "a quicker fryer gets no more";
+    EXPECT_EQ(Player().GetMachineIncomePerminIncludeManagerByMachineId(fryer->GetId()), 600'000)
+        << "its panel shows what it makes when fed";
+
+    // Washers quicker than both cutters leave each at its own pace.
+    DicStatic::GetMachineDataById(washer->GetId())->SecPerCase = 0.2f;
+    EXPECT_NEAR(Player().GetMachineFedCasePerSec(slow->GetId()), 1.0 / 3, 1e-4);
+    EXPECT_NEAR(Player().GetMachineFedCasePerSec(quick->GetId()), 3, 1e-3);
+}
+
+// Where each machine is no quicker than what reaches it, every one counts at its own pace, as its panel says; a locked
+// machine counts nothing, and without a washer nothing reaches the lines.
+TEST_F(PlayerModelTest, AMachineThatKeepsUpWithWhatReachesItCountsAtItsOwnPace) {
+    const auto washer = BuildAt1000(1, eMachineType::Wash, 2);
+    BuildAt1000(1, eMachineType::Cut, 4);
+    const auto fryer = BuildAt1000(1, eMachineType::Fry, 5);
+    const auto cutter = BuildAt1000(2, eMachineType::Cut, 10);
+    EXPECT_EQ(Player().GetAllMachineIncomePerMin(), 60 * (500 + 250 + 200 + 100));
+    EXPECT_EQ(Player().GetMachineFedIncomePerMin(fryer->GetId()),
+              Player().GetMachineIncomePerminIncludeManagerByMachineId(fryer->GetId()));
+    const int packer = Chapter().GetMachineModelByIdAndType(1, eMachineType::Pack)->GetId();
+    EXPECT_EQ(Player().GetMachineFedCasePerSec(packer), 0);
+    EXPECT_EQ(Player().GetMachineFedIncomePerMin(packer), 0);
+
+    washer->GetInfo()->isUnlocked = false;
+    EXPECT_EQ(Player().GetAllMachineIncomePerMin(), 0);
+    EXPECT_EQ(Player().GetMachineFedCasePerSec(cutter->GetId()), 0);
 }
 
 // The dot on a manager's card follows the order coins that level him, though the coins' setter names no screen.

@@ -406,7 +406,14 @@ TEST_F(Saves, AnEntryThatIsEmptiedCutOrBehindItsCopyIsRestoredFromIt) {
     json older = NewYardOrder();
     older.erase("RewardIncome");
     played["ConstructionInfo"]["OrderInfos"] = {older};
+    // And boosts from before their start was kept.
+    ASSERT_THAT(played["buffs"], Not(IsEmpty()));
+    for (json& buff : played["buffs"]) buff.erase("StartTime");
     RestartWith("PlayerInfo", PlayerPrefsHelper::Encode(played.dump()));
+    // A shop from before it kept its product list.
+    json shop = json::parse(ToJson(*NewRecord<ShopInfo>()));
+    shop.erase("ShopId2ProductId");
+    RestartWith("ShopInfo", PlayerPrefsHelper::Encode(shop.dump()));
     json history = NinetyMinutes("PlayerRecordInfo");
     RestartWith("PlayerRecordInfo", PlayerPrefsHelper::Encode(history.dump()));
     Unpass(history, GuideId::ShowManagerButton);
@@ -587,7 +594,7 @@ TEST_F(Saves, EveryListHoldsWhatAGameCanHoldAndNoMore) {
          [](int i) {
              return json{{"Id", i}};
          },
-         Const::WorkShopShowItemCount},
+         record_checks::kLongestList},
         {"construction orders", [](json& player) -> json& { return player["ConstructionInfo"]["OrderInfos"]; },
          [](int) { return NewYardOrder(); }, Const::VillageOrderMaxNum},
         {"card offers", [](json& player) -> json& { return player["managerSellModels"]; },

@@ -111,14 +111,16 @@ TEST_F(Hud, TheHelicopterIsNotCalledBackFromASaleAgreedAtTheLastMoment) {
 
 TEST_F(Hud, ACounterWaitsForItsFlyingIconsButFallsAtOnce) {
     const Ref<Text> gems = Mgr::uiMgr->Add<TopPanel>()->m_panel->GemNumTxt;
+    const auto counterImages = [&] { return gems->Owner().Parent()->GetComponentsInChildren<Image>().size(); };
     Player().SetGem(5, true);
     EXPECT_EQ(gems->GetText(), "5");
+    const size_t ownImages = counterImages();
     Player().SetGem(500, true);
     RunSeconds(0.5f);
     EXPECT_EQ(gems->GetText(), "5");
     RunSeconds(1.5f);
     EXPECT_EQ(gems->GetText(), "500");
-    EXPECT_EQ(gems->Owner().Parent()->GetComponentsInChildren<Image>().size(), 2u) << "the icons have gone";
+    EXPECT_EQ(counterImages(), ownImages) << "the icons have gone";
 }
 
 struct Bubbles : Hud {

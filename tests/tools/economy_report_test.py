@@ -138,6 +138,73 @@ class Report(unittest.TestCase):
                           rewards["factory"]["visitor"]["largest_min"]), (1, 1, None))
         self.assertEqual(rewards["festival"]["order"]["median_min"], 2)
 
+    def test_production_is_weighed_against_the_income_shown_by_day_chapter_and_run_and_pooled(self):
+        def paid(t, change, shown, day=1, chapter=0, kind="factory"):
+            return line(t, "production", change, income=None, chapter=chapter, kind=kind, day=day, shown=shown)
+        first = [sources(),
+                 paid(10, 30, 60), paid(20, 0, 40),
+                 paid(30, 90, 100, day=3, chapter=1),
+                 paid(40, 20, 20, day=8, chapter=1),
+                 # A festival has a row of its own and is no factory's; a day 9 is past the later days.
+                 paid(50, 5, 10, day=3, chapter=9, kind="festival"),
+                 paid(60, 50, 50, day=9, chapter=1),
+                 # Money that no income shown promised (a line before this figure) weighs nothing.
+                 line(70, "production", 1000, income=None, day=3),
+                 end(80)]
+        second = [sources(), paid(10, 10, 100), paid(20, 60, 60, day=4, chapter=1), end(30)]
+        paid_over_shown = report.report([report.read_run(first), report.read_run(second)],
+                                        ["a", "b"])["production_over_shown"]
+        self.assertEqual(paid_over_shown["runs"], ["a", "b"])
+        days = paid_over_shown["days"]
+        self.assertEqual(days["1"], {"a": 0.3, "b": 0.1, "pooled": 0.2})
+        self.assertEqual(days["3"], {"a": 0.9, "b": None, "pooled": 0.9})
+        self.assertEqual(days["2"], {"a": None, "b": None, "pooled": None})
+        self.assertNotIn("9", days)
+        later = paid_over_shown["spans"]["3-8"]
+        self.assertEqual(later["median"], {"a": 0.95, "b": 1, "pooled": 1}, "the days' figures, not a sum over them")
+        self.assertEqual(later["lowest"], {"a": 0.9, "b": 1, "pooled": 0.9})
+        self.assertEqual(paid_over_shown["spans"]["1-8"]["lowest"]["pooled"], 0.2)
+        self.assertEqual(paid_over_shown["chapters"]["factory 1"], {"a": 0.941, "b": 1, "pooled": 0.957})
+        self.assertEqual(paid_over_shown["chapters"]["festival 9"], {"a": 0.5, "b": None, "pooled": 0.5})
+
+    def test_machine_time_takes_each_scenes_last_line_and_weights_the_states_by_the_income_shown(self):
+        # What a machine shows in the factory's income is its part at the cases that reach it, which may be less
+        # than its panel's figure.
+        def machine(ident, made, panel, shown, paid, fed=None, fed_shown=None, **seconds):
+            return {"id": ident, "type": "Wash", "line": ident + 1, "made": made, "lost": 0, "panel": panel,
+                    "each_case": panel / 2, "fed": panel if fed is None else fed, "shown": shown,
+                    "fed_shown": shown if fed_shown is None else fed_shown, "paid": paid, "s": seconds}
+
+        def tally(t, scene, machines, day=1, loads=0):
+            payer = {"made": loads, "shown": 10, "paid": 20}
+            forklifts = {"count": 1, "s": {"Driving": 3, "Parked": 1}}
+            return json.dumps({"t": t, "day": day, "chapter": 0, "kind": "factory", "scene": scene,
+                               "machines": machines, "supply": {
+                                   "centre": payer, "cases": 4 * loads, "harvesters": payer,
+                                   "yard": {"empty_s": 30, "full_s": 0}, "yard forklifts": forklifts,
+                                   "washer forklifts": forklifts, "warehouse forklifts": forklifts}})
+        run = [sources(),
+               # An earlier line of a scene is a part of its last.
+               tally(30, 0, [machine(0, 1, 2, 100, 50, Locked=5, Working=25)]),
+               tally(60, 0, [machine(0, 3, 6, 300, 150, fed=4, fed_shown=200, Locked=5, Working=45, Starved=10),
+                             machine(1, 0, 0, 0, 0, Locked=60)], loads=6),
+               tally(120, 70, [machine(0, 6, 6, 100, 100, Working=60)], day=2),
+               end(130)]
+        figures = report.report([report.read_run(run)])["machine_time"]
+        row, = figures["chapters"]["factory 0"]["machines"]
+        self.assertEqual((row["made"], row["panel"], row["made_over_panel"], row["paid_over_shown"]),
+                         (9, 12, 0.75, 0.625), "the machine that never opened has no row")
+        self.assertEqual((row["fed"], row["made_over_fed"], row["paid_over_fed"]), (10, 0.9, 0.833))
+        self.assertEqual((row["time"]["Working"], row["time"]["Starved"], row["open_min"]), (0.913, 0.087, 1.92))
+        self.assertEqual(row["seconds_a_case"], 12.8, "115 open seconds over 9 cases")
+        first = figures["days"]["1"]
+        self.assertEqual((first["machines"], first["centre"], first["time"]["Working"]), (0.75, 2, 0.818))
+        self.assertEqual((first["machines_made_over_panel"], first["machines_made_over_fed"]), (0.5, 0.75))
+        self.assertEqual(first["shown_share"], {"machines": 0.909, "centre": 0.0455, "harvesters": 0.0455})
+        self.assertEqual(figures["days"]["2"]["time"]["Working"], 1)
+        supply = figures["chapters"]["factory 0"]["supply"]
+        self.assertEqual((supply["loads_per_min"], supply["cases_per_min"], supply["yard_empty"]), (3, 12, 0.5))
+
     def test_a_run_that_never_ended_is_an_error(self):
         with self.assertRaises(ValueError):
             self.figures(line(1, "truck", -10))

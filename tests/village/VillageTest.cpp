@@ -80,6 +80,10 @@ TEST_F(Village, ACardSellsWhileItsOfferStandsAndTheCoinsLast) {
     for (int press = 0; press < 2; ++press) CardOffers::Buy(offers[1]);
     EXPECT_EQ(offers[0]->Roaming, 0);
     EXPECT_EQ(offers[1]->Roaming, 2);
+    // The start refuses an offer of fewer cards than none, and would set the whole player aside for it.
+    Player().SellManagerModelByOrder(offers[0]->Order);
+    EXPECT_EQ(offers[0]->Roaming, 0);
+    Player().Save();
 
     Restart();
     EXPECT_EQ(Player().GetVillageCoin(), CardOffers::kCardPrice - 1);

@@ -155,6 +155,30 @@ TEST_F(Workshop, AWithdrawnOfferStaysAwayAfterARestart) {
     EXPECT_THAT(Offers(), ElementsAre(kHat));
 }
 
+/// A box may raise to its top the item of an offer that is being built. The offer is withdrawn, its record stays with
+/// the offers, and a refresh brings four more: the save holds one offer more than is shown, and must still start.
+TEST_F(Workshop, AnOfferWithdrawnWhileItIsBuiltLeavesASaveThatStarts) {
+    Row(kTyre).CostTime = {0, 10 * Const::WorkShopRefreshTime};
+    Row(kTyre).MaxLv = 1;
+    OpenWith({kBox, kTyre, kHat, kHorseshoe});
+    Player().SetConstructionPoints(1000, false);
+    Manager().BuyItem(kTyre);
+    OnlyDraw({kTyre});
+    Manager().BuyItem(kBox);
+    ASSERT_EQ(Level(kTyre), 1);
+    EXPECT_THAT(Offers(), UnorderedElementsAre(kHat, kHorseshoe));
+
+    OnlyDraw({kBox, kHat, kHorseshoe, kGemPouch, kWasherGadget});
+    Away(Const::WorkShopRefreshTime);
+    RunSeconds(1.1f);
+    const std::vector<int> offers = Offers();
+    ASSERT_EQ(offers.size(), 4u);
+    Player().Save();
+    Restart();
+    EXPECT_THAT(Offers(), UnorderedElementsAreArray(offers));
+    EXPECT_EQ(Level(kTyre), 1);
+}
+
 TEST_F(Workshop, CollectingABuildNeverLowersALevel) {
     OpenWith({kTyre});
     Manager().BuyItem(kTyre);

@@ -13,8 +13,9 @@ import pathlib
 import sys
 
 # What the report makes of each source of the game's (the driver's "ledger_sources" line names them all): a purchase
-# of a kind, a money reward with a row of its own paid or not, production, or a change counted only in the totals. A run
-# that names a source left out here, or lacks one named here, is refused: the game and the report must agree.
+# of a kind, a money reward with a row of its own paid or not, production, a festival prize, or a change counted only
+# in the totals. A run that names a source left out here, or lacks one named here, is refused: the game and the report
+# must agree.
 # First, what the figures call a purchase's kind, by its source.
 KINDS = {
     "machine level": "machine level",
@@ -32,20 +33,29 @@ KINDS = {
 REWARD_SOURCES = ("mission", "order", "doubled order", "visitor", "advert", "scarecrow", "slot machine", "helicopter",
                   "yard", "offline", "chest", "piggy bank", "vending machine")
 PRODUCTION = "production"
+# A festival's income target reached: no change of its own, but a line beside the change that reaches it. Its first is
+# the first prize.
+PRIZE = "festival prize"
 # The rest: no price in time of income, and no row of their own among the rewards.
 IN_TOTALS_ONLY = ("other", "festival mission", "supermarket", "workshop", "store", "village cards", "village shop",
                   "manager", "login", "guide", "reward", "activity", "feedback")
-KNOWN_SOURCES = {*KINDS, *REWARD_SOURCES, PRODUCTION, *IN_TOTALS_ONLY}
+KNOWN_SOURCES = {*KINDS, *REWARD_SOURCES, PRODUCTION, PRIZE, *IN_TOTALS_ONLY}
 # Shown in minutes of income rather than seconds.
 IN_MINUTES = {"unlocks", "chapter"}
 # The tutorial's first purchases: levels 1 to 25 of the first washer of the first chapter.
 TUTORIAL_MACHINE, TUTORIAL_CHAPTER, TUTORIAL_LEVELS = 0, 0, 25
 # Holding the upgrade button of a newly unlocked machine: the level that it ought not to reach.
 HOLD_LEVEL = 25
-# A festival's income target reached; its first is the first prize.
-PRIZE = "festival prize"
 # The factories' second window: these days of play, both counted.
 LATER_DAYS = (3, 8)
+# The days whose production is weighed against the income shown, each on its own.
+PRODUCTION_DAYS = range(1, 9)
+# A machine's states, as the game names them; its time while locked is left out.
+LOCKED = "Locked"
+MACHINE_STATES = ("Entering", "Working", "Leaving", "Fetching", "HandingIn", "Starved", "NoWorker")
+FORKLIFT_GROUPS = ("yard forklifts", "washer forklifts", "warehouse forklifts")
+# What pays beside the machines.
+PAYERS = ("centre", "harvesters")
 CURRENCY_NAMES = {"Money": "money", "Star": "order coins", "Gem": "gems", "Coupons": "coupons",
                   "ConstructionPoints": "hammers", "Honor": "honor", "VillageCoin": "village coins"}
 
@@ -86,10 +96,12 @@ def read_run(lines):
         if "ledger_sources" in entry:
             sources = entry["ledger_sources"]
             check_sources(sources)
+        elif "machines" in entry:
+            entries.append(entry)
         elif entry.get("source") == "end":
             ends.append(entry["t"] / 60)
         elif "currency" in entry or entry.get("source") == PRIZE:
-            if entry.get("source") != PRIZE and (sources is None or entry["source"] not in sources):
+            if sources is None or entry["source"] not in sources:
                 raise ValueError(f"a change from {entry['source']!r}, which the game's list of sources lacks")
             entries.append(entry)
     if not ends:
@@ -223,6 +235,8 @@ def report(runs, names=None):
     `names` has them (by number without). The first part gives the factories' prices; the festivals, the village and the
     held upgrade button take the whole of each run."""
     names = names or [str(number) for number in range(1, len(runs) + 1)]
+    factories = [[e for e in run if "machines" in e] for run, _, _ in runs]
+    runs = [([e for e in run if "machines" not in e], first, whole) for run, first, whole in runs]
     prizes = [[e for e in run if e["source"] == PRIZE] for run, _, _ in runs]
     runs = [([e for e in run if e["source"] != PRIZE], first, whole) for run, first, whole in runs]
     firsts = [([e for e in run if e["t"] <= first * 60], first) for run, first, _ in runs]
@@ -266,12 +280,175 @@ def report(runs, names=None):
         "later_days": later_window(runs),
         "reward_minutes": {kind: reward_figures(runs, names, kind) for kind in ("factory", "festival")},
         "hold_levels": hold_figures(runs, names),
+        "production_over_shown": production_over_shown(runs, names),
+        "machine_time": machine_time(factories),
         "festival_first_prize": first_prizes(prizes, names),
         "festival_notes": money_figures(festival) if festival else None,
         "village": village_figures(village) if village else None,
         "other_currencies_spent": {name: {"count": len(amounts), "median": median(amounts)}
                                    for name, amounts in sorted(others.items())},
     }
+
+
+def production_over_shown(runs, names):
+    """What production paid over what the income shown promised in the same minutes of play, for each run and pooled:
+    by day in the factories, and over spans of days, and by chapter. A production line carries both for the seconds
+    since the one before: the money paid, and the income shown held over those seconds."""
+    def ratio(lines):
+        promised = sum(e["shown"] for e in lines)
+        return round_or_none(sum(e["change"] for e in lines) / promised) if promised else None
+
+    def row(keep):
+        chosen = [[e for e in run if keep(e)] for run in lines_by_run]
+        return {**{name: ratio(mine) for name, mine in zip(names, chosen)}, "pooled": ratio(sum(chosen, []))}
+
+    def span(first, last, pick):
+        figures = [days[str(day)] for day in range(first, last + 1)]
+        return {name: round_or_none(pick([row[name] for row in figures if row[name] is not None]))
+                for name in [*names, "pooled"]}
+
+    lines_by_run = [[e for e in run if e["source"] == PRODUCTION and "shown" in e] for run, _, _ in runs]
+    factory = lambda e: e.get("kind") == "factory"
+    days = {str(day): row(lambda e, day=day: factory(e) and e.get("day") == day) for day in PRODUCTION_DAYS}
+    # Money grows a thousandfold and more from one day to the next, so a sum over days would be the last day's: over
+    # several days the figure is the median of the days', and the lowest of them.
+    spans = {}
+    for first, last in ((PRODUCTION_DAYS[0], PRODUCTION_DAYS[-1]), LATER_DAYS, (5, 8)):
+        spans[f"{first}-{last}"] = {"median": span(first, last, median),
+                                    "lowest": span(first, last, lambda values: min(values, default=None))}
+    chapters = sorted({(e["kind"], e["chapter"]) for run in lines_by_run for e in run if e["kind"] != "village"})
+    return {
+        "runs": list(names),
+        "days": days,
+        "spans": spans,
+        "chapters": {f"{kind} {chapter}": row(lambda e, kind=kind, chapter=chapter: (e["kind"], e["chapter"]) ==
+                                                 (kind, chapter)) for kind, chapter in chapters},
+    }
+
+
+def scenes(factories):
+    """The last line of each scene of each run: a scene's line holds its totals so far."""
+    last = {}
+    for number, run in enumerate(factories):
+        for entry in run:
+            last[(number, entry["chapter"], entry["scene"])] = entry
+    return list(last.values())
+
+
+def machine_row(lines):
+    """One machine's figures pooled over the scenes given: cases made against those that its panel's income a minute
+    and its "Each case" imply and those that reach it in a fed factory, the money paid against what its income a
+    minute promised and against its part of the factory's, and the share of the time that it stood open spent in each
+    state."""
+    open_seconds = sum(sum(s for state, s in line["s"].items() if state != LOCKED) for line in lines)
+    made = sum(line["made"] for line in lines)
+    panel = sum(line["panel"] for line in lines)
+    fed = sum(line["fed"] for line in lines)
+    shown = sum(line["shown"] for line in lines)
+    fed_shown = sum(line["fed_shown"] for line in lines)
+    paid = sum(line["paid"] for line in lines)
+    row = {"made": made, "lost": sum(line["lost"] for line in lines), "panel": round(panel),
+           "each_case": round(sum(line["each_case"] for line in lines)), "fed": round(fed),
+           "made_over_panel": round_or_none(made / panel) if panel else None,
+           "made_over_fed": round_or_none(made / fed) if fed else None,
+           "paid_over_shown": round_or_none(paid / shown) if shown else None,
+           "paid_over_fed": round_or_none(paid / fed_shown) if fed_shown else None,
+           "shown": shown, "fed_shown": fed_shown, "open_min": round_or_none(open_seconds / 60),
+           "seconds_a_case": round_or_none(open_seconds / made) if made else None}
+    row["time"] = {state: round_or_none(sum(line["s"].get(state, 0) for line in lines) / open_seconds)
+                   if open_seconds else None for state in MACHINE_STATES}
+    return row
+
+
+def payer_row(payers):
+    shown = sum(payer["shown"] for payer in payers)
+    return {"made": sum(payer["made"] for payer in payers),
+            "paid_over_shown": round_or_none(sum(payer["paid"] for payer in payers) / shown) if shown else None,
+            "shown": shown}
+
+
+def shares(seconds_by_state):
+    total = sum(seconds_by_state.values())
+    return {state: round_or_none(seconds / total) if total else None for state, seconds in seconds_by_state.items()}
+
+
+def supply_row(lines):
+    """The centre machine's loads and cases a minute, how often the yard stood empty or full, and where each group of
+    forklifts spent its time."""
+    minutes = sum(sum(line["machines"][0]["s"].values()) if line["machines"] else 0 for line in lines) / 60
+    row = {"minutes": round_or_none(minutes),
+           "loads_per_min": round_or_none(sum(line["supply"]["centre"]["made"] for line in lines) / minutes)
+           if minutes else None,
+           "cases_per_min": round_or_none(sum(line["supply"]["cases"] for line in lines) / minutes) if minutes else None,
+           "yard_empty": round_or_none(sum(line["supply"]["yard"]["empty_s"] for line in lines) / minutes / 60)
+           if minutes else None,
+           "yard_full": round_or_none(sum(line["supply"]["yard"]["full_s"] for line in lines) / minutes / 60)
+           if minutes else None}
+    for group in FORKLIFT_GROUPS:
+        seconds = {}
+        for line in lines:
+            for state, amount in line["supply"][group]["s"].items():
+                seconds[state] = seconds.get(state, 0) + amount
+        row[group] = shares(seconds)
+    return row
+
+
+def where_time_went(lines):
+    """Over the scenes given: each payer's money paid over the income it showed, and the machines' time by state,
+    each machine weighted by the income it showed, so that the states that cost the most money count the most. What a
+    machine shows in the income is its part of the factory's, at the cases that reach it, not its panel's figure."""
+    machines = [m for line in lines for m in line["machines"]]
+    weighted = {state: 0.0 for state in MACHINE_STATES}
+    weight = 0.0
+    for machine in machines:
+        open_seconds = sum(s for state, s in machine["s"].items() if state != LOCKED)
+        if not open_seconds or not machine["fed_shown"]:
+            continue
+        weight += machine["fed_shown"]
+        for state in MACHINE_STATES:
+            weighted[state] += machine["fed_shown"] * machine["s"].get(state, 0) / open_seconds
+    machine_shown = sum(m["fed_shown"] for m in machines)
+    made = sum(m["made"] for m in machines)
+    return {
+        "machines": round_or_none(sum(m["paid"] for m in machines) / machine_shown) if machine_shown else None,
+        "centre": payer_row([line["supply"]["centre"] for line in lines])["paid_over_shown"],
+        "harvesters": payer_row([line["supply"]["harvesters"] for line in lines])["paid_over_shown"],
+        "machines_made_over_panel": round_or_none(made / sum(m["panel"] for m in machines))
+        if sum(m["panel"] for m in machines) else None,
+        "machines_made_over_fed": round_or_none(made / sum(m["fed"] for m in machines))
+        if sum(m["fed"] for m in machines) else None,
+        "shown_share": {payer: round_or_none(amount / total) if total else None for payer, amount, total in (
+            (payer, amount, machine_shown + sum(line["supply"][p]["shown"] for line in lines for p in PAYERS))
+            for payer, amount in (("machines", machine_shown), *((p, sum(line["supply"][p]["shown"] for line in lines))
+                                                                  for p in PAYERS)))},
+        "time": {state: round_or_none(amount / weight) if weight else None for state, amount in weighted.items()},
+    }
+
+
+def machine_time(factories):
+    """Where each factory's and festival's time went, pooled over the runs: by chapter, each machine and the supply;
+    by day in the factories, where the income shown went."""
+    last = scenes(factories)
+    chapters = {}
+    for line in sorted(last, key=lambda line: (line["kind"], line["chapter"])):
+        chapters.setdefault(f"{line['kind']} {line['chapter']}", []).append(line)
+    figures = {"chapters": {}, "days": {}}
+    for where, lines in chapters.items():
+        by_machine = {}
+        for line in lines:
+            for machine in line["machines"]:
+                by_machine.setdefault((machine["id"], machine["type"], machine["line"]), []).append(machine)
+        figures["chapters"][where] = {
+            "machines": [{"id": key[0], "type": key[1], "line": key[2], **machine_row(rows)}
+                         for key, rows in sorted(by_machine.items()) if machine_row(rows)["open_min"]],
+            "supply": supply_row(lines),
+            "where": where_time_went(lines),
+        }
+    factory = [line for line in last if line["kind"] == "factory"]
+    for day in PRODUCTION_DAYS:
+        if chosen := [line for line in factory if line["day"] == day]:
+            figures["days"][str(day)] = where_time_went(chosen)
+    return figures
 
 
 def hold_figures(runs, names):
@@ -376,6 +553,17 @@ def markdown(figures):
                           for r in row["reach"]) or "none"
         lines.append(f"| {kind} | {row['count']} | {show(row['median_levels'])} | {show(row['reach_share'])} | "
                      f"{reach} |")
+    paid = figures["production_over_shown"]
+    lines += ["", f"Production paid over the income shown in the same minutes of play, from all "
+              f"{show(figures['minutes_in_all'])} minutes played:", "",
+              "| Where | " + " | ".join(paid["runs"]) + " | pooled |", "|---|" + "---|" * (len(paid["runs"]) + 1)]
+    rows = [(f"factories, day {day}", row) for day, row in paid["days"].items()]
+    rows += [(f"factories, days {days}, {pick} day", row[pick]) for days, row in paid["spans"].items()
+             for pick in ("median", "lowest")]
+    rows += list(paid["chapters"].items())
+    for where, row in rows:
+        lines.append(f"| {where} | " + " | ".join(show(row[name]) for name in [*paid["runs"], "pooled"]) + " |")
+    lines += machine_markdown(figures["machine_time"])
     prizes = figures["festival_first_prize"]
     if prizes["rounds"]:
         lines += ["", "The festivals' first prizes, in minutes:", "",
@@ -407,6 +595,49 @@ def markdown(figures):
             f"{name} {row['count']} times (median {row['median']:g})"
             for name, row in figures["other_currencies_spent"].items())]
     return "\n".join(lines)
+
+
+def machine_markdown(figures):
+    show = lambda value: "-" if value is None else f"{value:g}"
+    percent = lambda value: "-" if value is None else f"{value:.0%}"
+    states = " | ".join(MACHINE_STATES)
+    lines = ["", "Where the income shown went in the factories, by day: each payer's money paid over the income it "
+             "showed, the share of the income shown that each showed, and the machines' cases made over those that "
+             "their panels' income a minute implies and over those that reach them in a fed factory, and their time by "
+             "state weighted by the income each showed:", "",
+             f"| Days | Machines | Centre | Harvesters | Shown by machines, centre, harvesters | Made over panel | "
+             f"Made over fed | {states} |",
+             "|---|---|---|---|---|---|---|" + "---|" * len(MACHINE_STATES)]
+    for days, row in figures["days"].items():
+        shown = row["shown_share"]
+        lines.append(f"| {days} | {show(row['machines'])} | {show(row['centre'])} | {show(row['harvesters'])} | "
+                     f"{percent(shown['machines'])}, {percent(shown['centre'])}, {percent(shown['harvesters'])} | "
+                     f"{show(row['machines_made_over_panel'])} | {show(row['machines_made_over_fed'])} | "
+                     + " | ".join(percent(row["time"][state]) for state in MACHINE_STATES) + " |")
+    for where, chapter in figures["chapters"].items():
+        supply = chapter["supply"]
+        lines += ["", f"{where}: {show(supply['minutes'])} minutes in all runs; the centre machine tipped "
+                  f"{show(supply['loads_per_min'])} loads and sent {show(supply['cases_per_min'])} cases a minute, "
+                  f"the yard stood empty {percent(supply['yard_empty'])} and full {percent(supply['yard_full'])} of "
+                  f"the time. Machines, with their open minutes, cases made, those that the income a minute and "
+                  f"\"Each case\" imply and those that reach them in a fed factory, money paid over the income a "
+                  f"minute and over their part of the factory's, the open seconds for each case made, and time by "
+                  f"state:", "",
+                  f"| Machine | Open min | Made | Lost | Panel | Each case | Fed | Made over panel | Made over fed | "
+                  f"Paid over shown | Paid over fed | Seconds a case | {states} |",
+                  "|---|---|---|---|---|---|---|---|---|---|---|---|" + "---|" * len(MACHINE_STATES)]
+        for row in chapter["machines"]:
+            lines.append(f"| {row['type']} {row['line']} ({row['id']}) | {show(row['open_min'])} | {row['made']} | "
+                         f"{row['lost']} | {row['panel']} | {row['each_case']} | {row['fed']} | "
+                         f"{show(row['made_over_panel'])} | {show(row['made_over_fed'])} | "
+                         f"{show(row['paid_over_shown'])} | {show(row['paid_over_fed'])} | {show(row['seconds_a_case'])} | "
+                         + " | ".join(percent(row["time"][state]) for state in MACHINE_STATES) + " |")
+        for group in FORKLIFT_GROUPS:
+            time = supply[group]
+            lines.append("") if group == FORKLIFT_GROUPS[0] else None
+            lines.append(f"{group.capitalize()}: " + (", ".join(f"{state} {percent(share)}" for state, share in time.items()
+                                                              if share) or "none"))
+    return lines
 
 
 def main(paths):

@@ -51,6 +51,13 @@ void Animation::Pose() {
     }
 }
 
+float Animation::SecondsTo(std::string_view clip, std::string_view token) const {
+    const Clip& named = ClipNamed(clip);
+    const auto event = std::ranges::find_if(
+        named.events, [token](const Clip::Event& each) { return each.text.find(token) != std::string::npos; });
+    return (event == named.events.end() ? named.length : event->time) / SpeedOf(named);
+}
+
 bool Animation::HasClip(std::string_view clip) const { return std::ranges::count(Clips(), clip, &Clip::name) > 0; }
 
 void Animation::SetSpeed(float speed) {

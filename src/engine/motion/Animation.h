@@ -30,6 +30,8 @@ public:
     /// In seconds, at speed 1.
     float Length(std::string_view clip) const { return ClipNamed(clip).length; }
     float Speed(std::string_view clip) const { return SpeedOf(ClipNamed(clip)); }
+    /// The seconds into the clip, at its speed, of its first event whose text holds `token`; its length without one.
+    float SecondsTo(std::string_view clip, std::string_view token) const;
     void SetSpeed(std::string_view clip, float speed) { speeds_[&ClipNamed(clip)] = speed; }
     /// Sets the speed of every clip.
     void SetSpeed(float speed);

@@ -21,7 +21,6 @@ void CenterMachineModel::SetIncomeLv(int lv) { info_->incomeLv = lv; }
 int CenterMachineModel::GetMaxInComeLv() const { return data_->MaxIncomeLv; }
 float CenterMachineModel::GetIncome() const { return AppUtils::ToSingle(data_->Income); }
 float CenterMachineModel::GetIncomePlus() const { return data_->IncomePlus; }
-float CenterMachineModel::GetCurrentLvIncome() const { return GetIncome() * Power(GetIncomePlus(), GetIncomeLv()); }
 
 BigInt CenterMachineModel::GetCurrentLvIncome(float factor) const {
     return CentreIncome(GetIncome(), *data_, GetIncomeLv(), factor);

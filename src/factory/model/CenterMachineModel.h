@@ -20,7 +20,6 @@ public:
     int GetMaxInComeLv() const;
     float GetIncome() const;
     float GetIncomePlus() const;
-    float GetCurrentLvIncome() const;
     /// The income's whole part, times `factor`.
     BigInt GetCurrentLvIncome(float factor) const;
     BigInt GetIncomeCost() const;

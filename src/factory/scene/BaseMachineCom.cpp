@@ -1,5 +1,7 @@
 #include "factory/scene/BaseMachineCom.h"
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
 #include "engine/motion/Animation.h"
 #include "engine/motion/Tween.h"
@@ -19,22 +21,41 @@ constexpr std::string_view kWorkAnim = "work_anim_2";
 constexpr std::string_view kExitAnim = "work_anim_3";
 /// A machine's product has the prop id of its type plus this.
 constexpr int kProductIdOffset = 8;
+/// The most of a cycle that its enter and exit clips may take.
+constexpr float kClipShare = 0.5f;
 }  // namespace
 
 void BaseMachineCom::Receive(int /*num*/, Vec3 /*start*/) {
     if (isWorking_) return;
+    startTime_ = Clock::Time();
+    isWorking_ = true;
+    phase_ = Phase::Entering;
     onStartPlayAnimCb();
+    anim_->SetSpeed(kEnterAnim, ClipSpeed());
     anim_->Restart(kEnterAnim);
     fumes_->Play();
-    isWorking_ = true;
 }
 
-float BaseMachineCom::GetFullSec() const {
-    const auto secondsOf = [this](std::string_view clip) { return anim_->Length(clip) / anim_->Speed(clip); };
-    return targetDuration + secondsOf(kEnterAnim) + secondsOf(kExitAnim);
+float BaseMachineCom::GetFullSec() const { return std::max(targetDuration, ClipSeconds()); }
+
+float BaseMachineCom::GetSecondsLeft() const {
+    if (!isWorking_) return 0;
+    return std::max(0.0f, static_cast<float>(startTime_ + GetFullSec() - Clock::Time()));
 }
 
-void BaseMachineCom::SetAnimSpeed(float speed) { anim_->SetSpeed(speed); }
+void BaseMachineCom::SetAnimSpeed(float speed) {
+    animSpeed_ = speed;
+    anim_->SetSpeed(speed);
+}
+
+float BaseMachineCom::ClipSeconds() const {
+    return (anim_->Length(kEnterAnim) + anim_->Length(kExitAnim)) / ClipSpeed();
+}
+
+float BaseMachineCom::ClipSpeed() const {
+    const float atSpeed = (anim_->Length(kEnterAnim) + anim_->Length(kExitAnim)) / animSpeed_;
+    return animSpeed_ * std::max(1.0f, atSpeed / (kClipShare * targetDuration));
+}
 
 void BaseMachineCom::PlayUpgradeEff() {
     Tween::KillAll(&Owner());
@@ -55,17 +76,19 @@ void BaseMachineCom::OnLoaded() {
 }
 
 void BaseMachineCom::OnUpdate() {
-    if (!isLoopWorking_ || Clock::Time() - startLoopTime_ <= targetDuration) return;
+    const float exitSeconds = anim_->Length(kExitAnim) / ClipSpeed();
+    if (!isLoopWorking_ || GetSecondsLeft() > exitSeconds) return;
     isLoopWorking_ = false;
-    animCom_->Play(kExitAnim, DataStatic::player->GetAnimSpeed());
+    phase_ = Phase::Leaving;
+    animCom_->Play(kExitAnim, ClipSpeed());
 }
 
 void BaseMachineCom::OnAnimEvent(const std::string& text) {
     const auto says = [&](std::string_view token) { return text.find(token) != std::string::npos; };
     if (says("enter_end")) {
         animCom_->Play(kWorkAnim, DataStatic::player->GetAnimSpeed());
-        startLoopTime_ = Clock::Time();
         isLoopWorking_ = true;
+        phase_ = Phase::Working;
     }
     if (says("case")) {
         const int product = static_cast<int>(machineType) + kProductIdOffset;
@@ -75,6 +98,7 @@ void BaseMachineCom::OnAnimEvent(const std::string& text) {
     }
     if (says("exit_end")) {
         isWorking_ = false;
+        phase_ = Phase::Idle;
         fumes_->Stop();
     }
 }

@@ -9,7 +9,6 @@
 namespace {
 constexpr float kStoppingDistance = 0.1f;
 constexpr float kArrivalDistance = 1;
-constexpr float kArrivalPollSeconds = 0.5f;
 }  // namespace
 
 void BasePersonCom::MoveTo(Vec3 position, Action callback) {
@@ -38,7 +37,7 @@ void BasePersonCom::CheckArrival() {
     const Action check = Bind(this, &BasePersonCom::CheckArrival);
     SupportBehavior::StaticRemoveCb(check);
     if (DistanceXZ(Owner().Position(), agent->Destination()) > kArrivalDistance) {
-        SupportBehavior::AddCallbackAfter(kArrivalPollSeconds, check);
+        SupportBehavior::AddCallbackAfter(arrivalPollSeconds, check);
     } else {
         arriveCb_();
     }

@@ -24,6 +24,9 @@ public:
 protected:
     void OnDestroy() override { StopCurrentState(); }
 
+    /// How often a walk looks whether it has arrived.
+    float arrivalPollSeconds = 0.5f;
+
 private:
     void CheckArrival();
 

@@ -85,7 +85,8 @@ Routine CenterMachineCom::AddQuellanCases(int num) {
     }
     const BigInt income = model->GetCurrentLvIncome(kIncomePerLoad);
     BoundChapter::ShowMoney(Owner().Position() + kMoneyOffset, income);
-    const Ledger::Source source(Ledger::Cause::Production);
+    ++loadsPaid;
+    const Ledger::SourceScope source(Ledger::Source::Production);
     BoundChapter::Pay(income);
 }
 
@@ -147,6 +148,7 @@ void CenterMachineCom::OnCropFallen(SceneObject& crop) {
 }
 
 void CenterMachineCom::AddQuellanCase() {
+    ++casesSent;
     const Ref<SplineRunnerCom> box = quellanCaseTemplate_->Instantiate(OwnerRef())->Find<SplineRunnerCom>("");
     box->onFinishCb = Bind(this, &CenterMachineCom::OnCaseArrived);
     box->SetSpline(newQuellanCaseOutSpline_, kChuteSpeed);

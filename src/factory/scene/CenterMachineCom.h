@@ -38,11 +38,16 @@ public:
     /// Sends out `num` cases, one every half second of real time, then pays.
     Routine AddQuellanCases(int num);
     void OnClick() override;
+    /// The yard's piles, where new cases go.
+    const std::vector<Ref<BasePileCom>>& GetCasePiles() const { return quellanCasePiles_; }
 
     std::shared_ptr<CenterMachineModel> model;
     Ref<Spline> transportSpline;
     std::vector<Ref<QuellanFieldCom>> fields;
     std::vector<Ref<TransportTruckCom>> transPortTrucks;
+    /// What it has made and paid for since the scene began, for tools; never saved.
+    int casesSent = 0;
+    int loadsPaid = 0;
 
     QUELLAN_FIELDS(transportSpline, fields, newTransportOutSpline_, newQuellanCaseOutSpline_, quellanCaseTemplate_,
                    transportTruckTemplate_, quellanCasePiles_, quellanCasePiles2_, quellanPhysicAnim_,

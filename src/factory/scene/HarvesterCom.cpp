@@ -34,7 +34,8 @@ void HarvesterCom::Init(std::shared_ptr<HarvesterModel> model, const Ref<Quellan
 
 void HarvesterCom::OnFinishLoad() {
     const BigInt income = harvesterModel_->GetCurrentLvIncome();
-    const Ledger::Source source(Ledger::Cause::Production);
+    ++trucksFilled;
+    const Ledger::SourceScope source(Ledger::Source::Production);
     BoundChapter::Pay(income);
     BoundChapter::ShowMoney(Owner().Position() + kMoneyOffset, income);
 }

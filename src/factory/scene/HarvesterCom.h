@@ -28,6 +28,8 @@ public:
     Ref<TransportTruckCom> currentTruck;
     /// A truck fills while it touches this.
     Ref<SceneObject> spout;
+    /// The trucks that it has filled since the scene began, for tools; never saved.
+    int trucksFilled = 0;
 
     QUELLAN_DERIVED_FIELDS(BaseCarCom, spout, harvestSpline_, runAnim_, runEffs_);
 

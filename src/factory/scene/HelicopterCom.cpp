@@ -192,7 +192,7 @@ void HelicopterCom::Lift(const Ref<SceneObject>& box, bool showEffect) {
     Tween::KillAll(box);
     const Action onAboard = Closure(this, [this, box, showEffect] {
         box->Destroy();
-        const Ledger::Source source(Ledger::Cause::Helicopter);
+        const Ledger::SourceScope source(Ledger::Source::Helicopter);
         BoundChapter::Pay(currentIncome_);
         if (showEffect) EvtDispatcher::Trigger(Events::OnMoneyEff, {helicopter_->Position() + effectOffset_});
     });

@@ -15,7 +15,6 @@
 #include "factory/scene/WorkerCom.h"
 #include "framework/events/EvtDispatcher.h"
 #include "framework/localization/Localize.h"
-#include "framework/utils/TimeUtils.h"
 #include "player/DataStatic.h"
 #include "player/Ledger.h"
 #include "player/PlayerModel.h"
@@ -127,6 +126,7 @@ void MachineCom::OnClick() {
 
 void MachineCom::OnUpdate() {
     BaseObjectCom::OnUpdate();
+    tally_.time.Set(StateNow());
     if (!accEndTime_ || Clock::Time() <= *accEndTime_) return;
     accEndTime_.reset();
     accSpeed_ = 1;
@@ -180,10 +180,35 @@ void MachineCom::OnCycleStart() {
 void MachineCom::OnProduct() {
     RemoveBubble();
     if (!BoundChapter::IsCurrent()) return;
+    ++tally_.casesMade;
+    // The case is already on its way to the pile, which takes none that does not fit.
+    if (middlePile->IsFull()) ++tally_.casesLost;
     const BigInt income = DataStatic::player->GetMachineIncomeIncludeManagerByMachineID(GetId());
-    const Ledger::Source source(Ledger::Cause::Production);
+    const Ledger::SourceScope source(Ledger::Source::Production);
     BoundChapter::Pay(income);
     BoundChapter::ShowMoney(currentMesh_->Owner().Position() + kMoneyOffset, income);
+}
+
+MachineState MachineCom::StateNow() const {
+    if (!isUnlocked || !currentMesh_) return MachineState::Locked;
+    switch (currentMesh_->GetPhase()) {
+        case BaseMachineCom::Phase::Entering: return MachineState::Entering;
+        case BaseMachineCom::Phase::Working: return MachineState::Working;
+        case BaseMachineCom::Phase::Leaving: return MachineState::Leaving;
+        case BaseMachineCom::Phase::Idle: break;
+    }
+    if (!worker_ || !worker_->Owner().IsActive()) return MachineState::NoWorker;
+    switch (worker_->tasks.Current()) {
+        case WorkerTask::Fetching:
+        case WorkerTask::Carrying: return MachineState::Fetching;
+        case WorkerTask::WaitingForRoom:
+        case WorkerTask::Delivering:
+        case WorkerTask::Dropping: return MachineState::HandingIn;
+        case WorkerTask::Resting:
+        case WorkerTask::WaitingForCases:
+        case WorkerTask::Returning: return MachineState::Starved;
+    }
+    return MachineState::Starved;
 }
 
 void MachineCom::RemoveBubble() {
@@ -229,7 +254,7 @@ void MachineCom::RefreshSpeed() {
 void MachineCom::ApplyAcceleration() {
     const PlayerModel& player = *DataStatic::player;
     if (!isUnlocked || !player.HasAccBuff()) return;
-    const auto seconds = static_cast<float>(player.GetBuffByType(BuffType::Accel)->EndTime - TimeUtils::GetNowSec());
+    const auto seconds = static_cast<float>(player.GetBuffByType(BuffType::Accel)->SecondsLeft());
     accSpeed_ = player.GetAnimSpeed();
     accEndTime_ = Clock::Time() + seconds;
     accEff_->Play();

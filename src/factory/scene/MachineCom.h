@@ -4,6 +4,7 @@
 
 #include "data/Kinds.h"
 #include "factory/scene/BaseObjectCom.h"
+#include "factory/scene/TimeByState.h"
 #include "framework/events/Payload.h"
 
 class BaseMachineCom;
@@ -13,6 +14,11 @@ class ManagerModel;
 class Particles;
 class QuellanManagerCom;
 class WorkerCom;
+
+/// Where a station's time goes. While its machine runs a cycle: the enter clip, the work loop and the exit clip. While
+/// it stands, what its worker is about: fetching the next case, handing it in (waiting to, bringing it or dropping it),
+/// or finding no case to fetch.
+QUELLAN_ENUM(MachineState, Locked, Entering, Working, Leaving, Fetching, HandingIn, Starved, NoWorker);
 
 /// A washing, cutting, frying or packing station: the look of its speed stage, its piles, workers and manager, its
 /// sign while it is locked, and the money that it makes.
@@ -26,6 +32,15 @@ public:
     bool IsWorking() const;
     float GetFullDuration() const;
     void OnClick() override;
+
+    /// Where its time has gone and what it has made since the scene began, for tools; never saved. A case that finds
+    /// the middle pile full is lost, though paid.
+    struct Tally {
+        TimeByState<MachineState> time;
+        int casesMade = 0;
+        int casesLost = 0;
+    };
+    const Tally& GetTally() const { return tally_; }
 
     std::shared_ptr<MachineModel> model;
     eMachineType machineType = eMachineType::None;
@@ -51,6 +66,7 @@ private:
 
     void OnCycleStart();
     void OnProduct();
+    MachineState StateNow() const;
     void RemoveBubble();
 
     void CheckIfUnlockManagerByManagerModel(const std::shared_ptr<ManagerModel>& manager);
@@ -79,4 +95,5 @@ private:
     /// 1 unless an acceleration runs.
     float accSpeed_ = 1;
     std::optional<double> accEndTime_;
+    Tally tally_;
 };

@@ -12,6 +12,11 @@
 
 QUELLAN_COMPONENT(WorkerCom);
 
+WorkerCom::WorkerCom() {
+    // A machine's worker hands it the next case as soon as it can, so it notices its arrival on the frame.
+    arrivalPollSeconds = 0;
+}
+
 void WorkerCom::Idle() { ChangeState<WorkerIdleState>(*this); }
 
 void WorkerCom::Work(const Ref<ProviderCom>& provider, const Ref<ReceiverCom>& receiver) {
@@ -29,18 +34,28 @@ void WorkerCom::RefreshReceiver() {
 void WorkerCom::SetSpeed(float factor, float seconds) {
     speedFactor_ = factor;
     speedUpEnd_ = Clock::Time() + seconds;
-    if (agent) agent->speed = AgentSpeed();
+    if (agent) agent->speed = WalkingSpeed();
+}
+
+void WorkerCom::SetPace(float pace) {
+    pace_ = pace;
+    if (agent) agent->speed = WalkingSpeed();
 }
 
 void WorkerCom::MoveTo(Vec3 position, Action callback) {
-    if (agent) agent->speed = AgentSpeed();
+    if (agent) agent->speed = WalkingSpeed();
     Play(caseObj && caseObj->IsActiveSelf() ? carryMoveAnim : moveAnim);
     BasePersonCom::MoveTo(position, std::move(callback));
 }
 
 void WorkerCom::Play(std::string_view clip) {
-    if (anim) anim->SetSpeed(clip, DataStatic::player->GetAnimSpeed());
+    if (anim) anim->SetSpeed(clip, ClipSpeed());
     BasePersonCom::Play(clip);
+}
+
+float WorkerCom::SecondsTo(std::string_view clip, bool whole) const {
+    if (!anim) return 0;
+    return (whole ? anim->Length(clip) : anim->SecondsTo(clip, clip) * anim->Speed(clip)) / ClipSpeed();
 }
 
 void WorkerCom::OnStart() {
@@ -56,7 +71,9 @@ void WorkerCom::FindAnimation() {
     animCom = Owner().GetComponentInChildren<AnimCom>();
 }
 
-float WorkerCom::AgentSpeed() const {
+float WorkerCom::WalkingSpeed() const {
     constexpr float kWalkingSpeed = 4;
-    return kWalkingSpeed * (Clock::Time() <= speedUpEnd_ ? speedFactor_ : 1);
+    return kWalkingSpeed * pace_ * (Clock::Time() <= speedUpEnd_ ? speedFactor_ : 1);
 }
+
+float WorkerCom::ClipSpeed() const { return DataStatic::player->GetAnimSpeed() * pace_; }

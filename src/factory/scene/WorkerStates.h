@@ -44,9 +44,13 @@ private:
     void WaitAtHome();
     void ReachReceiver();
     void Drop();
+    /// Gives the case to the receiver, once a machine there has room for it.
+    void HandOver();
     void Finish();
     void Rest();
 
+    /// How much faster than usual the worker goes to keep its machine fed.
+    float PaceOfTrip() const;
     void StepUpTo(const ReceiverCom& pile, Step next);
     void StandFacing(Vec3 target);
     void Retry(Step step);

@@ -49,7 +49,7 @@ void SharedMask::Release(const UIObject& panel) {
 bool SharedMask::IsHeldBy(const UIObject& panel) const { return std::ranges::count(holders_, &panel) > 0; }
 
 void SharedMask::FollowHolder() const {
-    if (sheet_) sheet_->SetActive(holders_.back()->IsShown());
+    if (sheet_) PlaceUnderHolder();
 }
 
 void SharedMask::AnticipateClose(const UIObject& panel, float seconds) {
@@ -76,11 +76,16 @@ void SharedMask::Create(const Ref<SceneObject>& uiRoot) {
 }
 
 void SharedMask::PlaceUnderHolder() const {
-    const UIObject& holder = *holders_.back();
+    // A modal panel beneath one that is hidden for now, such as a full panel under a pop-up that a later panel covers,
+    // still needs the sheet under it.
+    const auto shown = std::ranges::find_if(holders_.rbegin(), holders_.rend(),
+                                            [](const UIObject* holder) { return holder->IsShown(); });
+    sheet_->SetActive(shown != holders_.rend());
+    if (shown == holders_.rend()) return;
+    const UIObject& holder = **shown;
     sheet_->GetComponent<Canvas>()->SetSortingOrder(holder.GetCurrentSortLayer() - 1);
     sheet_->SetAsLastSibling();
     sheet_->SetSiblingIndex(holder.m_go->SiblingIndex());
-    FollowHolder();
 }
 
 void SharedMask::FadeTo(float alpha, float seconds) const {

@@ -9,7 +9,7 @@ inline namespace CFramework {
 class UIObject;
 
 /// The one dark sheet that dims and blocks the screen under modal panels. It exists while any panel holds it, lies
-/// directly under the last one that took it, and hides with that panel.
+/// directly under the last one that took it of those that show, and hides while none of them shows.
 class SharedMask {
 public:
     void Take(UIObject& panel, const Ref<SceneObject>& uiRoot);

@@ -52,6 +52,8 @@ void UIManager::Init() {
     uiRoot_->AddComponent<SafeArea>();
 }
 
+bool UIManager::IsInited() const { return assetMgr_.IsInited() && uiRoot_; }
+
 Ref<SceneObject> UIManager::Add(const std::string& name, Layer layer) {
     const std::string asset = ToLower(name);
     const Template* source = cacheMgr_.GetResource(asset);

@@ -23,7 +23,8 @@ public:
     UIManager(IAssetManager& assetMgr, ICacheManager& cacheMgr) : assetMgr_(assetMgr), cacheMgr_(cacheMgr) {}
 
     void Init() override;
-    bool IsInited() const override { return static_cast<bool>(uiRoot_); }
+    /// Once the root stands and the asset service, which the panels' templates come through, is ready.
+    bool IsInited() const override;
 
     using IUIManager::Add;
     using IUIManager::Close;

@@ -75,7 +75,7 @@ PropList ChristmasMissionManager::ClaimRewards() {
         for (const PropPtr& prop : mission->Prop()) (prop->IsChest() ? waitingChests_ : granted).push_back(prop);
         ReportActivityEvent(fmt::format("Christmas_g_reward{}", mission->Id() + 1));
     }
-    const Ledger::Source source(Ledger::Cause::FestivalMission);
+    const Ledger::SourceScope source(Ledger::Source::FestivalMission);
     DataStatic::player->AddProp(granted, false);
     DataStatic::player->Save();
     EvtDispatcher::Trigger(Events::UpdateChristmasMission);
@@ -84,7 +84,7 @@ PropList ChristmasMissionManager::ClaimRewards() {
 
 void ChristmasMissionManager::OpenWaitingChests(bool needShow) {
     if (waitingChests_.empty()) return;
-    const Ledger::Source source(Ledger::Cause::FestivalMission);
+    const Ledger::SourceScope source(Ledger::Source::FestivalMission);
     DataStatic::player->AddProp(std::exchange(waitingChests_, {}), needShow);
     DataStatic::player->Save();
 }

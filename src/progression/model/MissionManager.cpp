@@ -94,7 +94,7 @@ int ProgressShownByState(const MissionModel& mission) {
 }
 
 void Pay(const PropPtr& reward) {
-    const Ledger::Source source(Ledger::Cause::Mission);
+    const Ledger::SourceScope source(Ledger::Source::Mission);
     if (reward) DataStatic::player->AddProp(reward, true);
 }
 

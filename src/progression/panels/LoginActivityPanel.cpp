@@ -71,7 +71,7 @@ void LoginActivityPanel::UpdateView() {
 Routine LoginActivityPanel::HandOut(PropList rewards) {
     {
         // Closed before the wait: whatever is bought meanwhile is not the gift's.
-        const Ledger::Source source(Ledger::Cause::Login);
+        const Ledger::SourceScope source(Ledger::Source::Login);
         DataStatic::player->AddProp(rewards, false);
     }
     DataStatic::player->Save();

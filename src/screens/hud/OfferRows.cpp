@@ -20,8 +20,10 @@ std::string IconOf(BuffType type) {
 
 }  // namespace
 
+// An offer whose end a clock set back has put further ahead than its length has ended, as a buff has.
 float ActivityItem::SecondsLeft(const ActivityInfo& offer) {
-    return static_cast<float>(offer.EndTime * 1000 - TimeUtils::GetNowMilliSec()) / 1000;
+    const float left = static_cast<float>(offer.EndTime * 1000 - TimeUtils::GetNowMilliSec()) / 1000;
+    return left > static_cast<float>(offer.MaxTime) ? -1 : left;
 }
 
 void ActivityItem::UpdateView(int, const ActivityInfo& offer) {
@@ -44,7 +46,7 @@ void ActivityItem::OnClickItem() {
 }
 
 void BuffTimeItem::UpdateView(int, const std::shared_ptr<BuffInfo>& buff) {
-    const std::int64_t left = buff->EndTime - TimeUtils::GetNowSec();
+    const std::int64_t left = buff->SecondsLeft();
     const bool running = left >= 0 && buff->BuffType > 0;
     gameObject->SetActive(running);
     if (!running) return;

@@ -30,21 +30,33 @@ void NoticeAffordableChapter() {
     EvtDispatcher::Trigger(Events::InspectGuide);
 }
 
+/// A counter says what its currency is, where it is earned and where it is spent.
+void ShowWhatItIs(int id) { PromptPopPanel::ShowStr(PropModel(id, 0).GetDesc()); }
+
 /// Stars buy nothing in the shop: they hire and promote managers, as their own description says.
 void ShowWhereStarsGo() {
     if (GuideManager::isPass(GuideId::OrdersLearnt) && !Mgr::uiMgr->Get<ManagerPanel>()) {
         Mgr::uiMgr->Add<ManagerPanel>();
     }
     // After the list, which would otherwise open over it.
-    PromptPopPanel::ShowStr(PropModel(Const::Star, 0).GetDesc());
+    ShowWhatItIs(Const::Star);
+}
+
+/// Once its add button is shown, that covers the whole counter and opens the shop, with the same word on top.
+void ShopFor(int id, std::string shopId) {
+    ShopPanel::OpenUI(std::move(shopId), true);
+    ShowWhatItIs(id);
 }
 
 }  // namespace
 
 void TopPanel::Init() {
-    m_panel->AddBtn->onClick.Add([] { ShopPanel::OpenUI(Const::ShopId_Gem2, true); });
-    m_panel->cPointAddBtn->onClick.Add([] { ShopPanel::OpenUI(Const::ShopId_Hammer2, true); });
+    m_panel->AddBtn->onClick.Add([] { ShopFor(Const::Gem, Const::ShopId_Gem2); });
+    m_panel->cPointAddBtn->onClick.Add([] { ShopFor(Const::ConstructionPoints, Const::ShopId_Hammer2); });
     m_panel->StarBtn->onClick.Add(ShowWhereStarsGo);
+    m_panel->GemBtn->onClick.Add([] { ShowWhatItIs(Const::Gem); });
+    m_panel->CPointBtn->onClick.Add([] { ShowWhatItIs(Const::ConstructionPoints); });
+    m_panel->HonorBtn->onClick.Add([] { ShowWhatItIs(Const::Honor); });
     Listen(Events::OnCurrencyChange, Bind(this, &TopPanel::UpdateCurrency));
     Listen(Events::OnTipsHandShow, Bind(this, &TopPanel::OnTipsHandShow));
     Listen(Events::OnTipsHandHide, Bind(this, &TopPanel::OnTipsHandHide));

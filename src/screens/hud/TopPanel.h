@@ -14,6 +14,7 @@ public:
     Widget<> GemIconImg{this, "Top/Currency/Gem/GemIcon"};
     Widget<Text> GemNumTxt{this, "Top/Currency/Gem/GemNum"};
     Widget<Button> AddBtn{this, "Top/Currency/Gem/AddBtn"};
+    Widget<Button> GemBtn{this, "Top/Currency/Gem/Tap"};
 
     Widget<> StarIconImg{this, "Top/Currency/Star/StarIcon"};
     Widget<Text> StarNumTxt{this, "Top/Currency/Star/StarNum"};
@@ -23,9 +24,11 @@ public:
     Widget<> CPointIconImg{this, "Top/Currency/ConstructionPoints/CPointIcon"};
     Widget<Text> CPointNumTxt{this, "Top/Currency/ConstructionPoints/CPointNum"};
     Widget<Button> cPointAddBtn{this, "Top/Currency/ConstructionPoints/AddBtn"};
+    Widget<Button> CPointBtn{this, "Top/Currency/ConstructionPoints/Tap"};
 
     Widget<> HonorIconImg{this, "Top/Currency/Honor/Icon"};
     Widget<Text> HonorNumTxt{this, "Top/Currency/Honor/Num"};
+    Widget<Button> HonorBtn{this, "Top/Currency/Honor/Tap"};
 
     Widget<> VillageCoinNode{this, "Top/Currency/VillageCoin"};
     Widget<> VillageCoinIconImg{this, "Top/Currency/VillageCoin/Icon"};

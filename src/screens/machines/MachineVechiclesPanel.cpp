@@ -184,7 +184,7 @@ Routine MachineVechiclesPanel::ScrollToGroup(int index) {
 void MachineVechiclesPanel::InspectGuide() {
     if (GuideManager::isPass(GuideId::FirstForklift) || !IsOpen()) return;
     if (isLeft_) return GuideManager::Ins().StartGuide(GuideId::VehiclesTab, m_panel->VechiclesBtn->OwnerRef());
-    const Ledger::Source source(Ledger::Cause::Guide);
+    const Ledger::SourceScope source(Ledger::Source::Guide);
     if (DataStatic::player->GetCurrentMoney() < kGuidedMoney) DataStatic::player->SetCurrentMoney(kGuidedMoney, true);
     GuideManager::Ins().StartGuide(GuideId::FirstForklift, ShowPanelMusterItem::BuildButton(*m_panel->GroupList, 0, 1));
 }

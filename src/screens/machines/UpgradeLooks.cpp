@@ -31,10 +31,7 @@ std::string UpgradeLooks::VehiclePicture(const std::string& name) {
 
 std::string UpgradeLooks::MoneyIcon() { return AppUtils::GetThemeSpriteURL(ThemeImgType::Money, CurrentTheme()); }
 
-float UpgradeLooks::SecondsPerCase(const MachineModel& machine) {
-    constexpr float kHandlingSeconds = 4;
-    return machine.GetCurrentLvSecPerCase() + kHandlingSeconds;
-}
+float UpgradeLooks::SecondsPerCase(const MachineModel& machine) { return machine.GetCurrentLvSecPerCase(); }
 
 Ref<SceneObject> UpgradeLooks::InScene(const MachineModel& machine) {
     return S1::inst->chapterCom->GetMachineById(machine.GetId())->OwnerRef();

@@ -20,7 +20,7 @@ std::string MachinePicture(const std::array<const char*, 4>& patterns, const Mac
 std::string VehiclePicture(const std::string& name);
 /// The current chapter's money.
 std::string MoneyIcon();
-/// With the time that the workers take to load and clear the machine, which the player sees as part of its own.
+/// What a case takes a fed machine, its clips and the hand-over of the next case included.
 float SecondsPerCase(const MachineModel& machine);
 
 Ref<SceneObject> InScene(const MachineModel& machine);

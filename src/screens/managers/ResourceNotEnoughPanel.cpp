@@ -50,7 +50,7 @@ void ResourceNotEnoughPanel::RefreshUi() { m_panel->BuyBtn->SetInteractable(Data
 
 void ResourceNotEnoughPanel::OnClickBuyBtn() {
     PlayerModel& player = *DataStatic::player;
-    const Ledger::Source source(Ledger::Cause::Store);
+    const Ledger::SourceScope source(Ledger::Source::Store);
     player.SetGem(player.GetGem() - needGem_, true);
     Mgr::analyMgr->Event("DM_T_Manager_NoResource");
     manager_->SetUnusedCardNum(manager_->GetUnusedCardNum() + gapCard_);

@@ -52,7 +52,7 @@ std::vector<std::string> IconsOfWhatItBrings(const ChapterModel& chapter) {
 void MoveInto(ChapterModel& chapter) {
     PlayerModel& player = *DataStatic::player;
     const auto left = player.GetCurrentNormalChapter();
-    const Ledger::Source source(Ledger::Cause::Chapter);
+    const Ledger::SourceScope source(Ledger::Source::Chapter);
     player.ReduceProps(chapter.GetUnlockCostProps());
     Mgr::analyMgr->Event(Format(Const::CH_PASS, left->GetId()), ToText(DataStatic::playerRecord->GetGameTimeStage()));
     chapter.UnlockChapter(left->GetChapterInfo());

@@ -135,7 +135,7 @@ void OfflinePanel::UpdateView() {
 
 void OfflinePanel::Collect(int multiplier) {
     if (std::exchange(collected_, true)) return;
-    const Ledger::Source source(Ledger::Cause::Offline);
+    const Ledger::SourceScope source(Ledger::Source::Offline);
     if (InVillage()) {
         DataStatic::player->AddProp(Payment(reward_ * multiplier), true);
     } else {
@@ -161,7 +161,7 @@ void OfflinePanel::CollectForGems() {
         if (Mgr::uiMgr->Get<ShopPanel>()) Hide();
         return;
     }
-    const Ledger::Source source(Ledger::Cause::Offline);
+    const Ledger::SourceScope source(Ledger::Source::Offline);
     player.SetGem(player.GetGem() - kGemConsume, true);
     Mgr::analyMgr->Event(InVillage() ? Format(Const::DM_T, Placement()) : Const::DM_T_OfflineReward);
     Collect(kDiamonAddValue);

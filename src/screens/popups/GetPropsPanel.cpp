@@ -18,7 +18,7 @@ QUELLAN_COMPONENT(GetPropsPanelCom);
 void GetPropsPanel::OpenUI(PropList props, bool isShow, std::string title, Action over) {
     if (props.empty()) return over();
     const auto panel = Mgr::uiMgr->Add<GetPropsPanel>();
-    const Ledger::Source source(Ledger::Cause::Reward);
+    const Ledger::SourceScope source(Ledger::Source::Reward);
     if (!isShow) DataStatic::player->AddProp(props, false);
     panel->overs_.push_back(std::move(over));
     panel->Restart(std::move(props), std::move(title));

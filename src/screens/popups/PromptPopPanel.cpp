@@ -40,7 +40,12 @@ float ReadingSeconds(std::string_view text) {
 
 }  // namespace
 
-void PromptPopPanel::ShowStr(std::string text) { Mgr::uiMgr->Add<PromptPopPanel>()->AddHint(std::move(text)); }
+void PromptPopPanel::ShowStr(std::string text) {
+    // Hints that a full panel opened since hides would hold the new one under it too: it starts over, above it.
+    if (const auto covered = Mgr::uiMgr->Get<PromptPopPanel>(); covered && covered->IsOpen() && !covered->IsShown())
+        Mgr::uiMgr->Close(covered, /*force=*/true);
+    Mgr::uiMgr->Add<PromptPopPanel>()->AddHint(std::move(text));
+}
 
 void PromptPopPanel::Init() { EveryFrame(Bind(this, &PromptPopPanel::MakeRoom)); }
 

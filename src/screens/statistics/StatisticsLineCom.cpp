@@ -9,7 +9,6 @@
 #include "framework/utils/StringUtils.h"
 #include "player/DataStatic.h"
 #include "player/PlayerModel.h"
-#include "screens/machines/UpgradeLooks.h"
 
 QUELLAN_COMPONENT(StatisticsMachineCom);
 QUELLAN_COMPONENT(StatisticsLineCom);
@@ -20,9 +19,8 @@ namespace {
 constexpr const char* kNoIncome = "- -";
 constexpr const char* kNoSpeed = "- -s/";
 
-BigInt IncomeOf(const MachineModel& machine) {
-    return DataStatic::player->GetMachineIncomePerminIncludeManagerByMachineId(machine.GetId());
-}
+/// What it earns in this factory, which a machine quicker than the line before it does not raise.
+BigInt IncomeOf(const MachineModel& machine) { return DataStatic::player->GetMachineFedIncomePerMin(machine.GetId()); }
 
 }  // namespace
 
@@ -48,10 +46,11 @@ void StatisticsLineCom::InitData(std::string title, ModelList<MachineModel> mode
 
     Title->SetText(std::move(title));
     SumIncome->SetText(PerMinuteText(income));
-    SumSpeed->SetText(PerCaseText(UpgradeLooks::SecondsPerCase(last)));
+    // The line turns out a case as often as its cases reach its last machine.
+    const float lineSeconds = 1 / DataStatic::player->GetMachineFedCasePerSec(last.GetId());
+    SumSpeed->SetText(PerCaseText(lineSeconds));
     speedIcon->SetSprite(Format(ImgNameConst::QuellanUrl, static_cast<int>(last.GetMachineType()) + 1));
-    for (size_t i = 0; i < machinesData_.size(); ++i)
-        Card(i)->Show(*machinesData_[i], UpgradeLooks::SecondsPerCase(last));
+    for (size_t i = 0; i < machinesData_.size(); ++i) Card(i)->Show(*machinesData_[i], lineSeconds);
 }
 
 bool StatisticsLineCom::SetEfficiency(int machineId, bool isHighest) {
@@ -65,8 +64,10 @@ Ref<StatisticsMachineCom> StatisticsLineCom::Card(size_t index) const {
     return Machines->Child(static_cast<int>(index))->GetComponent<StatisticsMachineCom>();
 }
 
+// The letters stand apart from the figures in colour, or a capital O would read as a nought: "1O = 1000St".
 void StatisticsUnit::UpdateView(int, const int& rung) {
+    constexpr const char* kRung = "1<color=#8A5CD6>{0}</color> = 1000<color=#8A5CD6>{1}</color>";
     const auto symbols = StringUtils::ShortScaleSymbols();
     const auto unit = static_cast<size_t>(rung);
-    m_panel->Rung->SetText(Format("1{0} = 1000{1}", symbols[unit], unit == 0 ? "" : symbols[unit - 1]));
+    m_panel->Rung->SetText(Format(kRung, symbols[unit], unit == 0 ? "" : symbols[unit - 1]));
 }

@@ -25,7 +25,7 @@ bool CanSkipAdvert() { return HasNoad() || (DataStatic::shop && DataStatic::shop
 void GrantWithoutAdvert(const Callback<bool>& cb) {
     {
         // A coupon stands in for the advert; what the advert pays is named by its own source.
-        const Ledger::Source source(Ledger::Cause::Advert);
+        const Ledger::SourceScope source(Ledger::Source::Advert);
         DataStatic::shop->SetCoupons(DataStatic::shop->GetCoupons() - 1);
     }
     cb(true);

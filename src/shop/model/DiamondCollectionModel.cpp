@@ -102,7 +102,7 @@ void DiamondCollectionModel::GetReward(bool isLevelUp, int promised) {
         UpdateMaxCapacity();
         info_->MachineReward = capacity_;
     }
-    const Ledger::Source source(Ledger::Cause::PiggyBank);
+    const Ledger::SourceScope source(Ledger::Source::PiggyBank);
     const int paid = std::max(CurrentDiamond(), promised);
     DataStatic::player->SetGem(NumberUtils::SaturatedAdd(DataStatic::player->GetGem(), paid), true);
     Empty();

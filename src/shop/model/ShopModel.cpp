@@ -139,7 +139,7 @@ void ShopModel::BuyProduct(const ShopItemPtr& itemInfo, Callback<bool> cb) {
     order->OnBuySuccessCB = Unowned([itemInfo, cb = std::move(cb)] {
         DataStatic::shop->UpdateBuyProductInfo(itemInfo->ProductId());
         {
-            const Ledger::Source source(Ledger::Cause::Store);
+            const Ledger::SourceScope source(Ledger::Source::Store);
             cb(true);
         }
         DataStatic::player->SetActivityRechargeValue(*itemInfo);

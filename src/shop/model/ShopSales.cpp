@@ -32,7 +32,7 @@ int DoubledPackPurchases(const ShopItemInfo& offer) {
 }
 
 void GrantCard(const ShopItemInfo& offer, bool isIap) {
-    const Ledger::Source source(Ledger::Cause::Store);
+    const Ledger::SourceScope source(Ledger::Source::Store);
     // The purchase has been booked already.
     const bool isDouble = DoubledPackPurchases(offer) == 1;
     for (const PropPtr& prop : offer.Props()) {
@@ -82,7 +82,7 @@ void BuyForAdvert(const ShopItemPtr& offer) {
 }  // namespace
 
 void ShopSales::BuyCard(const ShopItemPtr& offer) {
-    const Ledger::Source source(Ledger::Cause::Store);
+    const Ledger::SourceScope source(Ledger::Source::Store);
     PlayerModel& player = *DataStatic::player;
     switch (offer->CostType()) {
         case ShopItemCostType::Gem:

@@ -28,7 +28,7 @@ ChestReward RollAndGrant(ChestType type) {
     const bool isFirst = !GuideManager::isPass(GuideId::ChestOpened);
     if (type == ChestType::ShopPanel_FREECHEST && isFirst) type = ChestType::ShopPanel_GUIDE;
     const ChestReward chest = RollChest(type);
-    const Ledger::Source source(Ledger::Cause::Chest);
+    const Ledger::SourceScope source(Ledger::Source::Chest);
     DataStatic::player->AddProp(chest.RewardPropModels, false, false);
     DataStatic::player->Save();
     if (type == ChestType::ShopPanel_GUIDE && isFirst) {

@@ -71,7 +71,7 @@ void ShopPanel::Close() {
 void ShopPanel::InitView() {
     // The tutorial's chest must not depend on an advert.
     if (!IsFirstChestOpened() && DataStatic::shop->GetCoupons() == 0) {
-        const Ledger::Source source(Ledger::Cause::Guide);
+        const Ledger::SourceScope source(Ledger::Source::Guide);
         DataStatic::shop->SetCoupons(1);
     }
     RefreshShopProps();

@@ -28,7 +28,7 @@ void ComeBackIn(int seconds) {
 void Pay(const BigInt& reward) {
     EvtDispatcher::Trigger(Events::OnVipLeave);
     ComeBackIn(Const::VipCD);
-    const Ledger::Source source(Ledger::Cause::Visitor);
+    const Ledger::SourceScope source(Ledger::Source::Visitor);
     DataStatic::player->AddMoney(reward, true);
     DataStatic::playerRecord->SetGFundingTimes(
         NumberUtils::SaturatedAdd(DataStatic::playerRecord->GetGFundingTimes(), 1));

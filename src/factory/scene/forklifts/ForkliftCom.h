@@ -1,6 +1,7 @@
 #pragma once
 
 #include "factory/scene/BaseCarCom.h"
+#include "factory/scene/TimeByState.h"
 #include "framework/events/EvtDispatcher.h"
 
 class AnimCom;
@@ -8,6 +9,9 @@ class BasePileCom;
 class EmojiCom;
 class ForkliftModel;
 class Template;
+
+/// What a forklift is about: `Parked` when it found nothing to take, `Carrying` when it drives with cases on its forks.
+QUELLAN_ENUM(ForkliftTask, Parked, Driving, Carrying, WaitingForCases, WaitingForRoom, Taking, Giving);
 
 /// Shuttles cases from the fullest of its take piles to the emptiest of its give piles. It is also the base of the
 /// forklifts that serve the warehouse.
@@ -58,6 +62,8 @@ public:
     std::vector<Ref<BasePileCom>> takePiles, givePiles;
     /// Belongs to the current state.
     Callback<int> onReachPointCb;
+    /// Where its time goes, for tools.
+    TimeByState<ForkliftTask> tasks;
     Vec3 startPos{0};
 
     QUELLAN_DERIVED_FIELDS(BaseCarCom, anim, Emoji, takeSplines, giveSplines, takePiles, givePiles, casePosList_,

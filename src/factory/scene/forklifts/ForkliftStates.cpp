@@ -19,6 +19,7 @@ Ref<Spline> ForkliftState::RouteAt(const std::vector<Ref<Spline>>& routes, size_
 }
 
 void ForkliftState::DriveTo(Vec3 position, Action then) {
+    vehicle_.tasks.Set(vehicle_.GetCurrentCaseNum() > 0 ? ForkliftTask::Carrying : ForkliftTask::Driving);
     vehicle_.MoveTo(position, vehicle_.GetNormalSpeed(), std::move(then));
 }
 
@@ -47,20 +48,26 @@ void ForkliftState::Approach(const Ref<BasePileCom>& pile, Action then) {
 }
 
 void ForkliftState::WaitUntil(std::function<bool()> condition, Action then) {
+    vehicle_.tasks.Set(vehicle_.GetCurrentCaseNum() > 0 ? ForkliftTask::WaitingForRoom : ForkliftTask::WaitingForCases);
     awaited_ = std::move(condition);
     afterWait_ = std::move(then);
 }
 
-void ForkliftState::ParkAndRetry() { vehicle_.Park(Bind(this, &ForkliftState::RetryLater)); }
+void ForkliftState::ParkAndRetry() {
+    vehicle_.tasks.Set(ForkliftTask::Parked);
+    vehicle_.Park(Bind(this, &ForkliftState::RetryLater));
+}
 
 void ForkliftState::RetryLater() { SupportBehavior::AddCallbackAfter(kRetrySeconds, Bind(this, &BaseState::Enter)); }
 
 void ForkliftState::Take(Action onHandover, Action onEnd) {
+    vehicle_.tasks.Set(ForkliftTask::Taking);
     Hear(ForkliftCom::TAKE_ANIM_EVT, std::move(onHandover), std::move(onEnd));
     vehicle_.PlayTakeAnim();
 }
 
 void ForkliftState::Give(Action onHandover, Action onEnd) {
+    vehicle_.tasks.Set(ForkliftTask::Giving);
     Hear(ForkliftCom::GIVE_ANIM_EVT, std::move(onHandover), std::move(onEnd));
     vehicle_.PlayGiveAnim();
 }

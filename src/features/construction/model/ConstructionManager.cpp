@@ -265,7 +265,7 @@ void ConstructionManager::ClaimOrder(int orderId) {
     const bool isFirst = GetCompOrderNum() == 0;
     SetComOrderNum(NumberUtils::SaturatedAdd(GetCompOrderNum(), 1));
     RefreshOrders();
-    const Ledger::Source source(Ledger::Cause::Yard);
+    const Ledger::SourceScope source(Ledger::Source::Yard);
     player.AddProp(order->GetRewardProps(), true);
     if (isFirst) player.AddProp(PropList{PropModel::New(Const::GuideVillageCoin)}, true);
 
@@ -290,7 +290,7 @@ void ConstructionManager::Upgrade(int id, int grade) {
     if (!blueprint || grade > Const::BlueprintMaxLv) return;
     const PropList& price = blueprint->GetCostProps(blueprint->GetGrade());
     if (!DataStatic::player->HasEnoughProps(price)) return;
-    const Ledger::Source source(Ledger::Cause::Yard);
+    const Ledger::SourceScope source(Ledger::Source::Yard);
     DataStatic::player->ReduceProps(price);
     SetBlueprintStage(id, grade);
 }

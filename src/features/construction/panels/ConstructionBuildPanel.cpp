@@ -148,7 +148,7 @@ void ConstructionBuildNode::FollowCountdown() {
 
 void ConstructionBuildNode::Build() {
     if (!DataStatic::player->HasEnoughProp(stage_->GetCostProp())) return BuildDis();
-    const Ledger::Source source(Ledger::Cause::Yard);
+    const Ledger::SourceScope source(Ledger::Source::Yard);
     DataStatic::player->ReduceProp(stage_->GetCostProp());
     Yard().UnlockVillage();
 }
@@ -167,7 +167,7 @@ void ConstructionBuildNode::Skip() {
 void ConstructionBuildNode::GemSkip() {
     const int gems = AppUtils::GetGemSkipNum(time_);
     if (!DataStatic::player->HasEnoughProp(Const::Gem, gems)) return;
-    const Ledger::Source source(Ledger::Cause::Yard);
+    const Ledger::SourceScope source(Ledger::Source::Yard);
     DataStatic::player->ReduceProp(Const::Gem, gems);
     Yard().AccelUnlockTime(static_cast<int>(std::ceil(stage_->GetBuildTime())));
 }

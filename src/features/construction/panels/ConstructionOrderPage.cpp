@@ -156,7 +156,7 @@ void ConstructionOrderPage::Build() {
             used->SetPropNum(used->GetPropNum() + cost->GetPropNum());
         }
     }
-    const Ledger::Source source(Ledger::Cause::Yard);
+    const Ledger::SourceScope source(Ledger::Source::Yard);
     DataStatic::player->ReduceProps(buildCostProps_);
     Yard().BuildOrder(order_->GetOrderId(), tarStage_);
 }
@@ -172,7 +172,7 @@ void ConstructionOrderPage::SkipByAdvert() {
 void ConstructionOrderPage::SkipByGems() {
     if (!order_->IsBuilding() || !DataStatic::player->HasEnoughProp(Const::Gem, Const::ConstructionOrderGemSkip))
         return;
-    const Ledger::Source source(Ledger::Cause::Yard);
+    const Ledger::SourceScope source(Ledger::Source::Yard);
     DataStatic::player->ReduceProp(Const::Gem, Const::ConstructionOrderGemSkip);
     Yard().GemSkipBuildOrder(order_->GetOrderId());
 }

@@ -48,7 +48,7 @@ void PayRewards(const OrderModel& order, bool isDouble) {
         const bool isDoubled = reward->GetMultiple() > 1;
         // The player's grant ignores the multiplier of money.
         if (reward->GetPropId() == Const::Money) reward = PropModel::New(Const::Money, reward->ToMultiple());
-        const Ledger::Source source(isDoubled ? Ledger::Cause::DoubledOrder : Ledger::Cause::Order);
+        const Ledger::SourceScope source(isDoubled ? Ledger::Source::DoubledOrder : Ledger::Source::Order);
         DataStatic::player->AddProp(reward, !order.IsAuto());
     }
 }

@@ -37,7 +37,7 @@ void OrderWaitCard::ShowWait(int seconds) {
 }
 
 void OrderWaitCard::SkipWithGems() {
-    const Ledger::Source source(Ledger::Cause::Order);
+    const Ledger::SourceScope source(Ledger::Source::Order);
     if (!GemPrice::PayOrVisitShop(costGem_)) return;
     Mgr::analyMgr->Event(gemEvent);
     onSkipped();

@@ -265,7 +265,7 @@ void SupermarketManager::ProduceBonus(int points) {
 void SupermarketManager::GetBonus() {
     const PropPtr points = PropModel::New(Const::ConstructionPoints, CurConstructionPoints());
     SetCurConstructionPoints(0);
-    const Ledger::Source source(Ledger::Cause::Supermarket);
+    const Ledger::SourceScope source(Ledger::Source::Supermarket);
     DataStatic::player->AddProp(points, true);
     time_ = 0;
     // Or the next start would credit all the time that it stood still at its cap.

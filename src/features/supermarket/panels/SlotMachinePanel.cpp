@@ -153,7 +153,7 @@ void SlotMachinePanel::OnSlotFreeCB() {
 
 void SlotMachinePanel::OnSlotCostCB() {
     if (IsSpinning()) return;
-    const Ledger::Source source(Ledger::Cause::SlotMachine);
+    const Ledger::SourceScope source(Ledger::Source::SlotMachine);
     DataStatic::player->SetGem(DataStatic::player->GetGem() - kCostGem, true);
     Mgr::analyMgr->Event(Const::DM_T_Slot);
     Spin();

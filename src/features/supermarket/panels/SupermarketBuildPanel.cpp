@@ -69,13 +69,13 @@ void SupermarketBuildPanel::UpdateInfo() {
 }
 
 void SupermarketBuildPanel::OnClickBuild() {
-    const Ledger::Source source(Ledger::Cause::Building);
+    const Ledger::SourceScope source(Ledger::Source::Building);
     DataStatic::player->AddMoney(-Const::SupermarketUnlockCost, true);
     Market().StartUnlock();
     if (!GuideManager::isPass(GuideId::BuildSupermarket)) GuideManager::Ins().NextGuideModel(true);
 }
 
 void SupermarketBuildPanel::OnClickFinish() {
-    const Ledger::Source source(Ledger::Cause::Building);
+    const Ledger::SourceScope source(Ledger::Source::Building);
     if (IsOpen() && GemPrice::PayOrVisitShop(costGem_)) Market().Unlocked();
 }

@@ -73,6 +73,6 @@ void CustomerShoppingCom::Pay() const {
     if (!BoundChapter::IsCurrent()) return;
     const BigInt amount = NumberUtils::Mutifloat(DataStatic::player->GetAllUnlockedMachineIncome(), kShareOfIncome);
     EvtDispatcher::Trigger(Events::OnMoneyEff, {Owner().Position() + kEffectOffset, StringUtils::GetNumStr(amount)});
-    const Ledger::Source source(Ledger::Cause::Supermarket);
+    const Ledger::SourceScope source(Ledger::Source::Supermarket);
     DataStatic::player->AddMoney(amount, false);
 }

@@ -50,7 +50,7 @@ void CardOffers::Buy(const std::shared_ptr<ManagerSellModel>& offer) {
     const auto manager = player.GetManagerById(offer->Id);
     player.SellManagerModelByOrder(offer->Order);
     manager->SetUnusedCardNum(NumberUtils::SaturatedAdd(manager->GetUnusedCardNum(), 1));
-    const Ledger::Source source(Ledger::Cause::VillageCards);
+    const Ledger::SourceScope source(Ledger::Source::VillageCards);
     player.AddProp(PropModel::New(Const::VillageCoin, -kCardPrice), false);
     player.Save();
     Mgr::analyMgr->Event(Format(Const::IAP_G, "Vshop", "card"));

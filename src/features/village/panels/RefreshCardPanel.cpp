@@ -31,7 +31,7 @@ void RefreshCardPanel::Init() {
 
 void RefreshCardPanel::RefreshCB() {
     if (!CanPay()) return;
-    const Ledger::Source source(Ledger::Cause::VillageCards);
+    const Ledger::SourceScope source(Ledger::Source::VillageCards);
     DataStatic::player->SetGem(DataStatic::player->GetGem() - CardOffers::kRedrawPrice, true);
     refreshCB_();
     CloseSelf();

@@ -35,7 +35,7 @@ void VillageShopPanel::InspectGuide() {
     GuideManager::Ins().FinishGuide(false);
     if (isFirstVisit) {
         const PropPtr gift = PropModel::New(kWelcomeGift);
-        const Ledger::Source source(Ledger::Cause::VillageShop);
+        const Ledger::SourceScope source(Ledger::Source::VillageShop);
         DataStatic::player->AddProp(gift, true);
         DataStatic::player->Save();
         GetPropsPanel::OpenUI({gift}, true, Localize("Common_REWARDS"));

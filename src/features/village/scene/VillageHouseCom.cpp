@@ -73,7 +73,7 @@ void VillageHouseCom::OnUpdate() {
 
 void VillageHouseCom::GetReward() {
     model->SetStartTime(0);
-    const Ledger::Source source(Ledger::Cause::Production);
+    const Ledger::SourceScope source(Ledger::Source::Production);
     DataStatic::player->SetVillageCoin(DataStatic::player->GetVillageCoin() + model->GetIncome(), true);
     InitBubble();
     GuideManager::Ins().CompleteStep(GuideId::CollectHouseIncome);

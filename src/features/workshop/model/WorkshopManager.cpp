@@ -165,7 +165,7 @@ void WorkshopManager::BuyItem(int id) {
     } else if (offer->WSType() == WorkItemType::SpecialBox) {
         OpenBox(id);
     } else {
-        const Ledger::Source source(Ledger::Cause::Workshop);
+        const Ledger::SourceScope source(Ledger::Source::Workshop);
         for (const ItemModel& item : offer->ItemModel().ExtItems) DataStatic::player->AddProp(item, true);
         Model().ItemUpgradeEnd(id);
     }

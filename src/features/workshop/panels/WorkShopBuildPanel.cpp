@@ -75,14 +75,14 @@ void WorkShopBuildPanel::UpdateInfo() {
 }
 
 void WorkShopBuildPanel::BuildWorkShop() {
-    const Ledger::Source source(Ledger::Cause::Building);
+    const Ledger::SourceScope source(Ledger::Source::Building);
     DataStatic::player->AddMoney(-Const::WorkShopUnlockCost, true);
     Workshop().StartUnlock();
     GuideManager::Ins().CompleteStep(GuideId::BuildWorkshop);
 }
 
 void WorkShopBuildPanel::GemPass() {
-    const Ledger::Source source(Ledger::Cause::Building);
+    const Ledger::SourceScope source(Ledger::Source::Building);
     if (!IsOpen() || !GemPrice::PayOrVisitShop(costGem_)) return;
     Mgr::analyMgr->Event(Const::DM_T_WorkShop_SkipAll);
     Workshop().UnlockWorkShop();

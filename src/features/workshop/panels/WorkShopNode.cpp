@@ -108,7 +108,7 @@ void WorkShopNode::UpgradeBtn() {
     const CostRes price = Price();
     const bool isEmptyBox = offer->WSType() == WorkItemType::SpecialBox && !WorkshopManager::Inst().CanOpenBox();
     if (isEmptyBox || !DataStatic::player->HasEnoughRes(price)) return;
-    const Ledger::Source source(Ledger::Cause::Workshop);
+    const Ledger::SourceScope source(Ledger::Source::Workshop);
     DataStatic::player->ReduceRes(price);
     GuideManager::Ins().CompleteStep(GuideId::SpecialOffer);
     WorkshopManager::Inst().BuyItem(offer->GetId());
@@ -118,7 +118,7 @@ void WorkShopNode::SkilBtn() {
     const int id = model_->GetId();
     const CostRes cost(Const::WSItemSkilUpgrade);
     if (!DataStatic::player->HasEnoughRes(cost)) return;
-    const Ledger::Source source(Ledger::Cause::Workshop);
+    const Ledger::SourceScope source(Ledger::Source::Workshop);
     DataStatic::player->ReduceRes(cost);
     Mgr::analyMgr->Event(Const::DM_T_WorkShop_Construction);
     WorkshopManager::Inst().SkilUpgrade(id);

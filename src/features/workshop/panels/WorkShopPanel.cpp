@@ -87,7 +87,7 @@ void WorkShopPanel::UpdateView() {
 
 void WorkShopPanel::GemRefresh() {
     if (!DataStatic::player->HasEnoughRes(RefreshCost())) return;
-    const Ledger::Source source(Ledger::Cause::Workshop);
+    const Ledger::SourceScope source(Ledger::Source::Workshop);
     DataStatic::player->ReduceRes(RefreshCost());
     Mgr::analyMgr->Event(Const::DM_T_WorkShop_ListRefresh);
     RefreshOffers();

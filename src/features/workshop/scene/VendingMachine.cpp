@@ -73,7 +73,7 @@ void VendingMachine::OnClick() {
     isShow_ = false;
     MoneyTween->Restart("Hide");
 
-    const Ledger::Source source(Ledger::Cause::VendingMachine);
+    const Ledger::SourceScope source(Ledger::Source::VendingMachine);
     BoundChapter::Pay(moneys_);
     BoundChapter::ShowMoney(Owner().Position() + kEffectOffset, moneys_);
     DataStatic::playerRecord->SetGVMTimes(NumberUtils::SaturatedAdd(DataStatic::playerRecord->GetGVMTimes(), 1));

@@ -5,5 +5,5 @@
 /// Offers a spell of faster work, which one manager's skill makes longer.
 class AcceleratePanel final : public BuffOfferPanel {
 public:
-    AcceleratePanel();
+    AcceleratePanel() : BuffOfferPanel(BuffType::Accel, "ACCEl", "Common_SpeedUpDes") {}
 };

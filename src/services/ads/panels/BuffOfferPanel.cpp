@@ -22,6 +22,12 @@ constexpr float kMostWaitAfterDecline = 60;
 
 }  // namespace
 
+BuffOfferPanel::BuffOfferPanel(BuffType type, std::string name, const char* descriptionKey)
+    : RewardOfferPanel(std::move(name)),
+      type_(type),
+      descriptionKey_(descriptionKey),
+      buffTime_(DataStatic::player->GetBuffLength(type)) {}
+
 void BuffOfferPanel::Init() {
     const ThemeImgType picture = type_ == BuffType::Double ? ThemeImgType::DoubleMoney : ThemeImgType::MachieAccel;
     m_panel->Icon->SetSprite(

@@ -19,10 +19,7 @@ public:
     void Init() override;
 
 protected:
-    static constexpr float kBaseBuffTime = 120;
-
-    BuffOfferPanel(BuffType type, std::string name, const char* descriptionKey, float buffTime)
-        : RewardOfferPanel(std::move(name)), type_(type), descriptionKey_(descriptionKey), buffTime_(buffTime) {}
+    BuffOfferPanel(BuffType type, std::string name, const char* descriptionKey);
 
 private:
     void Grant() override;

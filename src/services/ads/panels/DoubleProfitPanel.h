@@ -5,5 +5,5 @@
 /// Offers a spell of doubled income.
 class DoubleProfitPanel final : public BuffOfferPanel {
 public:
-    DoubleProfitPanel() : BuffOfferPanel(BuffType::Double, "DoubleReward", "Common_DoubleProfitDes", kBaseBuffTime) {}
+    DoubleProfitPanel() : BuffOfferPanel(BuffType::Double, "DoubleReward", "Common_DoubleProfitDes") {}
 };

@@ -57,7 +57,7 @@ void InterstitialADPanel::OnTap() {
 void InterstitialADPanel::Pay() {
     // A second tap, just before the advert appears, finds none ready and comes here too.
     if (std::exchange(paid_, true)) return;
-    const Ledger::Source source(Ledger::Cause::Advert);
+    const Ledger::SourceScope source(Ledger::Source::Advert);
     DataStatic::player->AddMoney(money_, true);
     Draw();
 }

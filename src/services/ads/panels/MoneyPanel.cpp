@@ -48,7 +48,7 @@ void MoneyPanel::Init() {
 }
 
 void MoneyPanel::Grant() {
-    const Ledger::Source source(Ledger::Cause::Advert);
+    const Ledger::SourceScope source(Ledger::Source::Advert);
     DataStatic::player->AddMoney(money_, true);
     DataStatic::lastGerFreeMoneyTime = static_cast<float>(Clock::Time());
 }

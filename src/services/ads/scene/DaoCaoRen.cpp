@@ -70,7 +70,7 @@ void DaoCaoRen::OnMachineLvChange() {
 
 void DaoCaoRen::Pay() {
     if (!reward_) return;
-    const Ledger::Source source(Ledger::Cause::Scarecrow);
+    const Ledger::SourceScope source(Ledger::Source::Scarecrow);
     DataStatic::player->AddProp(std::exchange(reward_, nullptr), true);
     Gobj->SetActive(false);
     EvtDispatcher::Trigger(Events::OnDestroyBubble, {BubbleId});

@@ -32,7 +32,7 @@ void AdvicePanel::SendCB() {
     record.SetIsAdvice(true);
     record.Save();
     PromptPopPanel::ShowStr(Localize("AdvicePanel_Thank10"));
-    const Ledger::Source source(Ledger::Cause::Feedback);
+    const Ledger::SourceScope source(Ledger::Source::Feedback);
     DataStatic::player->AddProp(PropModel::New(Const::Gem, kThankYouGems), true);
 }
 

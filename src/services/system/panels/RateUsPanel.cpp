@@ -81,6 +81,6 @@ void RateUsPanel::Rate() {
     }
     stars_ == kBestRating ? AskForReview() : OpenFeedbackMail();
     CloseSelf();
-    const Ledger::Source source(Ledger::Cause::Feedback);
+    const Ledger::SourceScope source(Ledger::Source::Feedback);
     DataStatic::player->AddProp(PropModel::New(Const::Gem, kThankYouGems), true);
 }
