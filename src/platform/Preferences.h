@@ -23,6 +23,8 @@ public:
 class Preferences : public Service {
 public:
     virtual std::optional<std::string> Get(const std::string& key) const = 0;
+    /// The entry as the last flush stored it, or as the store opened with it, whatever has been changed since.
+    virtual std::optional<std::string> GetStored(const std::string& key) const = 0;
     virtual bool Has(const std::string& key) const = 0;
     virtual void Set(const std::string& key, std::string value) = 0;
     virtual void Delete(const std::string& key) = 0;
@@ -35,6 +37,9 @@ public:
     /// Makes what the store holds now the newest good copy. Older ones are kept as well, so that one damage which
     /// passes for good cannot take every copy.
     virtual void KeepGoodCopy() = 0;
+    /// The newest good copy holds a game that cannot be used (a part of it is damaged or missing, or a start failed on
+    /// it): the next `KeepGoodCopy` replaces it without keeping it in an older one's place.
+    virtual void DistrustNewestCopy() = 0;
     /// An entry as a good copy holds it.
     struct CopiedEntry {
         std::string value;

@@ -56,6 +56,24 @@ constexpr platform::SaveCopy kCandidates[] = {platform::SaveCopy::Newest, platfo
 
 bool IsStartRecord(const std::string& key) { return std::ranges::count(kStartRecords, key) > 0; }
 
+/// What is wrong with `stored` as the start record `key`, if anything.
+std::optional<std::string> FaultOfStartRecord(const std::string& key, const std::string& stored) {
+    if (key == PlayerInfo::kEntry) return SaveManager::FaultOfStored<PlayerInfo>(stored);
+    if (key == TutorialInfo::kEntry) return SaveManager::FaultOfStored<TutorialInfo>(stored);
+    if (key == PlayerRecordInfo::kEntry) return SaveManager::FaultOfStored<PlayerRecordInfo>(stored);
+    return SaveManager::FaultOfStored<ShopInfo>(stored);
+}
+
+/// What the start was tried on, as the log tells it.
+const char* Tried(platform::SaveCopy candidate) {
+    switch (candidate) {
+        case platform::SaveCopy::Newest: return "on its last good copy";
+        case platform::SaveCopy::DayOld: return "on its older good copy";
+        case platform::SaveCopy::None: return "as a new game";
+    }
+    return "";
+}
+
 }  // namespace
 
 void GameSaveManager::Init() {
@@ -85,7 +103,8 @@ void GameSaveManager::RecoverEntries() {
     const auto playerLoss = [&](const PlayerInfo& now, const PlayerInfo& copy) {
         return now.LossSince(copy, steadyChapters);
     };
-    StartOutcome player = Recover<PlayerInfo>(playerLoss);
+    // Without the player's own record, the whole game starts afresh.
+    StartOutcome player = Recover<PlayerInfo>(playerLoss, StartLoss::Afresh);
     StartOutcome tutorial = Recover<TutorialInfo>();
     StartOutcome shop = Recover<ShopInfo>();
 
@@ -108,10 +127,11 @@ void GameSaveManager::RecoverEntries() {
     noteIfLost(ShopInfo::kEntry, shop, StartLoss::PartAfresh);
     const StartOutcome inCloudCopy[] = {player, tutorial, history, shop};
     const auto any = [&](StartLoss loss) { return std::ranges::count(inCloudCopy, loss, &StartOutcome::loss) > 0; };
+    const bool isFromBeforeTheAnswer = std::ranges::any_of(inCloudCopy, [](const StartOutcome& outcome) {
+        return outcome.loss == StartLoss::Restored && OldUserQuestion::WasOpenIn(outcome.copy);
+    });
 
-    if (!IsExist<PlayerInfo>() || any(StartLoss::PartAfresh) ||
-        (any(StartLoss::Restored) && OldUserQuestion::WasOpenInGoodCopy()))
-        OldUserQuestion::Open();
+    if (!IsExist<PlayerInfo>() || any(StartLoss::PartAfresh) || isFromBeforeTheAnswer) OldUserQuestion::Open();
 
     // The guide would start over, and wait for good for the player to buy what they already own.
     if (history.loss == StartLoss::PartAfresh && IsExist<PlayerInfo>()) {
@@ -120,11 +140,22 @@ void GameSaveManager::RecoverEntries() {
         Save(record);
     }
     SaveTransaction::Flush();
+
+    // A copy without one of them holds no whole game, though each of its records may be sound.
+    const auto isInNewestCopy = [](const char* key) {
+        return std::ranges::count(Store().GetFromGoodCopies(key), platform::SaveCopy::Newest,
+                                  &platform::Preferences::CopiedEntry::copy) > 0;
+    };
+    if (!std::ranges::all_of(kStartRecords, isInNewestCopy)) Store().DistrustNewestCopy();
 }
 
 bool GameSaveManager::TryNextCopy(const std::string& failure) {
     SaveTransaction::DropWaitingSaves();
-    if (failedStart_.empty()) SetAsideFailedStart(failure);
+    if (failedStart_.empty())
+        SetAsideFailedStart(failure);
+    else
+        Log::Error(
+            fmt::format("The game could not start {} either: {}", Tried(kCandidates[nextCandidate_ - 1]), failure));
     while (nextCandidate_ < std::size(kCandidates)) {
         const platform::SaveCopy candidate = kCandidates[nextCandidate_++];
         if (const auto taken = Take(candidate)) {
@@ -138,7 +169,9 @@ bool GameSaveManager::TryNextCopy(const std::string& failure) {
 }
 
 void GameSaveManager::SetAsideFailedStart(const std::string& failure) {
-    for (const char* key : kStartRecords) failedStart_.push_back({key, Store().Get(key), UnusedKey(key)});
+    wasQuestionOpen_ = OldUserQuestion::IsOpen();
+    // What the start made of them before it failed was never stored.
+    for (const char* key : kStartRecords) failedStart_.push_back({key, Store().GetStored(key), UnusedKey(key)});
     for (const SetAside& record : failedStart_) {
         if (!record.found) continue;
         Store().Set(record.aside, *record.found);
@@ -157,8 +190,18 @@ std::optional<GameSaveManager::Taken> GameSaveManager::Take(platform::SaveCopy c
     // A copy that holds what has just failed would only fail again.
     bool isSame = true;
     for (std::size_t i = 0; i < failedStart_.size(); ++i)
-        isSame = isSame && taken[i] == Store().Get(failedStart_[i].key);
+        isSame = isSame && taken[i] == Store().GetStored(failedStart_[i].key);
     if (!holdsAny || isSame) return std::nullopt;
+    // Read over a new game's values, a record that is not whole would give the player a new game told as the copy.
+    for (std::size_t i = 0; i < failedStart_.size(); ++i) {
+        if (!taken[i]) continue;
+        if (const auto fault = FaultOfStartRecord(failedStart_[i].key, *taken[i])) {
+            Log::Warning(fmt::format("The {} good copy cannot be taken: {}: {}",
+                                     candidate == platform::SaveCopy::Newest ? "last" : "older", failedStart_[i].key,
+                                     *fault));
+            return std::nullopt;
+        }
+    }
     return taken;
 }
 
@@ -174,7 +217,9 @@ void GameSaveManager::Install(const Taken& taken, platform::SaveCopy candidate) 
             Store().Delete(key);
         NoteMended(key, outcome);
     }
-    if (isNewGame) OldUserQuestion::Open();
+    if (isNewGame || OldUserQuestion::WasOpenIn(candidate)) OldUserQuestion::Open();
+    // The start failed on the newest copy, or it held nothing of use.
+    if (candidate != platform::SaveCopy::Newest) Store().DistrustNewestCopy();
     Store().Flush();
     Log::Warning(isNewGame ? std::string("The game starts afresh")
                            : fmt::format("The game starts again from its {} good copy",
@@ -189,6 +234,10 @@ void GameSaveManager::PutBackAsFound(const std::string& failure) {
             Store().Delete(record.key);
         Store().Delete(record.aside);
     }
+    if (wasQuestionOpen_)
+        OldUserQuestion::Open();
+    else
+        OldUserQuestion::Close();
     if (Store().Flush()) return;
     // The disk may hold what was tried last, and the game's own records only where they were set aside.
     std::vector<std::string> asides;

@@ -76,6 +76,9 @@ private:
     bool StartsAsANewGame() const;
 
     std::vector<SetAside> failedStart_;
+    /// Whether the player had yet to answer the old-user question when the start failed: a new game tried in the
+    /// save's place asks it again, and putting the save back must not leave it asked.
+    bool wasQuestionOpen_ = false;
     std::size_t nextCandidate_ = 0;  ///< Of those that a failed start is tried on.
     bool isCloudCopyUnused_ = false;
     bool isCloudCopyTaken_ = false;

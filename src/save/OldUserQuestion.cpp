@@ -1,5 +1,7 @@
 #include "save/OldUserQuestion.h"
 
+#include <algorithm>
+
 #include "framework/save/SaveTransaction.h"
 #include "platform/Preferences.h"
 
@@ -13,7 +15,9 @@ platform::Preferences& Store() { return platform::Get<platform::Preferences>(); 
 
 bool OldUserQuestion::IsOpen() { return Store().Has(kKey); }
 
-bool OldUserQuestion::WasOpenInGoodCopy() { return Store().GetFromGoodCopy(kKey).has_value(); }
+bool OldUserQuestion::WasOpenIn(platform::SaveCopy copy) {
+    return std::ranges::count(Store().GetFromGoodCopies(kKey), copy, &platform::Preferences::CopiedEntry::copy) > 0;
+}
 
 void OldUserQuestion::Open() {
     Store().Set(kKey, "1");

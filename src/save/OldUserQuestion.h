@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/StartOutcome.h"
+
 /// Whether the player has yet to say if the cloud holds a game of theirs.
 ///
 /// While the question is open the local records may be a new game beside a real cloud copy, so
@@ -7,7 +9,8 @@
 namespace OldUserQuestion {
 
 bool IsOpen();
-bool WasOpenInGoodCopy();
+/// Whether the question was open when `copy` was kept: the records that it holds may then be a new game's.
+bool WasOpenIn(platform::SaveCopy copy);
 
 // Each flushes the preferences.
 void Open();

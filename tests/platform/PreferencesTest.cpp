@@ -132,6 +132,11 @@ TEST(Preferences, KeepsOnlyWhatWasFlushed) {
         store.Delete("gone");
         store.Flush();
         store.Set("unflushed", "x");
+        store.Set(awkward, "changed");
+        store.Set(awkward, "changed again");
+        EXPECT_EQ(store.GetStored(awkward), awkward);
+        EXPECT_EQ(store.GetStored("unflushed"), std::nullopt);
+        EXPECT_EQ(store.GetStored("gone"), std::nullopt);
     }
     const SqlitePreferences store(Paths::Data() / "a ?#% folder");
     EXPECT_EQ(store.Get(awkward), awkward);
@@ -412,18 +417,36 @@ TEST(Preferences, ACopyThatFailsAtAnyStepLeavesBothCopiesAsTheyWere) {
 /// A copy that was emptied or damaged since it was kept holds no game, and must not take the place of one that does.
 TEST(Preferences, ACopyThatHoldsNoWholeGameIsNeverKeptOverAnOlderOne) {
     const fs::path newest = Paths::Data() / "preferences.good.sqlite3";
-    const std::pair<const char*, std::function<void()>> damages[] = {
-        {"cut to nothing", [&] { WriteFile(newest, ""); }},
-        {"cut in half", [&] { WriteFile(newest, ReadFile(newest)->substr(0, ReadFile(newest)->size() / 2)); }},
-        {"not a database", [&] { WriteFile(newest, "not a database"); }},
+    const std::pair<const char*, std::function<void(SqlitePreferences&)>> damages[] = {
+        {"cut to nothing", [&](SqlitePreferences&) { WriteFile(newest, ""); }},
+        {"cut in half",
+         [&](SqlitePreferences&) { WriteFile(newest, ReadFile(newest)->substr(0, ReadFile(newest)->size() / 2)); }},
+        {"not a database", [&](SqlitePreferences&) { WriteFile(newest, "not a database"); }},
+        {"a game that the game found it cannot use", [](SqlitePreferences& store) { store.DistrustNewestCopy(); }},
     };
     for (const auto& [damage, apply] : damages) {
         MondayTuesdayThenWednesday();
-        apply();
         LogSpy log;
-        SqlitePreferences(Paths::Data()).KeepGoodCopy();
+        {
+            SqlitePreferences store(Paths::Data());
+            apply(store);
+            store.KeepGoodCopy();
+        }
         EXPECT_THAT(Copies(), ElementsAre("wednesday", "monday")) << damage;
     }
+
+    // Once it has been replaced, the newest copy takes the day-old one's place as before.
+    const fs::path dayOld = Paths::Data() / "preferences.day-old.sqlite3";
+    fs::last_write_time(dayOld, fs::last_write_time(dayOld) - std::chrono::hours(25));
+    {
+        SqlitePreferences store(Paths::Data());
+        store.DistrustNewestCopy();
+        store.KeepGoodCopy();
+        store.Set("game", Padded("thursday"));
+        store.Flush();
+        store.KeepGoodCopy();
+    }
+    EXPECT_THAT(Copies(), ElementsAre("thursday", "wednesday"));
 }
 
 TEST(Preferences, AnyMutatedDatabaseOpensAndTakesSavesAgain) {

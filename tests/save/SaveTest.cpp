@@ -276,11 +276,42 @@ TEST_F(Saves, AFactoryThatOutlivesItsHistoryIsSparedTheGuide) {
     EXPECT_THAT(saves->Load<PlayerRecordInfo>()->GuidePass, ElementsAre(GuideId::Everything));
 }
 
+/// The records put back are those of a start at which the player had yet to say whether the cloud holds their game.
 TEST_F(Saves, ACopyFromBeforeTheAnswerReopensTheQuestion) {
     Restart();
     OldUserQuestion::Close();
     RestartWith("PlayerInfo", "broken");
-    EXPECT_TRUE(OldUserQuestion::IsOpen());
+    EXPECT_TRUE(OldUserQuestion::IsOpen()) << "from the newest copy";
+
+    // The copy from before the answer is the day-old one, and the newest, from after it, is damaged as well.
+    OldUserQuestion::Close();
+    Restart();
+    const auto copies = Store().GetFromGoodCopies("OldUserQuestionOpen");
+    ASSERT_THAT(copies, ElementsAre(testing::Field(&platform::Preferences::CopiedEntry::copy, SaveCopy::DayOld)));
+    const std::filesystem::path newest = Paths::Data() / "preferences.good.sqlite3";
+    auto copied = platform::SqliteTable::Read(newest);
+    copied[PlayerInfo::kEntry] = "broken";
+    WriteFile(newest, platform::SqliteTable::Image(copied));
+    RestartWith("PlayerInfo", "broken");
+    ASSERT_EQ(saves->Outcome(), Restored(SaveCopy::DayOld));
+    EXPECT_TRUE(OldUserQuestion::IsOpen()) << "from the day-old copy";
+
+    // The newest copy, from after the answer, is the one put back.
+    OldUserQuestion::Close();
+    Restart();
+    RestartWith("PlayerInfo", "broken");
+    ASSERT_EQ(saves->Outcome(), Restored(SaveCopy::Newest));
+    EXPECT_FALSE(OldUserQuestion::IsOpen()) << "only the day-old copy is from before the answer";
+
+    // A start that fails, and takes back the copy from before the answer whole.
+    OldUserQuestion::Open();
+    Restart();
+    OldUserQuestion::Close();
+    SaveGems(300);
+    Store().Flush();
+    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+    ASSERT_EQ(saves->Outcome(), Restored(SaveCopy::Newest));
+    EXPECT_TRUE(OldUserQuestion::IsOpen()) << "from a copy taken whole";
 }
 
 TEST_F(Saves, AMutatedEntryLoadsOrIsAnErrorAndNeverACrash) {
@@ -766,19 +797,43 @@ TEST_F(Saves, AStartThatFailsOnItsSaveTriesTheCopyThenANewGameAndAtLastLeavesItA
     EXPECT_EQ(saves->Outcome(), Restored(SaveCopy::Newest));
     EXPECT_FALSE(OldUserQuestion::IsOpen());
 
-    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+    ASSERT_TRUE(saves->TryNextCopy("the copy is on fire"));
     EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 20) << "a new game";
     EXPECT_EQ(saves->Outcome(), StartOutcome{StartLoss::Afresh}) << "the whole game, not a part of it";
     EXPECT_TRUE(OldUserQuestion::IsOpen());
     saves->KeepGoodCopy();
     EXPECT_EQ(FillFromJson<PlayerInfo>(PlayerPrefsHelper::Decode(*Store().GetFromGoodCopy("PlayerInfo")))->gem, 100);
 
-    EXPECT_FALSE(saves->TryNextCopy("the yard is on fire"));
+    EXPECT_FALSE(saves->TryNextCopy("the new game is on fire"));
     Restart();
     EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 300);
     EXPECT_FALSE(Store().Has("PlayerInfo.damaged-1"));
+    EXPECT_FALSE(OldUserQuestion::IsOpen()) << "answered, as it was found";
     EXPECT_THAT(log.errors,
                 Contains(HasSubstr("PlayerInfo was set aside as PlayerInfo.damaged-1: the yard is on fire")));
+    EXPECT_THAT(log.errors, Contains("The game could not start on its last good copy either: the copy is on fire"));
+    EXPECT_THAT(log.errors, Contains("The game could not start as a new game either: the new game is on fire"));
+}
+
+/// What the start had made of the records before it failed was never stored: the save is set aside, and put back, as
+/// the store held it.
+TEST_F(Saves, AStartThatFailsHalfwaySetsAsideAndPutsBackTheSaveAsItWasStored) {
+    SaveGems(100);
+    Restart();
+    SaveGems(300);
+    Store().Flush();
+    const auto found = Store().Get("PlayerInfo");
+    {
+        const SaveTransaction frame;
+        SaveGems(999);
+        ASSERT_EQ(saves->Load<PlayerInfo>()->gem, 999) << "shown to whoever reads the store";
+        ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+        EXPECT_EQ(Store().Get("PlayerInfo.damaged-1"), found);
+        ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+        EXPECT_FALSE(saves->TryNextCopy("the yard is on fire"));
+    }
+    Restart();
+    EXPECT_EQ(Store().Get("PlayerInfo"), found);
 }
 
 TEST_F(Saves, AStartThatFailsOnEveryCopyOnADiskThatRefusesToTakeTheSaveBackSaysSo) {
@@ -835,6 +890,96 @@ TEST_F(Saves, AStartThatFailsTakesEachCopyWholeTheNewestFirst) {
     EXPECT_THAT(log.notes, Contains("The game starts again from its older good copy"));
 }
 
+/// A copy with a record that is not whole would give back a new game's values and call them the copy.
+TEST_F(Saves, AStartThatFailsPassesOverACopyThatIsNotWhole) {
+    namespace fs = std::filesystem;
+    SaveGems(100);
+    Restart();
+    SaveGems(200);
+    Restart();  // The copy of 100 gems is now the day-old one.
+    SaveGems(300);
+    Store().Flush();
+
+    platform::Withdraw<platform::Preferences>();
+    const fs::path newest = Paths::Data() / "preferences.good.sqlite3";
+    auto copied = platform::SqliteTable::Read(newest);
+    copied[PlayerInfo::kEntry] = PlayerPrefsHelper::Encode("{}");
+    WriteFile(newest, platform::SqliteTable::Image(copied));
+    platform::Provide<platform::Preferences>(std::make_unique<platform::SqlitePreferences>(Paths::Data()));
+
+    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+    EXPECT_EQ(saves->Load<PlayerInfo>()->gem, 100);
+    EXPECT_EQ(saves->Outcome(), Restored(SaveCopy::DayOld));
+    EXPECT_THAT(log.notes, Contains(StartsWith("The last good copy cannot be taken: PlayerInfo")));
+}
+
+/// The copy that a new one replaces is kept in the day-old one's place only when it holds a game that the start could
+/// use: one that a part is missing from or damaged in, or that a start failed on, would cost the player the older
+/// copy.
+TEST_F(Saves, ANewestCopyThatTheGameCannotUseNeverTakesTheDayOldOnesPlace) {
+    namespace fs = std::filesystem;
+    const fs::path newest = Paths::Data() / "preferences.good.sqlite3";
+    const fs::path dayOld = Paths::Data() / "preferences.day-old.sqlite3";
+    /// The day-old copy's gems; none when it has no record of the player that can be read.
+    const auto dayOldGems = []() -> std::optional<int> {
+        for (const auto& entry : Store().GetFromGoodCopies(PlayerInfo::kEntry)) {
+            try {
+                if (entry.copy == SaveCopy::DayOld)
+                    return FillFromJson<PlayerInfo>(PlayerPrefsHelper::Decode(entry.value))->gem;
+            } catch (const std::exception&) {
+            }
+        }
+        return std::nullopt;
+    };
+    // Copies of 200 and 100 gems, the day-old one a day old, and 300 gems saved since.
+    const auto twoCopiesThen300 = [&] {
+        platform::Withdraw<platform::Preferences>();
+        fs::remove_all(Paths::Data());
+        Restart();
+        SaveGems(100);
+        Restart();
+        SaveGems(200);
+        Restart();
+        fs::last_write_time(dayOld, fs::last_write_time(dayOld) - std::chrono::hours(25));
+        SaveGems(300);
+        Store().Flush();
+        ASSERT_EQ(dayOldGems(), 100);
+    };
+    const auto changeNewest = [&](const std::function<void(platform::SqliteTable::Entries&)>& change) {
+        auto copied = platform::SqliteTable::Read(newest);
+        change(copied);
+        WriteFile(newest, platform::SqliteTable::Image(copied));
+    };
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"the player's record damaged", [&] { changeNewest([](auto& copied) { copied[PlayerInfo::kEntry] = "x"; }); }},
+        {"the shop's record not whole",
+         [&] { changeNewest([](auto& copied) { copied[ShopInfo::kEntry] = PlayerPrefsHelper::Encode("{}"); }); }},
+        {"the shop's record gone", [&] { changeNewest([](auto& copied) { copied.erase(ShopInfo::kEntry); }); }},
+    };
+    for (const auto& [damage, apply] : damages) {
+        twoCopiesThen300();
+        apply();
+        Restart();
+        EXPECT_EQ(saves->Outcome(), StartOutcome()) << damage << ": the save itself is whole";
+        EXPECT_EQ(dayOldGems(), 100) << damage;
+        EXPECT_EQ(FillFromJson<PlayerInfo>(PlayerPrefsHelper::Decode(*Store().GetFromGoodCopy("PlayerInfo")))->gem, 300)
+            << damage;
+    }
+
+    // The start fails on its save and on the newest copy, and goes on with the day-old one.
+    twoCopiesThen300();
+    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+    ASSERT_TRUE(saves->TryNextCopy("the yard is on fire"));
+    ASSERT_EQ(saves->Outcome(), Restored(SaveCopy::DayOld));
+    saves->KeepGoodCopy();
+    EXPECT_EQ(dayOldGems(), 100) << "not the copy that the start failed on";
+
+    // A whole copy still takes the day-old one's place.
+    twoCopiesThen300();
+    Restart();
+    EXPECT_EQ(dayOldGems(), 200);
+}
+
 /// The player's own record gone from the save and from every copy, while the records made after it are there.
 TEST_F(Saves, APlayerGoneWithEveryCopyIsToldAsTheSaveLost) {
     DataStatic::Init();
@@ -877,6 +1022,25 @@ TEST_F(Saves, AnyMainRecordGoneWithEveryCopyIsTold) {
         }
         Restart();
         EXPECT_EQ(saves->Outcome(), StartOutcome()) << lost << " told once";
+    }
+}
+
+/// A main record that cannot be read and has no copy starts afresh: for the player's own record, the whole game does.
+TEST_F(Saves, AnUnreadableMainRecordWithoutACopyIsToldAsWhatStartsAfresh) {
+    const std::pair<const char*, StartLoss> records[] = {{"PlayerInfo", StartLoss::Afresh},
+                                                         {"TutorialInfo", StartLoss::PartAfresh},
+                                                         {"PlayerRecordInfo", StartLoss::PartAfresh},
+                                                         {"ShopInfo", StartLoss::PartAfresh}};
+    for (const auto& [key, loss] : records) {
+        saves->DeleteAllData();  // and the copies
+        Restart();
+        SaveGems(100);
+        RestartWith(key, "broken");
+        EXPECT_EQ(saves->Outcome(), StartOutcome{loss}) << key;
+        EXPECT_EQ(saves->Load<PlayerInfo>()->gem, loss == StartLoss::Afresh ? 20 : 100) << key;
+        EXPECT_TRUE(OldUserQuestion::IsOpen()) << key;
+        Restart();
+        EXPECT_EQ(saves->Outcome(), StartOutcome()) << key << " told once";
     }
 }
 

@@ -34,6 +34,12 @@ void SaveManager::SetAside(const std::string& key, const std::string& stored, co
     Store().Delete(key);
 }
 
+void SaveManager::NoteCopyUnusable(const std::string& key, platform::SaveCopy copy, const std::string& fault) {
+    const bool isNewest = copy == platform::SaveCopy::Newest;
+    Log::Warning(fmt::format("{} cannot be used in the {} good copy: {}", key, isNewest ? "last" : "older", fault));
+    if (isNewest) Store().DistrustNewestCopy();
+}
+
 platform::StartOutcome SaveManager::Restore(const std::string& key, const platform::Preferences::CopiedEntry& copy) {
     Store().Set(key, copy.value);
     Log::Warning(fmt::format("{} was restored from the {} good copy", key,
@@ -47,7 +53,7 @@ platform::StartOutcome SaveManager::KeepWhatCanBeRead(const std::string& key, co
     return NoteMended(key, {StartLoss::PartAfresh});
 }
 
-platform::StartOutcome SaveManager::Forget(const std::string& key) {
+platform::StartOutcome SaveManager::Forget(const std::string& key, StartLoss loss) {
     Log::Warning(fmt::format("{} has no good copy, so it starts from the defaults", key));
-    return NoteMended(key, {StartLoss::PartAfresh});
+    return NoteMended(key, {loss});
 }

@@ -54,6 +54,14 @@ public:
         return FillFromJson<Record>(PlayerPrefsHelper::GetData(GetPath<Record>()));
     }
 
+    /// What is wrong with a stored entry as a whole record, if anything: that it cannot be read, is not whole, or holds
+    /// what no game writes.
+    template <class Record>
+    static std::optional<std::string> FaultOfStored(const std::string& stored) {
+        std::shared_ptr<Record> record;
+        return FaultOf(stored, record);
+    }
+
     /// The one live settings record. Whoever changes it saves it.
     const std::shared_ptr<SettingInfo>& Settings();
 
@@ -73,10 +81,10 @@ protected:
 
     /// Sets an entry aside that is unreadable, not whole, or has lost what `losesProgress` finds it lacks beside the
     /// newest good copy, and puts the newest copy that is whole in its place. Without one, an entry that was readable
-    /// keeps what it holds over the new-game values, and any other is left missing. Takes effect on disk with the next
-    /// flush.
+    /// keeps what it holds over the new-game values, and any other is left missing, which costs the player `afresh`.
+    /// Takes effect on disk with the next flush.
     template <class Record, class Loss = NoLoss>
-    StartOutcome Recover(Loss losesProgress = {}) {
+    StartOutcome Recover(Loss losesProgress = {}, StartLoss afresh = StartLoss::PartAfresh) {
         const std::string key = GetPath<Record>();
         std::optional<platform::Preferences::CopiedEntry> copy;
         std::shared_ptr<Record> copied;
@@ -84,10 +92,12 @@ protected:
         const auto lookForCopy = [&] {
             if (std::exchange(looked, true)) return;
             for (auto& stored : CopiesOf(key)) {
-                if (!FaultOf(stored.value, copied)) {
+                const auto fault = FaultOf(stored.value, copied);
+                if (!fault) {
                     copy = std::move(stored);
                     return;
                 }
+                NoteCopyUnusable(key, stored.copy, *fault);
             }
         };
 
@@ -110,7 +120,7 @@ protected:
         if (!stored) return {};
         if (isReadable)
             return KeepWhatCanBeRead(key, ToJson(*FillFromJson<Record>(PlayerPrefsHelper::Decode(*stored))));
-        return Forget(key);
+        return Forget(key, afresh);
     }
 
     /// What the start has done to each entry that it had to mend, in the order of the entries.
@@ -151,9 +161,10 @@ private:
     static std::optional<std::string> StoredEntry(const std::string& key);
     static std::vector<platform::Preferences::CopiedEntry> CopiesOf(const std::string& key);
     static void SetAside(const std::string& key, const std::string& stored, const std::string& fault);
+    static void NoteCopyUnusable(const std::string& key, platform::SaveCopy copy, const std::string& fault);
     StartOutcome Restore(const std::string& key, const platform::Preferences::CopiedEntry& copy);
     StartOutcome KeepWhatCanBeRead(const std::string& key, const std::string& json);
-    StartOutcome Forget(const std::string& key);
+    StartOutcome Forget(const std::string& key, StartLoss loss);
 
     std::vector<Mended> mended_;
     const IMgr& loadMgr_;

@@ -246,23 +246,41 @@ SqlitePreferences::SqlitePreferences(const fs::path& folder, std::unique_ptr<Cop
     }
     if (outcome_.loss != StartLoss::None) unflushed_.insert(kSaveCount);
     Flush();
+    stored_.clear();  // What it was restored from is what the store opened with.
 }
 
 std::optional<std::string> SqlitePreferences::Get(const std::string& key) const { return Find(entries_, key); }
 
+std::optional<std::string> SqlitePreferences::GetStored(const std::string& key) const {
+    const auto changed = stored_.find(key);
+    return changed == stored_.end() ? Find(entries_, key) : changed->second;
+}
+
 void SqlitePreferences::Set(const std::string& key, std::string value) {
     const auto [entry, added] = entries_.try_emplace(key);
     if (!added && entry->second == value) return;
-    entry->second = std::move(value);
+    std::optional<std::string> before;
+    if (!added)
+        before = std::exchange(entry->second, std::move(value));
+    else
+        entry->second = std::move(value);
+    stored_.try_emplace(key, std::move(before));
     unflushed_.insert(key);
 }
 
 void SqlitePreferences::Delete(const std::string& key) {
-    if (entries_.erase(key) > 0) unflushed_.insert(key);
+    const auto entry = entries_.find(key);
+    if (entry == entries_.end()) return;
+    stored_.try_emplace(key, std::move(entry->second));
+    entries_.erase(entry);
+    unflushed_.insert(key);
 }
 
 void SqlitePreferences::DeleteAll() {
-    for (const auto& entry : entries_) unflushed_.insert(entry.first);
+    for (auto& [key, value] : entries_) {
+        unflushed_.insert(key);
+        stored_.try_emplace(key, std::move(value));
+    }
     entries_.clear();
     if (stopped_) return;
     for (const Copy copy : {kNewest, kDayOld}) {
@@ -297,6 +315,7 @@ bool SqlitePreferences::Flush() {
         return false;
     }
     unflushed_.clear();
+    stored_.clear();
     mark_.Write(++saves_);
     if (std::exchange(failing_, false)) Log::Info("The game is being saved again");
     return true;
@@ -325,6 +344,11 @@ void SqlitePreferences::KeepGoodCopy() {
             fmt::format("No copy of the saved game was kept, for the last one cannot be read: {}", error.what()));
         return;
     }
+    if (rotates && isNewestDistrusted_) {
+        Log::Warning(fmt::format("The copy {} holds a game that could not be used, so it is replaced and {} is kept",
+                                 newest.string(), dayOld.string()));
+        rotates = false;
+    }
 
     // The new copy is whole under a name of its own before it takes the newest one's place, and the newest one has a
     // second name before it takes the day-old one's: a step that fails is undone with those before it, which leaves
@@ -346,6 +370,7 @@ void SqlitePreferences::KeepGoodCopy() {
         if (failure->undoFailed == steps.size() - 2 && rotates) {
             // The copy that the new one replaced is only under its second name now, and stays there.
             copyEntries_[kNewest].reset();
+            isNewestDistrusted_ = false;
             Log::Error(
                 fmt::format("A copy of the saved game was kept, but not the one before it ({}): that one could not be "
                             "put back ({}), and is left as {}",
@@ -358,6 +383,7 @@ void SqlitePreferences::KeepGoodCopy() {
     }
     if (rotates) copyEntries_[kDayOld] = std::move(copyEntries_[kNewest]);
     copyEntries_[kNewest].reset();
+    isNewestDistrusted_ = false;
 }
 
 std::vector<Preferences::CopiedEntry> SqlitePreferences::GetFromGoodCopies(const std::string& key) const {

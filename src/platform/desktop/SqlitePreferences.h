@@ -21,12 +21,14 @@ public:
                                std::unique_ptr<CopyFiles> files = std::make_unique<CopyFiles>());
 
     std::optional<std::string> Get(const std::string& key) const override;
+    std::optional<std::string> GetStored(const std::string& key) const override;
     bool Has(const std::string& key) const override { return entries_.contains(key); }
     void Set(const std::string& key, std::string value) override;
     void Delete(const std::string& key) override;
     void DeleteAll() override;
     bool Flush() override;
     void KeepGoodCopy() override;
+    void DistrustNewestCopy() override { isNewestDistrusted_ = true; }
     std::vector<CopiedEntry> GetFromGoodCopies(const std::string& key) const override;
     StartOutcome OutcomeAtOpen() const override { return outcome_; }
 
@@ -50,9 +52,12 @@ private:
     StartOutcome outcome_;
     std::filesystem::path copies_[kCopies];
     bool isCopyBlocked_[kCopies] = {};  ///< Something other than a file stands where the copy belongs.
+    bool isNewestDistrusted_ = false;
     mutable std::optional<SqliteTable::Entries> copyEntries_[kCopies];  ///< Read when first asked for.
     SqliteTable::Entries entries_;
     std::set<std::string> unflushed_;
+    /// What the entries changed since the last flush held before, none for one that was missing.
+    std::map<std::string, std::optional<std::string>> stored_;
     std::optional<SqliteTable> table_;  ///< Opened by the first flush, and again after a failed one.
     bool damaged_ = false;              ///< The file must be moved away before anything is written.
     bool failing_ = false;
