@@ -91,7 +91,8 @@ nlohmann::ordered_json SecondsByState(const std::vector<const TimeByState<State>
 
 /// Where a factory's time goes, from the start of its scene: for each machine the cases it made against those that
 /// its panel implies and those that reach it in a fed factory, the seconds in each of its states, and the money it paid
-/// against what its income a minute shows and against its part of the factory's; and the supply that feeds it. Each line holds the scene's totals so far, so the last of a scene has them all.
+/// against what its income a minute shows and against its part of the factory's; and the supply that feeds it. Each
+/// line holds the scene's totals so far, so the last of a scene has them all.
 class FactoryLines {
 public:
     /// Adds what has passed since the last call, at the rates then shown, and writes a line every half minute of play
