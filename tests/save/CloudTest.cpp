@@ -72,6 +72,16 @@ protected:
         return fmt::format("{{\"playedSeconds\":{}}}\n{}", playedSeconds, body);
     }
 
+    /// Starts again with the save and both its copies cut to nothing, as a disk that lost them leaves them.
+    void RestartWithEveryLocalCopyEmptied() {
+        Restart();
+        platform::Withdraw<platform::Preferences>();
+        for (const char* file : {"preferences.sqlite3", "preferences.good.sqlite3", "preferences.day-old.sqlite3"})
+            WriteFile(Paths::Data() / file, "");
+        Restart();
+        DataStatic::Init();
+    }
+
     platform::LocalGameService& service =
         platform::Provide<platform::GameService>(std::make_unique<platform::LocalGameService>());
     CloudManager cloud;
@@ -237,12 +247,7 @@ TEST_F(Cloud, ACopyWhoseShopLacksItsProductListIsTakenAndTheShopFillsItIn) {
 TEST_F(Cloud, ALostSaveTakenBackFromTheCloudIsNotToldAsLost) {
     DataStatic::GetPlayerInfo()->gem = 777;
     EXPECT_EQ(Upload(), true);
-    Restart();
-    platform::Withdraw<platform::Preferences>();
-    for (const char* file : {"preferences.sqlite3", "preferences.good.sqlite3", "preferences.day-old.sqlite3"})
-        WriteFile(Paths::Data() / file, "");
-    Restart();
-    DataStatic::Init();
+    RestartWithEveryLocalCopyEmptied();
     ASSERT_EQ(saves->Outcome().loss, platform::StartLoss::Afresh);
     ASSERT_TRUE(OldUserQuestion::IsOpen());
     Download();
@@ -252,12 +257,7 @@ TEST_F(Cloud, ALostSaveTakenBackFromTheCloudIsNotToldAsLost) {
 
 // What was lost here is still lost when the cloud's copy cannot stand in for it, and the player hears of both.
 TEST_F(Cloud, ALostSaveWhoseCloudCopyCannotBeTakenIsToldAsLostAndTheCloudAsUnused) {
-    Restart();
-    platform::Withdraw<platform::Preferences>();
-    for (const char* file : {"preferences.sqlite3", "preferences.good.sqlite3", "preferences.day-old.sqlite3"})
-        WriteFile(Paths::Data() / file, "");
-    Restart();
-    DataStatic::Init();
+    RestartWithEveryLocalCopyEmptied();
     WriteFile(File(), "torn");
     Download();
     EXPECT_EQ(saves->Outcome(), (platform::StartOutcome{platform::StartLoss::Afresh, platform::SaveCopy::None, true}));
